@@ -1,0 +1,16 @@
+#pragma once
+// The model's arithmetic runs in 80-bit extended precision and stores its
+// results as doubles. On x86-64 (and 32-bit x86) `long double` is exactly the
+// x87 extended format; on other targets it is whatever the compiler gives
+// (IEEE quad on AArch64 Linux, plain double with MSVC), so the last bits of a
+// result may differ there and a figure may land one pixel off in rare cases.
+
+#include <cfloat>
+
+namespace lab {
+
+using Extended = long double;
+
+inline constexpr bool kHasX87Extended = (LDBL_MANT_DIG == 64);
+
+}  // namespace lab

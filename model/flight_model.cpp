@@ -1,0 +1,79 @@
+#include "model/flight_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/flight_constants.h"
+#include "model/number_text.h"
+
+namespace lab {
+namespace {
+// Every expression is evaluated in extended precision and stored as double.
+Extended X(double v) { return static_cast<Extended>(v); }
+double D(Extended v) { return static_cast<double>(v); }
+}  // namespace
+
+int RestTop(FlightScene& scene) { return scene.CartBody().Top() - scene.Ball().Height(); }
+
+void ComputeLaunchVelocity(FlightState& s) {
+  s.VelX = D(Cosine(X(s.AngleRad)) * X(s.Speed));
+  s.VelY = D(-X(s.Speed) * Sine(X(s.AngleRad)));
+}
+
+void SetLaunch(FlightState& s, Extended speedValue, std::string_view angleText) {
+  s.Speed = D(speedValue * SpeedScale);
+  s.AngleRad = D(ParseReal(angleText) / 180.0L * PiApprox);  // may throw: Speed stays set
+  ComputeLaunchVelocity(s);
+}
+
+void ResetFlight(FlightState& s, FlightScene& scene, Extended speedValue,
+                 std::string_view angleText, bool clearReadout) {
+  FlightFigure& ball = scene.Ball();
+  ball.SetLeft(0);
+  ball.SetTop(RestTop(scene));
+  s.PosX = ball.Left();
+  s.PosY = ball.Top();
+  s.Gravity = ResetGravity;
+  s.TimeStep = ResetTimeStep;
+  s.ElapsedMs = 0.0;
+  if (clearReadout) scene.SetReadout("0");
+  SetLaunch(s, speedValue, angleText);  // a bad angle text stops the reset here
+  scene.CartBody().SetLeft(0);
+  scene.RearWheel().SetLeft(0);
+  scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
+                             scene.FrontWheel().Width());
+}
+
+void StepFlight(FlightState& s, FlightScene& scene) {
+  s.ElapsedMs = D(X(scene.TimerInterval()) + X(s.ElapsedMs));
+  scene.SetReadout(FormatReal(X(s.ElapsedMs) / MsPerSecond));
+  s.PosX = D(X(s.VelX) * X(s.TimeStep) + X(s.PosX));
+  s.PosY = D(X(s.VelY) * X(s.TimeStep) + X(s.PosY));  // with this tick's old VelY
+  s.VelY = D(X(s.Gravity) * X(s.TimeStep) + X(s.VelY));
+  PlaceFigures(s, scene);
+}
+
+int FigureCoord(double modelValue) {
+  if (std::isnan(modelValue)) return FigureCoordLimit;
+  const std::int64_t rounded = RoundHalfEven(X(modelValue));
+  return static_cast<int>(std::clamp<std::int64_t>(rounded, -FigureCoordLimit, FigureCoordLimit));
+}
+
+void PlaceFigures(const FlightState& s, FlightScene& scene) {
+  FlightFigure& ball = scene.Ball();
+  // The landing clamp (the ball's figure never sinks below the top of the
+  // cart) is applied before the top is written, so the figure moves once per
+  // tick and only its old and new places are repainted. Only the figure is
+  // clamped: PosY and VelY go on growing.
+  int ballTop = FigureCoord(s.PosY);
+  const int restTop = RestTop(scene);
+  if (restTop < ballTop) ballTop = restTop;
+  ball.SetLeft(FigureCoord(s.PosX));
+  ball.SetTop(ballTop);
+  scene.CartBody().SetLeft(FigureCoord(s.PosX));
+  scene.RearWheel().SetLeft(FigureCoord(s.PosX));
+  scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
+                             scene.FrontWheel().Width());
+}
+
+}  // namespace lab

@@ -1,0 +1,159 @@
+#include "model/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+#include "model/conversion_error.h"
+
+namespace lab {
+namespace {
+
+std::string& SeparatorStorage() {
+  static std::string separator = ".";
+  return separator;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtold in the "C" locale, whatever locale the program has set.
+Extended StrToExtendedC(const std::string& text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtold_l(text.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+const std::string& DecimalSeparator() { return SeparatorStorage(); }
+
+void SetDecimalSeparator(std::string_view separator) {
+  SeparatorStorage() = separator.empty() ? std::string(".") : std::string(separator);
+}
+
+std::string ConversionErrorMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+std::string FormatReal(Extended value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  // Round to 15 significant digits: d.dddddddddddddde[+-]x
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+  const std::string_view sci(buffer, static_cast<size_t>(result.ptr - buffer));
+  const bool negative = sci.front() == '-';
+  const size_t mantissaStart = negative ? 1 : 0;
+  const size_t ePos = sci.find('e');
+  std::string digits;
+  for (size_t i = mantissaStart; i < ePos; ++i)
+    if (IsDigit(sci[i])) digits += sci[i];
+  const int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  const std::string& sep = DecimalSeparator();
+  std::string out = negative ? "-" : "";
+  if (exponent >= -5 && exponent < 15) {
+    if (exponent >= 0) {
+      const size_t intLen = static_cast<size_t>(exponent) + 1;
+      if (digits.size() <= intLen) {
+        out += digits + std::string(intLen - digits.size(), '0');
+      } else {
+        out += digits.substr(0, intLen) + sep + digits.substr(intLen);
+      }
+    } else {
+      out += "0" + sep + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    }
+  } else {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += sep + digits.substr(1);
+    out += "E" + std::to_string(exponent);
+  }
+  return out;
+}
+
+std::string FormatInt(std::int32_t value) { return std::to_string(value); }
+
+Extended ParseReal(std::string_view text) {
+  const std::string& sep = DecimalSeparator();
+  const auto fail = [&]() -> Extended { throw EConvertError(ConversionErrorMessage(text)); };
+
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  std::string intDigits, fracDigits;
+  while (i < n && IsDigit(text[i])) intDigits += text[i++];
+  bool hasSeparator = false;
+  if (text.compare(i, sep.size(), sep) == 0) {
+    hasSeparator = true;
+    i += sep.size();
+    while (i < n && IsDigit(text[i])) fracDigits += text[i++];
+  }
+  if (intDigits.empty() && fracDigits.empty() && !hasSeparator) return fail();
+
+  std::string exponent;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    std::string expSign;
+    if (i < n && (text[i] == '+' || text[i] == '-')) expSign = text[i++];
+    std::string expDigits;
+    while (i < n && IsDigit(text[i])) expDigits += text[i++];
+    if (!expDigits.empty()) exponent = "e" + expSign + expDigits;
+  }
+
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return fail();
+
+  if (intDigits.empty() && fracDigits.empty()) return negative ? -0.0L : 0.0L;
+  const std::string cText =
+      (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits) + exponent;
+  const Extended magnitude = StrToExtendedC(cText);
+  if (std::isinf(magnitude)) return fail();
+  return negative ? -magnitude : magnitude;
+}
+
+std::int64_t RoundHalfEven(Extended value) {
+  if (std::isnan(value)) return 0;
+  constexpr Extended kTwo63 = 9223372036854775808.0L;
+  if (value >= kTwo63) return std::numeric_limits<std::int64_t>::max();
+  if (value < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  // The program never leaves round-to-nearest-even, so llrintl rounds halves
+  // to the even neighbour.
+  return llrintl(value);
+}
+
+namespace {
+constexpr Extended kTrigLimit = 9223372036854775808.0L;  // 2^63
+}
+
+Extended Sine(Extended radians) {
+  if (std::fabs(radians) >= kTrigLimit) return 0.0L;
+#if defined(__x86_64__) || defined(__i386__)
+  Extended result;
+  asm("fsin" : "=t"(result) : "0"(radians));
+  return result;
+#else
+  return std::sin(radians);
+#endif
+}
+
+Extended Cosine(Extended radians) {
+  if (std::fabs(radians) >= kTrigLimit) return 0.0L;
+#if defined(__x86_64__) || defined(__i386__)
+  Extended result;
+  asm("fcos" : "=t"(result) : "0"(radians));
+  return result;
+#else
+  return std::cos(radians);
+#endif
+}
+
+}  // namespace lab
