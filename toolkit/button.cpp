@@ -1,0 +1,33 @@
+#include "toolkit/button.h"
+
+#include <QKeyEvent>
+
+#include "toolkit/application.h"
+
+namespace lab {
+
+TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (OnClick) TApplication::Guard(OnClick);
+  });
+}
+
+void TButton::SetCaption(const QString& caption) {
+  setText(caption);
+  setAccessibleName(caption);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the focused button, as on the platform the layout came from.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace lab

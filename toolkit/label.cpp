@@ -1,0 +1,79 @@
+#include "toolkit/label.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+#include "toolkit/application.h"
+
+namespace lab {
+
+TLabel::TLabel(QWidget* parent) : TControl<QLabel>(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setMargin(0);
+  setIndent(0);
+  setContentsMargins(0, 0, 0, 0);
+  setAutoFillBackground(true);
+  SetColor(clBtnFace);
+  SetFontColor(clWindowText);
+}
+
+void TLabel::SetCaption(const QString& caption) {
+  setText(caption);
+  FitToText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitToText();
+}
+
+void TLabel::SetWordWrap(bool wrap) { setWordWrap(wrap); }
+
+void TLabel::SetTransparent(bool transparent) {
+  setAutoFillBackground(!transparent);
+  update();
+}
+
+void TLabel::SetColor(const TColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void TLabel::SetFontColor(const TColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, color);
+  setPalette(p);
+}
+
+void TLabel::SetLayoutFont(const QFont& font) {
+  setFont(font);
+  FitToText();
+}
+
+// An auto-sized label is as wide as its longest line and as high as its
+// lines; its top-left corner stays where the layout put it.
+void TLabel::FitToText() {
+  if (!autoSize_) return;
+  const QFontMetrics metrics(font());
+  const QStringList lines = text().split('\n');
+  int width = 0;
+  for (const QString& line : lines) width = qMax(width, metrics.horizontalAdvance(line));
+  resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click && OnClick) TApplication::Guard(OnClick);
+}
+
+}  // namespace lab

@@ -1,0 +1,54 @@
+#include "toolkit/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/application.h"
+#include "toolkit/bevel.h"
+
+namespace lab {
+
+TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void TPanel::SetColor(const TColor& color) {
+  color_ = color;
+  update();
+}
+
+void TPanel::SetFontColor(const TColor& color) {
+  fontColor_ = color;
+  update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), color_);
+  DrawRaisedBevel(painter, rect());
+  if (!caption_.isEmpty()) {
+    painter.setFont(font());
+    painter.setPen(fontColor_);
+    painter.drawText(rect(), Qt::AlignCenter, caption_);
+  }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click && OnClick) TApplication::Guard(OnClick);
+}
+
+}  // namespace lab

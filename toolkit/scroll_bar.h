@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+
+#include <QScrollBar>
+
+#include "toolkit/control.h"
+
+namespace lab {
+
+// A horizontal slider. OnChange fires for every change of position the user
+// makes (arrow 1, track SmallChange/LargeChange, every position of a thumb
+// drag, keyboard arrows, page keys, Home, End), never for positions set from
+// code. Keyboard Right/Page Down increase it.
+class TScrollBar : public TControl<QScrollBar> {
+ public:
+  explicit TScrollBar(QWidget* parent);
+  ~TScrollBar() override;
+
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  int Position() const { return value(); }
+  void SetRange(int min, int max) { setRange(min, max); }
+  void SetPosition(int position) { setValue(position); }
+  void SetSmallChange(int step) { setSingleStep(step); }
+  void SetLargeChange(int step) { setPageStep(step); }
+
+  std::function<void()> OnChange;
+
+  // Ends a thumb drag or a held arrow/track press in progress, so the user's
+  // mouse is free when a modal box comes up.
+  static void CancelCapture();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void ValueChanged();
+  int userEventDepth_ = 0;
+};
+
+}  // namespace lab

@@ -1,0 +1,38 @@
+#include "toolkit/shape.h"
+
+#include <QPainter>
+
+#include "toolkit/colors.h"
+#include "toolkit/form.h"
+
+namespace lab {
+
+TShape::TShape(TForm& owner, TShapeType type, int left, int top, int width, int height)
+    : owner_(owner), type_(type), box_(left, top, width, height) {
+  owner_.AddFigure(this);
+}
+
+void TShape::MoveTo(int left, int top) {
+  if (left == box_.x() && top == box_.y()) return;
+  owner_.update(box_);
+  box_.moveTo(left, top);
+  owner_.update(box_);
+}
+
+void TShape::Paint(QPainter& painter) const {
+  painter.save();
+  painter.setPen(QPen(clBlack, 1.0));
+  painter.setBrush(clWhite);
+  // The outline runs along the inside of the box: a one-pixel pen centred on
+  // a path half a pixel in from each edge.
+  const QRectF path = QRectF(box_).adjusted(0.5, 0.5, -0.5, -0.5);
+  if (type_ == TShapeType::stCircle) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.drawEllipse(path);
+  } else {
+    painter.drawRect(path);
+  }
+  painter.restore();
+}
+
+}  // namespace lab

@@ -1,0 +1,36 @@
+#pragma once
+#include <QRect>
+
+class QPainter;
+
+namespace lab {
+
+class TForm;
+
+enum class TShapeType { stRectangle, stCircle };
+
+// A figure drawn on the window's own surface, below every child control:
+// white fill, one-pixel black outline; a circle fills its square box.
+// Moving it repaints only the box it left and the box it entered.
+class TShape {
+ public:
+  TShape(TForm& owner, TShapeType type, int left, int top, int width, int height);
+
+  int Left() const { return box_.x(); }
+  int Top() const { return box_.y(); }
+  int Width() const { return box_.width(); }
+  int Height() const { return box_.height(); }
+  void SetLeft(int left) { MoveTo(left, box_.y()); }
+  void SetTop(int top) { MoveTo(box_.x(), top); }
+  QRect BoundsRect() const { return box_; }
+
+  void Paint(QPainter& painter) const;
+
+ private:
+  void MoveTo(int left, int top);
+  TForm& owner_;
+  TShapeType type_;
+  QRect box_;
+};
+
+}  // namespace lab

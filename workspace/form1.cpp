@@ -1,0 +1,65 @@
+#include "workspace/form1.h"
+
+#include <QEvent>
+
+#include "model/flight_model.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+
+namespace lab {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+  SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
+  move(192, 107);
+  SetClientSize(632, 446);
+  setFont(LayoutFont(11, false));
+  // Children stack in the order they are created: the figures lie on the
+  // window's surface below them all, then the ruler strip, the two control
+  // groups, the vertical ruler, and the three screens, title on top.
+  CreateFigures();
+  CreateHorizontalRuler();
+  CreateRunControls();
+  CreateParameterPanel();
+  CreateVerticalRuler();
+  CreateProcedureScreen();
+  CreateTheoryScreen();
+  CreateTitleScreen();
+  CreateTimer();
+  OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
+  TApplication::Guard([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::CreateFigures() {
+  // Positions as laid out; FormCreate puts the ball on the cart at the left.
+  Shape1 = new TShape(*this, TShapeType::stCircle, 0, 362, 17, 17);
+  Shape2 = new TShape(*this, TShapeType::stRectangle, 105, 370, 49, 6);
+  Shape3 = new TShape(*this, TShapeType::stCircle, 104, 375, 10, 10);
+  Shape4 = new TShape(*this, TShapeType::stCircle, 144, 375, 10, 10);
+  scene_.Attach();
+}
+
+void TForm1::CreateTimer() {
+  Timer1 = new TTimer(this);
+  Timer1->SetInterval(20);
+  Timer1->OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm1::FormCreate() {
+  ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
+              /*clearReadout=*/false);
+  DrawRulers();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) TApplication::ReadLocaleSettings();
+  TForm::changeEvent(event);
+}
+
+}  // namespace lab

@@ -1,0 +1,67 @@
+// The run controls: start, stop and reset the flight, the time readout, the
+// procedure screen and the way out.
+
+#include "model/flight_model.h"
+#include "workspace/form1.h"
+#include "workspace/layout.h"
+
+namespace lab {
+
+void TForm1::CreateRunControls() {
+  GroupBox1 = new TGroupBox(this);
+  GroupBox1->SetBounds(456, 2, 129, 143);
+  Button2 = NewButton(GroupBox1, 16, 16, 97, 17, QStringLiteral("начало"));
+  Button1 = NewButton(GroupBox1, 16, 40, 97, 17, QStringLiteral("пуск"));
+  Button3 = NewButton(GroupBox1, 16, 40, 97, 17, QStringLiteral("стоп"));
+  Button3->SetVisible(false);
+  Label5 = NewLabel(GroupBox1, 24, 64, QStringLiteral("t ="));
+  Edit3 = NewEdit(GroupBox1, 48, 64, 33, 24, QStringLiteral("0"));
+  Edit3->setAccessibleName(QStringLiteral("t, c"));
+  Label4 = NewLabel(GroupBox1, 88, 64, QStringLiteral("c"));  // Latin c: seconds
+  Button4 = NewButton(GroupBox1, 16, 96, 97, 17, QStringLiteral("ход работы"));
+  Button5 = NewButton(GroupBox1, 16, 120, 97, 17, QStringLiteral("выход"));
+
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+  Button5->OnClick = [this] { Button5Click(); };
+
+  QWidget::setTabOrder(Button2, Button3);
+  QWidget::setTabOrder(Button3, Button1);
+  QWidget::setTabOrder(Button1, Button4);
+  QWidget::setTabOrder(Button4, Button5);
+  QWidget::setTabOrder(Button5, Edit3);
+}
+
+// Swaps the two buttons that share one place; the keyboard focus goes along,
+// so Space can stop what Space started.
+static void Swap(TButton* from, TButton* to) {
+  const bool hadFocus = from->hasFocus();
+  from->SetVisible(false);
+  to->SetVisible(true);
+  if (hadFocus) to->setFocus();
+}
+
+void TForm1::Button1Click() {  // "пуск"
+  Timer1->SetEnabled(true);
+  Swap(Button1, Button3);
+}
+
+void TForm1::Button3Click() {  // "стоп"
+  Timer1->SetEnabled(false);
+  Swap(Button3, Button1);
+}
+
+void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are
+  ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
+              /*clearReadout=*/true);
+}
+
+void TForm1::Timer1Timer() { StepFlight(flight_, scene_); }
+
+void TForm1::Button4Click() { Panel3->SetVisible(true); }  // "ход работы"
+
+void TForm1::Button5Click() { close(); }  // "выход"
+
+}  // namespace lab
