@@ -1,0 +1,33 @@
+#include "tests/support/error_box_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace lab_test {
+
+ErrorBoxWatcher::ErrorBoxWatcher() {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start();
+}
+
+ErrorBoxWatcher::~ErrorBoxWatcher() { timer_.stop(); }
+
+void ErrorBoxWatcher::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return;
+  SeenBox seen;
+  seen.caption = box->windowTitle();
+  seen.text = box->text();
+  seen.icon = box->icon();
+  seen.buttonCount = static_cast<int>(box->buttons().size());
+  seen.okOnly = seen.buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
+  boxes_.push_back(seen);
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    ok->click();
+  } else {
+    box->reject();
+  }
+}
+
+}  // namespace lab_test
