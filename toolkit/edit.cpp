@@ -1,11 +1,15 @@
 #include "toolkit/edit.h"
 
+#include <QFontMetrics>
+
 namespace lab {
 
 TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   setFrame(false);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setTextMargins(0, 0, 0, 0);
+  // QLineEdit keeps a fixed two-pixel margin inside its frame; a borderless
+  // field shows its text from its very edge, as plain text would stand.
+  setTextMargins(-2, 0, -2, 0);
   QPalette p = palette();
   p.setColor(QPalette::Base, clBtnFace);
   p.setColor(QPalette::Window, clBtnFace);
@@ -16,6 +20,15 @@ void TEdit::SetFontColor(const TColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::Text, color);
   setPalette(p);
+}
+
+void TEdit::FitFontTo(const QString& sample) {
+  QFont f = font();
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(sample) <= width()) break;
+  }
+  setFont(f);
 }
 
 }  // namespace lab

@@ -15,6 +15,12 @@ class TEdit : public TControl<QLineEdit> {
   QString Text() const { return text(); }
   void SetText(const QString& text) { setText(text); }
   void SetFontColor(const TColor& color);
+
+  // Narrows the field's font just enough (down to 70 % width) for `sample` to
+  // fit the field's width. The substitute for the layout's font is wider than
+  // the one the narrow angle field was laid out for; condensing the glyphs
+  // keeps the field's bounds and the text whole.
+  void FitFontTo(const QString& sample);
 };
 
 }  // namespace lab

@@ -1,5 +1,6 @@
 #include "toolkit/scroll_bar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "toolkit/application.h"
@@ -36,9 +37,30 @@ bool TScrollBar::event(QEvent* e) {
       break;
   }
   ++userEventDepth_;
-  const bool handled = QScrollBar::event(e);
+  const bool handled = TranslateKey(e) || QScrollBar::event(e);
   --userEventDepth_;
   return handled;
+}
+
+// The keys of a horizontal bar move it the way a scroll bar's keys do on the
+// desktop the layout was made for: Up and Page Up towards the minimum, Down
+// and Page Down towards the maximum (Qt's own mapping has the page keys the
+// other way round). Left, Right, Home and End are Qt's already.
+bool TScrollBar::TranslateKey(QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(e);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  SliderAction action;
+  switch (key->key()) {
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    default: return false;
+  }
+  triggerAction(action);
+  key->accept();
+  return true;
 }
 
 void TScrollBar::ValueChanged() {

@@ -10,7 +10,7 @@ namespace lab {
 // A horizontal slider. OnChange fires for every change of position the user
 // makes (arrow 1, track SmallChange/LargeChange, every position of a thumb
 // drag, keyboard arrows, page keys, Home, End), never for positions set from
-// code. Keyboard Right/Page Down increase it.
+// code. Right, Down and Page Down increase it; Left, Up and Page Up decrease it.
 class TScrollBar : public TControl<QScrollBar> {
  public:
   explicit TScrollBar(QWidget* parent);
@@ -34,6 +34,7 @@ class TScrollBar : public TControl<QScrollBar> {
   bool event(QEvent* event) override;
 
  private:
+  bool TranslateKey(QEvent* event);
   void ValueChanged();
   int userEventDepth_ = 0;
 };

@@ -22,6 +22,7 @@ void TForm1::CreateParameterPanel() {
   ScrollBar1->setAccessibleName(QStringLiteral("Vo, см/с"));
   Label2 = NewLabel(GroupBox2, 8, 40, QStringLiteral("Alfa"));
   Edit2 = NewEdit(GroupBox2, 43, 40, 15, 21, QStringLiteral("45"));
+  Edit2->FitFontTo(QStringLiteral("90"));  // the widest angle the slider writes
   Edit2->setAccessibleName(QStringLiteral("Alfa, градусы"));
   ScrollBar2 = new TScrollBar(GroupBox2);
   ScrollBar2->SetBounds(72, 42, 41, 12);

@@ -20,6 +20,7 @@ void ErrorBoxWatcher::Poll() {
   seen.caption = box->windowTitle();
   seen.text = box->text();
   seen.icon = box->icon();
+  seen.format = box->textFormat();
   seen.buttonCount = static_cast<int>(box->buttons().size());
   seen.okOnly = seen.buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
   boxes_.push_back(seen);

@@ -16,6 +16,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttonCount = 0;
   bool okOnly = false;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 class ErrorBoxWatcher {

@@ -1,1 +1,114 @@
-// placeholder
+// The application's default error box and the guard that handlers run under.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "model/conversion_error.h"
+#include "model/number_text.h"
+#include "tests/support/error_box_watcher.h"
+#include "tests/support/input.h"
+#include "toolkit/application.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+TEST(ErrorBox, ConversionErrorEndsTheHandlerAndShowsTheBox) {
+  lab_test::ErrorBoxWatcher watcher;
+  bool after = false;
+  lab::TApplication::Guard([&] {
+    lab::ParseReal("45°");
+    after = true;
+  });
+  EXPECT_FALSE(after);
+  ASSERT_EQ(watcher.Boxes().size(), 1u);
+  const auto& box = watcher.Boxes()[0];
+  EXPECT_EQ(box.text, QString::fromUtf8("'45°' is not a valid floating point value."));
+  EXPECT_EQ(box.caption, QStringLiteral("projectile-lab"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_TRUE(box.okOnly);
+}
+
+TEST(ErrorBox, FullStopIsAppendedOnlyWhenMissing) {
+  struct Case {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"'' is not a valid floating point value", "'' is not a valid floating point value."},
+      {"Already ends.", "Already ends."},
+      {"", "."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(lab::TApplication::ErrorBoxText(c.message), QString::fromUtf8(c.shown)) << c.message;
+}
+
+TEST(ErrorBox, TextIsShownPlainNotAsMarkup) {
+  lab_test::ErrorBoxWatcher watcher;
+  lab::TApplication::Guard([] { throw lab::EConvertError(lab::ConversionErrorMessage("<b>x</b>")); });
+  ASSERT_EQ(watcher.Boxes().size(), 1u);
+  EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("'<b>x</b>' is not a valid floating point value."));
+  EXPECT_EQ(watcher.Boxes()[0].format, Qt::PlainText);
+}
+
+TEST(ErrorBox, TimerKeepsTickingBehindTheBox) {
+  QObject owner;
+  lab::TTimer timer(&owner);
+  timer.SetInterval(20);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.SetEnabled(true);
+  // Answer the box only after a while, as a pupil reading it would.
+  QTimer::singleShot(300, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  lab::TApplication::ShowException("'x' is not a valid floating point value");
+  timer.SetEnabled(false);
+  EXPECT_GE(ticks, 5);
+}
+
+TEST(ErrorBox, ADragInProgressIsCancelledBeforeTheBox) {
+  QWidget window;
+  window.resize(200, 60);
+  auto* bar = new lab::TScrollBar(&window);
+  bar->SetBounds(10, 10, 120, 16);
+  bar->SetRange(0, 90);
+  bar->SetPosition(0);
+  int changes = 0;
+  bool draggingWhenShown = true;
+  bar->OnChange = [&] {
+    ++changes;
+    throw lab::EConvertError(lab::ConversionErrorMessage(""));
+  };
+  window.show();
+  (void)QTest::qWaitForWindowExposed(&window);
+  lab_test::ErrorBoxWatcher watcher;
+  QTimer probe;  // looks at the bar while the box is up
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr) draggingWhenShown = bar->isSliderDown();
+  });
+  probe.start(1);
+
+  const QPoint start = lab_test::SliderPart(bar, QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mouseMove(bar, start + QPoint(10, 0));  // first change: error, drag cancelled
+  QTest::mouseMove(bar, start + QPoint(20, 0));  // the mouse no longer drags the thumb
+  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(20, 0));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(watcher.Boxes().size(), 1u);
+  EXPECT_FALSE(draggingWhenShown);
+  EXPECT_FALSE(bar->isSliderDown());
+}
+
+TEST(ErrorBox, OtherExceptionsAreShownToo) {
+  lab_test::ErrorBoxWatcher watcher;
+  lab::TApplication::Guard([] { throw std::runtime_error("Out of memory"); });
+  ASSERT_EQ(watcher.Boxes().size(), 1u);
+  EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("Out of memory."));
+}
+
+}  // namespace
