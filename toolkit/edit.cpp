@@ -14,6 +14,10 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   p.setColor(QPalette::Base, clBtnFace);
   p.setColor(QPalette::Window, clBtnFace);
   setPalette(p);
+  // The field fills its whole box, so a new readout repaints the field alone
+  // and not the group behind it.
+  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TEdit::SetFontColor(const TColor& color) {

@@ -21,6 +21,17 @@ TForm::~TForm() = default;
 
 void TForm::AddFigure(TShape* figure) { figures_.emplace_back(figure); }
 
+void TForm::FigureMoved(TShape* figure) {
+  if (moved_.empty())
+    QMetaObject::invokeMethod(this, &TForm::InvalidateMovedFigures, Qt::QueuedConnection);
+  moved_.push_back(figure);
+}
+
+void TForm::InvalidateMovedFigures() {
+  for (TShape* figure : moved_) figure->InvalidateMove();
+  moved_.clear();
+}
+
 void TForm::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const auto& figure : figures_)

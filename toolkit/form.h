@@ -35,12 +35,19 @@ class TForm : public QWidget {
   // paint in the order they were made.
   void AddFigure(TShape* figure);
 
+  // Called by TShape when it first moves within a handler: the window
+  // invalidates the figure's old and new boxes once the handler is done.
+  void FigureMoved(TShape* figure);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void InvalidateMovedFigures();
+
   std::vector<std::unique_ptr<TShape>> figures_;
+  std::vector<TShape*> moved_;  // figures with a move not yet invalidated
 };
 
 }  // namespace lab

@@ -11,7 +11,9 @@ enum class TShapeType { stRectangle, stCircle };
 
 // A figure drawn on the window's own surface, below every child control:
 // white fill, one-pixel black outline; a circle fills its square box.
-// Moving it repaints only the box it left and the box it entered.
+// Moving it repaints only the box it left and the box it entered: a move made
+// of several steps (left, then top) within one handler repaints the box it
+// was last shown in and the one it ends in, not the boxes in between.
 class TShape {
  public:
   TShape(TForm& owner, TShapeType type, int left, int top, int width, int height);
@@ -26,11 +28,17 @@ class TShape {
 
   void Paint(QPainter& painter) const;
 
+  // Asks the window to repaint the box the figure left and the one it is in
+  // now; the window calls it once after the handler that moved the figure.
+  void InvalidateMove();
+
  private:
   void MoveTo(int left, int top);
   TForm& owner_;
   TShapeType type_;
   QRect box_;
+  QRect shownBox_;       // where the window last showed the figure
+  bool movePending_ = false;
 };
 
 }  // namespace lab

@@ -26,8 +26,8 @@ class LabWindow {
     lab::Form1 = nullptr;
   }
   lab::TForm1& operator*() { return *form_; }
-  lab::TForm1* operator->() { return form_.get(); }
-  lab::TForm1* get() { return form_.get(); }
+  lab::TForm1* operator->() const { return form_.get(); }
+  lab::TForm1* get() const { return form_.get(); }
 
  private:
   std::unique_ptr<lab::TForm1> form_;
