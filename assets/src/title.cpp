@@ -533,8 +533,8 @@ QImage drawTitle()
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(kSuper, kSuper);
         drawGround(p);
-        drawWheel(p, kWheel + QPointF(11.0, -4.0), kWheelR * 0.985, 0.32, rng); // far wheel
-        drawCheek(p, QPointF(8.0, -4.0), 0.5, rng);                            // far cheek
+        drawWheel(p, kWheel + QPointF(20.0, -7.0), kWheelR * 0.97, 0.42, rng); // far wheel, seen past the near one
+        drawCheek(p, QPointF(12.0, -5.0), 0.5, rng);                           // far cheek
         p.save();
         p.resetTransform();
         p.drawImage(0, 0, barrel);
