@@ -1,5 +1,13 @@
 // The two rulers: the fixed horizontal one for the range and the vertical
 // one for the height, which jumps to wherever the pupil presses on the field.
+// Both are drawn once, into pictures, when the window is created. One unit of
+// the rulers is 30 pixels: a mark every 3, a middle mark every 15, a long mark
+// every 30.
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
 
 #include "toolkit/image.h"
 #include "workspace/form1.h"
@@ -7,16 +15,109 @@
 
 namespace lab {
 
+namespace {
+
+// The numbers stand under (or beside) their long marks. They are placed
+// from the font's measured ink, not by runs of spaces in one caption, so
+// they land on their marks with whatever sans-serif face stands in for the
+// layout's font.
+struct InkBox {
+  double left, top, width, height;  // in the label's own pixels
+};
+
+InkBox InkOf(const QString& text) {
+  const QFontMetrics metrics(TextFont());
+  const QRect ink = metrics.tightBoundingRect(text);
+  // A label draws its first line with the baseline one ascent below its top.
+  return {double(ink.x()), double(ink.y() + metrics.ascent()), double(ink.width()),
+          double(ink.height())};
+}
+
+int Nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+TLabel* NewNumber(QWidget* parent, int left, int top, const QString& text) {
+  TLabel* label = NewLabel(parent, left, top, text);
+  label->SetTransparent(true);
+  return label;
+}
+
+// Horizontal ruler: Image1 and Label3 both start 8 pixels into Panel1, so a
+// distance from the ruler's zero is the same x in either.
+constexpr int kHorizontalNumbers[] = {5, 10, 15, 20};
+
+// Vertical ruler, in Panel2's pixels: its zero is row 385 (the first row
+// below the panel), its base line column 10, and the number column Label6
+// spans columns 16 to 30.
+constexpr int kVerticalZeroRow = 385;
+constexpr int kVerticalBaseLine = 10;
+constexpr int kNumberColumnLeft = 16, kNumberColumnWidth = 15;
+constexpr int kVerticalNumbers[] = {10, 5};
+
+}  // namespace
+
 void TForm1::CreateHorizontalRuler() {
   Panel1 = NewPanel(this, -10, 384, 650, 33);
+  Image1 = new TImage(Panel1);
+  Image1->SetBounds(8, 0, 640, 33);
+  Image1->SetTransparent(true);
+
+  Label3 = NewTextBox(Panel1, 8, 16, 613, 16, QString());
+  Label3->SetWordWrap(false);
+  Label3->SetTransparent(true);
+  for (int units : kHorizontalNumbers) {
+    const QString text = QString::number(units);
+    const InkBox ink = InkOf(text);
+    const double markCentre = 30 * units + 0.5;
+    NewNumber(Label3, Nearest(markCentre - (ink.left + ink.width / 2)), 0, text);
+  }
 }
 
 void TForm1::CreateVerticalRuler() {
   Panel2 = NewPanel(this, 600, -15, 33, 385);
+  Image2 = new TImage(Panel2);
+  Image2->SetBounds(0, 0, 17, 400);
+
+  Label6 = NewTextBox(Panel2, kNumberColumnLeft, 0, kNumberColumnWidth, 400, QString());
+  Label6->SetColor(clWindow);
+  // The numbers lie over the column, centred in it, but a number wider than
+  // the column keeps its ink within the white ground (the column and the
+  // picture's margin right of the base line) and clear of the base line.
+  const int whiteLeft = kVerticalBaseLine + 2;
+  const int whiteRight = kNumberColumnLeft + kNumberColumnWidth;  // one past the last column
+  for (int units : kVerticalNumbers) {
+    const QString text = QString::number(units);
+    const InkBox ink = InkOf(text);
+    const double markCentre = kVerticalZeroRow - 30 * units + 0.5;
+    const double columnCentre = kNumberColumnLeft + kNumberColumnWidth / 2.0;
+    int left = Nearest(columnCentre - (ink.left + ink.width / 2));
+    left = std::min(left, Nearest(whiteRight - (ink.left + ink.width)));
+    left = std::max(left, Nearest(whiteLeft - ink.left));
+    NewNumber(Panel2, left, Nearest(markCentre - (ink.top + ink.height / 2)), text);
+  }
 }
 
-void TForm1::DrawRulers() {}
+void TForm1::DrawRulers() {
+  TCanvas& h = Image1->Canvas();
+  TCanvas& v = Image2->Canvas();
+  h.MoveTo(0, 10);
+  h.LineTo(640, 10);  // base lines
+  v.MoveTo(10, 0);
+  v.LineTo(10, 640);
+  for (int i = 0; i <= 220; ++i) {
+    const int d = 3 * i;
+    h.MoveTo(d, 10);
+    h.LineTo(d, 5);
+    v.MoveTo(10, d - 5);
+    v.LineTo(5, d - 5);
+    if (i % 10 == 0) h.LineTo(d, 0);
+    if (i % 5 == 0) h.LineTo(d, 3);
+    if (i % 10 == 0) v.LineTo(0, d - 5);
+    if (i % 5 == 0) v.LineTo(3, d - 5);
+  }
+}
 
+// Only presses on the window's bare surface arrive here: a figure's box, a
+// panel, a group box or a control keeps its own presses.
 void TForm1::FormMouseDown(TMouseButton button, TShiftState, int x, int) {
   if (button == TMouseButton::mbLeft) Panel2->SetLeft(x);
 }
