@@ -296,7 +296,9 @@ TEST_F(FlightTest, LongRunStaysBoundedAndClamped) {
     if (tick % 1000 == 0 || tick == 35) {
       SCOPED_TRACE("tick " + std::to_string(tick));
       ExpectFiguresConsistent();
-      if (tick >= 35) EXPECT_EQ(scene.ball.Top(), kRestTop);
+      if (tick >= 35) {
+        EXPECT_EQ(scene.ball.Top(), kRestTop);
+      }
       if (::testing::Test::HasFailure()) return;
     }
     if (state.PosY > 2147483648.0 && !passedInt32) {
