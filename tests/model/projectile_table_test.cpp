@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -22,7 +23,9 @@ struct ToolRun {
 
 // Arguments are passed through a shell, so tests quote them themselves.
 ToolRun RunTable(const std::string& args) {
-  const std::string errFile = ::testing::TempDir() + "projectile_table_err.txt";
+  // One stderr file per process: ctest runs these tests in parallel.
+  const std::string errFile =
+      ::testing::TempDir() + "projectile_table_err_" + std::to_string(getpid()) + ".txt";
   const std::string command =
       std::string("'") + PROJECTILE_TABLE_PATH + "' " + args + " 2>'" + errFile + "'";
   ToolRun run;
@@ -37,6 +40,7 @@ ToolRun RunTable(const std::string& args) {
     while ((n = fread(buffer.data(), 1, buffer.size(), err)) > 0) run.err.append(buffer.data(), n);
     fclose(err);
   }
+  std::remove(errFile.c_str());
   return run;
 }
 
