@@ -28,10 +28,11 @@ TImage* NewImage(QWidget* parent, int left, int top, int width, int height) {
   return image;
 }
 
-// The title's size and its runs of spaces were chosen for a narrower face
-// than the stand-in fonts: at 19 pixels DejaVu Sans Bold wraps it onto four
-// lines, and the box holds three. Where the text would be cut off, the size
-// steps down until the whole text fits; a face that fits keeps its size.
+// The title and the goal, sizes and runs of spaces alike, were laid out for a
+// narrower face than the stand-in fonts: at 19 pixels DejaVu Sans Bold wraps
+// the title onto four lines, and its box holds three. Where a text would be
+// cut off, its size steps down until the whole text fits; a face that fits
+// keeps its size.
 void FitFontToBox(TLabel& label) {
   QFont font = label.font();
   for (int size = font.pixelSize(); size > 8; --size) {
@@ -69,6 +70,7 @@ void TForm1::CreateTitleScreen() {
   FitFontToBox(*Label28);
   Label29 = NewLabel(Panel7, 352, 208, guide::LabWorkText(), LayoutFont(16, true, true));
   Label30 = NewTextBox(Panel7, 312, 280, 297, 81, guide::GoalText());
+  FitFontToBox(*Label30);
 
   // The picture starts 24 pixels left of the panel, which cuts off its
   // leftmost columns; the control cuts off its bottom rows.
