@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QRect>
 
 class QPainter;
@@ -34,11 +35,13 @@ class TShape {
 
  private:
   void MoveTo(int left, int top);
+  void Draw(QPainter& painter, const QRect& box) const;  // the figure in a given box
   TForm& owner_;
   TShapeType type_;
   QRect box_;
   QRect shownBox_;       // where the window last showed the figure
   bool movePending_ = false;
+  mutable QImage sprite_;  // the figure drawn once, at the last device scale
 };
 
 }  // namespace lab

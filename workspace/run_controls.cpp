@@ -17,6 +17,12 @@ void TForm1::CreateRunControls() {
   Label5 = NewLabel(GroupBox1, 24, 64, QStringLiteral("t ="));
   Edit3 = NewEdit(GroupBox1, 48, 64, 33, 24, QStringLiteral("0"));
   Edit3->setAccessibleName(QStringLiteral("t, c"));
+  // The readout changes at every tick. Digits and a separator need no text
+  // shaping, and skipping it (same glyphs, same places) spares each tick a
+  // pass through the shaping engine.
+  QFont readoutFont = Edit3->font();
+  readoutFont.setStyleStrategy(QFont::PreferNoShaping);
+  Edit3->setFont(readoutFont);
   Label4 = NewLabel(GroupBox1, 88, 64, QStringLiteral("c"));  // Latin c: seconds
   Button4 = NewButton(GroupBox1, 16, 96, 97, 17, QStringLiteral("ход работы"));
   Button5 = NewButton(GroupBox1, 16, 120, 97, 17, QStringLiteral("выход"));
