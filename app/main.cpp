@@ -2,12 +2,36 @@
 // event loop until the window closes.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
+#ifndef LAB_APP_ID
+#error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
+#endif
+
+namespace {
+
+// The icon of the menu entry, at every size it is drawn in, from the
+// program's resources: the window carries it whether or not the program was
+// installed.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/projectile-lab.png").arg(size),
+                 QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The desktop matches the window with its menu entry (and so its name and
+  // icon in the task bar) by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LAB_APP_ID));
+  QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
   lab::TForm1 form;
   lab::Form1 = &form;

@@ -1,11 +1,15 @@
 #include "toolkit/application.h"
 
 #include <exception>
+#include <memory>
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTranslator>
+#include <QWidget>
 
 #include "model/number_text.h"
 #include "toolkit/colors.h"
@@ -13,6 +17,32 @@
 #include "toolkit/scroll_bar.h"
 
 namespace lab {
+
+namespace {
+
+// A window shows the focus mark of its focused control once the pupil works
+// in it with the keyboard, as the desktop does: mouse work alone leaves the
+// look untouched. Qt notes a move by Tab itself; any other key counts too,
+// so that Space on the control that has the focus from the start shows
+// first which control that is.
+class KeyboardCues : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+      QWidget* window = static_cast<QWidget*>(watched)->window();
+      if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window->focusWidget()) focus->update();
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 void TApplication::Initialize(QApplication& app) {
   app.setStyle(new LabStyle);
@@ -35,6 +65,23 @@ void TApplication::Initialize(QApplication& app) {
   palette.setColor(QPalette::ToolTipText, clWindowText);
   app.setPalette(palette);
   ReadLocaleSettings();
+  LoadQtTranslations(app);
+  app.installEventFilter(new KeyboardCues(&app));
+}
+
+bool TApplication::LoadQtTranslations(QApplication& app) {
+  // The user's first language for texts (LANGUAGE, then LC_ALL,
+  // LC_MESSAGES, LANG).
+  const QStringList languages = QLocale::system().uiLanguages();
+  if (languages.isEmpty() || QLocale(languages.first()).language() != QLocale::Russian)
+    return false;
+  auto translator = std::make_unique<QTranslator>(&app);
+  if (!translator->load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator.get()))
+    return false;
+  translator.release();  // owned by the application from now on
+  return true;
 }
 
 void TApplication::ReadLocaleSettings() {

@@ -13,8 +13,18 @@ namespace lab {
 
 class TApplication {
  public:
-  // Fixed style and palette, and the decimal separator from the user's locale.
+  // Fixed style and palette, the decimal separator from the user's locale,
+  // Qt's own texts in Russian on a Russian system, and the focus mark shown
+  // once the keyboard is used.
   static void Initialize(QApplication& app);
+
+  // Qt's own texts that a pupil can see (the error box's button, a field's
+  // context menu) come from Qt's translations (qtbase_ru, package
+  // qt6-translations-l10n) when the user's language is Russian; the
+  // program's own texts are Russian anyway and never go through them. On any
+  // other language Qt's texts stay as built in, so that one window never mixes
+  // three languages. Returns whether a translation was installed.
+  static bool LoadQtTranslations(QApplication& app);
 
   // Runs an event handler. A conversion error (or any other exception) ends
   // the handler where it arose and is shown in the error box; the program

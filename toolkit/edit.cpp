@@ -1,6 +1,8 @@
 #include "toolkit/edit.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace lab {
 
@@ -33,6 +35,16 @@ void TEdit::FitFontTo(const QString& sample) {
     if (QFontMetrics(f).horizontalAdvance(sample) <= width()) break;
   }
   setFont(f);
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = rect();
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace lab

@@ -21,6 +21,12 @@ class TEdit : public TControl<QLineEdit> {
   // the one the narrow angle field was laid out for; condensing the glyphs
   // keeps the field's bounds and the text whole.
   void FitFontTo(const QString& sample);
+
+ protected:
+  // The focus mark (the style's dotted frame round the box) goes over the
+  // text and its selection, so that it shows on a field whose text is
+  // selected as the focus arrives.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace lab

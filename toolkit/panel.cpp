@@ -14,6 +14,7 @@ TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) {
 
 void TPanel::SetCaption(const QString& caption) {
   caption_ = caption;
+  setAccessibleName(caption);  // a screen reader reads what the panel shows
   update();
 }
 
