@@ -314,7 +314,7 @@ QPainterPath faceOutline(const Face& face)
     return curveThrough(pts, true);
 }
 
-void drawFace(QImage& img, const Face& face, const Field& hairShadow)
+void drawFace(QImage& img, const Face& face)
 {
     Field h;
     for (int y = 0; y < kH; ++y)
@@ -338,10 +338,9 @@ void drawFace(QImage& img, const Face& face, const Field& hairShadow)
             const double spec = std::pow(std::max(0.0, hz), 12.0);
             // Hollows (eye sockets, the line of the mouth) get less light.
             const double cavity = std::clamp(double(soft.at(x, y) - h.at(x, y)) * 0.14, -0.05, 0.16);
-            const double shade = hairShadow.at(x, y);
             // A weak fill light from the lower right keeps the shadows open.
             const double fill = std::max(0.0, n.x * 0.45 + n.y * 0.35 + n.z * 0.82);
-            double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * spec - cavity - 0.32 * shade;
+            double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * spec - cavity;
             const double u = qRed(row[x]) / 255.0;
             const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
             row[x] = qRgb(g, g, g);
@@ -676,9 +675,8 @@ QImage drawPortrait()
     drawNeckcloth(img);
     const Face face;
     {
-        Field noShadow;
         QImage faceLayer = img.copy();
-        drawFace(faceLayer, face, noShadow);
+        drawFace(faceLayer, face);
         {
             QPainter p(&faceLayer);
             p.setRenderHint(QPainter::Antialiasing);
