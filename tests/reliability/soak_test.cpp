@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "model/conversion_error.h"
@@ -49,6 +50,8 @@ const SoakCase kCases[] = {
     {"Angle1e30", 40, "1e30", nullptr, 2},
     {"Angle1e4000", 40, "1e4000", nullptr, 2},
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) { *os << c.name; }
 
 // The readout after `ticks` ticks, in whole-number arithmetic.
 std::string ExpectedReadout(long ticks) {

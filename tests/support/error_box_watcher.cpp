@@ -5,8 +5,8 @@
 
 namespace lab_test {
 
-ErrorBoxWatcher::ErrorBoxWatcher() {
-  timer_.setInterval(5);
+ErrorBoxWatcher::ErrorBoxWatcher(int pollMs) {
+  timer_.setInterval(pollMs);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start();
 }
@@ -24,6 +24,7 @@ void ErrorBoxWatcher::Poll() {
   seen.buttonCount = static_cast<int>(box->buttons().size());
   seen.okOnly = seen.buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
   boxes_.push_back(seen);
+  if (WhileShown) WhileShown();
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {

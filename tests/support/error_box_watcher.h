@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace lab_test {
@@ -21,11 +22,20 @@ struct SeenBox {
 
 class ErrorBoxWatcher {
  public:
-  ErrorBoxWatcher();
+  // pollMs: how often it looks for a box (a test that raises thousands of
+  // boxes looks every millisecond).
+  explicit ErrorBoxWatcher(int pollMs = 5);
   ~ErrorBoxWatcher();
 
   const std::vector<SeenBox>& Boxes() const { return boxes_; }
   void Clear() { boxes_.clear(); }
+
+  // Runs while a box is up, just before it is answered: what happens behind
+  // a box that a pupil reads (timer ticks, say).
+  std::function<void()> WhileShown;
+
+  // The watcher's own timer, for a test that holds back every other timer.
+  const QObject* PollTimer() const { return &timer_; }
 
  private:
   void Poll();

@@ -1,0 +1,67 @@
+// A long flight in the real window: 2^17 ticks through the timer's handler
+// (about 44 minutes of 20 ms ticks), past the point where the model's PosY
+// leaves the 32-bit range and the figures reach their bound, with the window
+// repainting as it goes. The figures, the widgets' geometry and the readout
+// must stay sound at the bound as in the model alone.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "model/flight_constants.h"
+#include "model/number_text.h"
+#include "tests/support/input.h"
+#include "tests/reliability/timer_hold.h"
+#include "tests/support/lab_window.h"
+
+namespace {
+
+constexpr int kTicks = 1 << 17;
+
+struct WindowSoakCase {
+  const char* name;
+  const char* typedSpeed;  // typed into the speed field, read by an angle-slider change
+};
+
+void PrintTo(const WindowSoakCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowSoak : public ::testing::TestWithParam<WindowSoakCase> {};
+
+TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
+  lab_test::TimerHold hold;  // only the loop below ticks
+  lab_test::LabWindow window;
+  if (GetParam().typedSpeed != nullptr) {
+    lab_test::TypeInto(window->Edit1, QString::fromUtf8(GetParam().typedSpeed));
+    lab_test::ClickSliderPart(window->ScrollBar2, QStyle::SC_ScrollBarAddLine);
+    lab_test::ClickSliderPart(window->ScrollBar2, QStyle::SC_ScrollBarSubLine);  // back to 45
+  }
+  QTest::mouseClick(window->Button1, Qt::LeftButton);
+  ASSERT_TRUE(window->Timer1->Enabled());
+  const lab::TShape* ball = window->Shape1;
+  for (int tick = 1; tick <= kTicks; ++tick) {
+    window->Timer1->Fire();
+    const int left = ball->Left(), top = ball->Top();
+    ASSERT_LE(std::abs(left), lab::FigureCoordLimit) << "tick " << tick;
+    ASSERT_LE(std::abs(top), lab::FigureCoordLimit) << "tick " << tick;
+    ASSERT_LE(top, 353) << "tick " << tick;
+    ASSERT_EQ(window->Shape2->Left(), left) << "tick " << tick;
+    ASSERT_EQ(window->Shape4->Left(), window->Shape3->Left() + 39) << "tick " << tick;
+    if (tick % 4096 == 0) QApplication::processEvents();  // repaint where the figures went
+  }
+  EXPECT_EQ(window->Edit3->Text().toStdString(), "2621" + lab::DecimalSeparator() + "44");
+  EXPECT_EQ(ball->Left(), lab::FigureCoordLimit);
+  QTest::mouseClick(window->Button3, Qt::LeftButton);
+  // The window still paints whole with the figures far outside it.
+  const QImage shot = window->grab().toImage();
+  EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+}
+
+const WindowSoakCase kCases[] = {{"Defaults", nullptr}, {"TypedSpeed1e300", "1e300"}};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WindowSoak, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
