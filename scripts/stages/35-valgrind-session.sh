@@ -1,0 +1,158 @@
+#!/bin/sh
+# A pupil's session with the real program, the release build's projectile-lab
+# under valgrind's memcheck, in a real X server (Xvfb) with a real window
+# manager (openbox), driven with xdotool: through the title and theory
+# screens, three flights (one with the angle slider moved, one with the
+# vertical ruler moved), the procedure screen, a bad angle with its error box
+# answered, a good angle again, and the window closed by the window manager's
+# close request. The session must end by itself with status 0, with no
+# memcheck error and no leak of our own; tests/reliability/valgrind.supp
+# lists the system libraries' own reports, each with its reason. A forked
+# child (libdbus starting a bus) is not followed.
+#   LAB_BUILD_DIR   the release build (default build, as scripts/run-tests)
+#   LAB_KEEP_LOG    a path to copy valgrind's log to
+set -u
+cd "$(dirname "$0")/../.."
+ROOT=$(pwd)
+BUILD=${LAB_BUILD_DIR:-build}
+BINARY="$ROOT/$BUILD/app/projectile-lab"
+CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
+WORK=$(mktemp -d)
+PIDS=""
+cleanup() {
+  for p in $PIDS; do kill "$p" 2>/dev/null; done
+  [ -n "${LAB_KEEP_LOG:-}" ] && [ -f "$WORK/valgrind.log" ] && cp "$WORK/valgrind.log" "$LAB_KEEP_LOG"
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+  echo "session: $*" >&2
+  [ -f "$WORK/valgrind.log" ] && tail -n 80 "$WORK/valgrind.log" >&2
+  exit 1
+}
+say() { echo "session: $*"; }
+
+[ -x "$BINARY" ] || fail "no release build at $BINARY"
+for tool in valgrind Xvfb openbox xdotool wmctrl import compare; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install-deps installs it)"
+done
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS="$!"
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(cat "$WORK/display")"
+unset QT_QPA_PLATFORM
+openbox >"$WORK/wm.log" 2>&1 &
+PIDS="$PIDS $!"
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+START=$(date +%s)
+valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 --child-silent-after-fork=yes \
+  --leak-check=full --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite \
+  --suppressions="$ROOT/tests/reliability/valgrind.supp" --gen-suppressions=all \
+  --log-file="$WORK/valgrind.log" "$BINARY" >"$WORK/app.log" 2>&1 &
+APP=$!
+PIDS="$PIDS $APP"
+
+# Waits up to $2 seconds for a window named exactly $1; prints its id.
+window_named() {
+  for _ in $(seq $(($2 * 5))); do
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    if [ -n "$w" ]; then echo "$w"; return 0; fi
+    kill -0 "$APP" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+# Clicks at client coordinates of the main window, then lets valgrind's
+# slowed program catch up.
+click() {
+  xdotool mousemove --window "$WIN" "$1" "$2" click 1
+  sleep "${3:-0.7}"
+}
+# A picture of the main window, for checking that the session got anywhere.
+shot() {
+  import -window "$WIN" "$WORK/$1.png" 2>/dev/null || fail "could not take a picture of the window"
+}
+typed() {
+  xdotool type --delay 80 "$1"
+  sleep 0.5
+}
+
+WIN=$(window_named "$CAPTION" 90) || fail "no main window appeared: $(cat "$WORK/app.log")"
+say "window up after $(($(date +%s) - START)) s under valgrind"
+xdotool windowactivate --sync "$WIN" 2>/dev/null || true
+sleep 2
+
+# Positions in the window's client area, from the layout.
+TITLE_THEORY="225 410"      # "описание работы" on the title screen
+THEORY_OK="596 24"          # "OK" on the theory screen
+START_STOP="520 48"         # "пуск", and "стоп" in its place
+RESET="520 24"              # "начало"
+PROCEDURE="520 104"         # "ход работы"
+PROCEDURE_STEP3="110 146"   # step 3 of the procedure
+PROCEDURE_OK="604 26"       # "ОК" of the procedure screen
+ANGLE_FIELD="505 196"       # the angle field
+ANGLE_LEFT_ARROW="533 193"  # the angle slider's left arrow
+BARE_FIELD="300 200"        # the bare field: the vertical ruler comes here
+
+# shellcheck disable=SC2086
+{
+  click $TITLE_THEORY 2
+  click $THEORY_OK 2
+  say "through the title and theory screens"
+  shot before
+  click $START_STOP 3; click $START_STOP      # a flight, stopped after landing
+  shot after
+  changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+  [ "${changed:-0}" != 0 ] || fail "the window did not change with a flight"
+  say "a flight changed $changed pixels of the window"
+  click $RESET
+  click $ANGLE_LEFT_ARROW; click $ANGLE_LEFT_ARROW
+  click $START_STOP 3; click $START_STOP      # a flight at 43 degrees
+  click $BARE_FIELD                           # the vertical ruler moves
+  click $PROCEDURE; click $PROCEDURE_STEP3; click $PROCEDURE_OK
+  click $RESET
+  click $START_STOP 2                         # a flight left running ...
+  say "three flights, the ruler and the procedure screen"
+
+  click $ANGLE_FIELD; xdotool key ctrl+a; typed "abc"
+  xdotool mousemove --window "$WIN" $RESET click 1   # ... and a bad angle for "начало"
+}
+BOX=$(window_named "projectile-lab" 30) || fail "no error box for the bad angle"
+say "error box $BOX for the bad angle"
+sleep 1
+xdotool windowactivate --sync "$BOX" 2>/dev/null || true
+xdotool key --window "$BOX" Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "^projectile-lab\$" >/dev/null 2>&1 || break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name "^projectile-lab\$" >/dev/null 2>&1 && fail "the error box did not close"
+say "error box answered"
+sleep 1
+# shellcheck disable=SC2086
+{
+  click $ANGLE_FIELD; xdotool key ctrl+a; typed "30"
+  click $RESET 2                              # the flight goes on from the start at 30 degrees
+  click $START_STOP
+}
+
+wmctrl -c "$CAPTION" || fail "the window manager could not ask the window to close"
+say "close requested by the window manager"
+for _ in $(seq 300); do
+  kill -0 "$APP" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$APP" 2>/dev/null && fail "the program did not end after the close request"
+wait "$APP"
+STATUS=$?
+say "ended with status $STATUS after $(($(date +%s) - START)) s"
+grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|still reachable|suppressed:" \
+  "$WORK/valgrind.log" | sed 's/^==[0-9]*== */session: valgrind: /'
+[ "$STATUS" -eq 99 ] && fail "memcheck found errors or leaks of our own"
+[ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS: $(cat "$WORK/app.log")"
+grep -q "ERROR SUMMARY: 0 errors" "$WORK/valgrind.log" || fail "memcheck reported errors"
+say "no memcheck errors, no leaks of our own"
