@@ -35,6 +35,7 @@ void TForm1::CreateProcedureScreen() {
   for (int i = 0; i < 9; ++i) {
     TLabel* label = NewLabel(Panel3, 100, 100 + 20 * i, guide::StepText(i + 1));
     label->OnClick = [this, click = steps[i].click] { (this->*click)(); };
+    label->SetTabStop(true);  // Tab and the arrows reach the steps, Enter or Space picks one
     this->*steps[i].label = label;
   }
 

@@ -61,6 +61,7 @@ void TForm1::CreateTheoryScreen() {
   Panel8->SetFontColor(clWindowText);
   Panel8->SetCaption(QStringLiteral("OK"));
   Panel8->OnClick = [this] { Panel8Click(); };
+  Panel8->SetTabStop(true);  // Enter or Space on «OK», as on a button
 }
 
 void TForm1::CreateTitleScreen() {

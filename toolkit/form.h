@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,12 @@ struct TShiftState {
 // its child controls, later figures over earlier ones, and reports a press
 // on its bare surface (not on a figure, not on a control) as OnMouseDown
 // with client coordinates.
+//
+// The keyboard works on what the pupil sees: while a screen (a child that
+// covers the whole client area) is shown, the focus and Tab stay among the
+// topmost screen's controls and never reach the covered ones. A screen that
+// comes up takes the focus to its first control; when it goes, the focus
+// returns to the control that had it before.
 class TForm : public QWidget {
  public:
   TForm();
@@ -42,9 +49,19 @@ class TForm : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void InvalidateMovedFigures();
+
+  QWidget* TopScreen() const;
+  bool TakesTab(QWidget* widget) const;  // with the screens as they are now
+  QWidget* NextTabStop(QWidget* from, bool next) const;
+  void KeepFocusOnTopScreen(QWidget* preferred = nullptr);
+  QPointer<QWidget> focusBeforeScreen_;
 
   std::vector<std::unique_ptr<TShape>> figures_;
   std::vector<TShape*> moved_;  // figures with a move not yet invalidated

@@ -1,7 +1,11 @@
 #include "toolkit/label.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "toolkit/application.h"
 
@@ -74,6 +78,52 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click && OnClick) TApplication::Guard(OnClick);
+}
+
+void TLabel::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
+
+void TLabel::keyPressEvent(QKeyEvent* event) {
+  if (focusPolicy() == Qt::NoFocus || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QLabel::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      event->accept();
+      if (OnClick) TApplication::Guard(OnClick);
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+      event->accept();
+      // The labels beside this one that take the focus, in their order.
+      QList<TLabel*> row;
+      for (QObject* sibling : parent()->children()) {
+        auto* label = dynamic_cast<TLabel*>(sibling);
+        if (label && label->focusPolicy() != Qt::NoFocus && label->isVisibleTo(parentWidget()))
+          row.append(label);
+      }
+      const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+      const qsizetype at = row.indexOf(this) + (forward ? 1 : -1);
+      if (at >= 0 && at < row.size()) row[at]->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    default:
+      QLabel::keyPressEvent(event);
+  }
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = rect();
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 }  // namespace lab

@@ -26,9 +26,17 @@ class TLabel : public TControl<QLabel> {
 
   std::function<void()> OnClick;
 
+  // A clickable label that works from the keyboard too: Tab reaches it (a
+  // click gives it the focus as well), it shows the focus mark round its
+  // text, Enter or Space runs OnClick, and the arrow keys move the focus to
+  // the previous (Up, Left) or next (Down, Right) such label of its parent.
+  void SetTabStop(bool tabStop);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void FitToText();

@@ -1,7 +1,10 @@
 #include "toolkit/panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "toolkit/application.h"
 #include "toolkit/bevel.h"
@@ -37,6 +40,12 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.setPen(fontColor_);
     painter.drawText(rect(), Qt::AlignCenter, caption_);
   }
+  if (hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
@@ -50,6 +59,17 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click && OnClick) TApplication::Guard(OnClick);
+}
+
+void TPanel::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (focusPolicy() != Qt::NoFocus && !(event->modifiers() & ~Qt::KeypadModifier) &&
+      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    event->accept();
+    if (OnClick) TApplication::Guard(OnClick);
+    return;
+  }
+  TControl<QWidget>::keyPressEvent(event);
 }
 
 }  // namespace lab

@@ -23,10 +23,15 @@ class TPanel : public TControl<QWidget> {
   // Runs on a click: press and release of the left button inside the panel.
   std::function<void()> OnClick;
 
+  // A panel used as a button: Tab reaches it, it shows the focus mark inside
+  // its edge, and Enter or Space runs OnClick.
+  void SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString caption_;

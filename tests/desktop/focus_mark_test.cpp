@@ -109,4 +109,21 @@ TEST_F(FocusMarkTest, TheMarkFollowsStartAndStopAcrossTheSwap) {
   EXPECT_GT(DottedShare(w->Button3, w->Button3->rect().adjusted(2, 2, -2, -2)), 0.9);
 }
 
+TEST_F(FocusMarkTest, TheGuideScreensStepsAndOkAreMarkedToo) {
+  // The procedure's steps: dots round the label's text.
+  w->Button4->setFocus();
+  QTest::keyClick(w->Button4, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), w->Label8);
+  EXPECT_GT(DottedShare(w->Label8, w->Label8->rect()), 0.9);
+  QTest::keyClick(w->Label8, Qt::Key_Down);
+  EXPECT_LT(DottedShare(w->Label8, w->Label8->rect()), 0.1);
+  EXPECT_GT(DottedShare(w->Label9, w->Label9->rect()), 0.9);
+
+  // The theory screen's «OK» panel: dots inside its edge, like a button's.
+  LabWindow title{/*passTitleScreens=*/false};
+  QTest::keyClick(title->Button7, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), title->Panel8);
+  EXPECT_GT(DottedShare(title->Panel8, title->Panel8->rect().adjusted(2, 2, -2, -2)), 0.9);
+}
+
 }  // namespace

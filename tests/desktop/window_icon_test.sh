@@ -1,0 +1,51 @@
+#!/bin/sh
+# The real program's window in a real X server (Xvfb) carries the
+# application's icon at every size of the menu's icon and the window class
+# that the menu entry names, so that the desktop shows the window in the
+# task bar under the entry's icon. Usage: window_icon_test.sh BINARY DESKTOP_FILE
+set -u
+BINARY="$1"
+DESKTOP="$2"
+CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
+WORK=$(mktemp -d)
+PIDS=""
+cleanup() {
+  for p in $PIDS; do kill "$p" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "window icon: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS="$!"
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=":$(cat "$WORK/display")"
+unset QT_QPA_PLATFORM
+
+"$BINARY" >"$WORK/app.log" 2>&1 &
+APP=$!
+PIDS="$PIDS $APP"
+WINDOW=""
+for _ in $(seq 100); do
+  WINDOW=$(xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1)
+  [ -n "$WINDOW" ] && break
+  kill -0 "$APP" 2>/dev/null || fail "the program ended at start: $(cat "$WORK/app.log")"
+  sleep 0.1
+done
+[ -n "$WINDOW" ] || fail "no window with the caption"
+
+# _NET_WM_ICON lists each picture as "Icon (W x H):". The 256-pixel one does
+# not fit in one X request without the big-requests extension, so Qt leaves
+# it out; every smaller size must be there.
+xprop -id "$WINDOW" _NET_WM_ICON >"$WORK/icon" 2>&1 || fail "xprop: $(cat "$WORK/icon")"
+for s in 16 22 24 32 48 64 128; do
+  grep -q "Icon ($s x $s):" "$WORK/icon" || fail "no $s x $s icon on the window: $(head -c 300 "$WORK/icon")"
+done
+
+# WM_CLASS(STRING) = "instance", "class": the class is what StartupWMClass names.
+WANTED=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP")
+[ -n "$WANTED" ] || fail "$DESKTOP names no StartupWMClass"
+CLASS=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+[ "$CLASS" = "$WANTED" ] || fail "window class '$CLASS', the menu entry expects '$WANTED'"
+echo "window icon and class ok"
