@@ -1,6 +1,6 @@
 #!/bin/sh
 # The real program's window in a real X server (Xvfb) carries the
-# application's icon at every size of the menu's icon and the window class
+# application's icon at the sizes window managers draw and the window class
 # that the menu entry names, so that the desktop shows the window in the
 # task bar under the entry's icon. Usage: window_icon_test.sh BINARY DESKTOP_FILE
 set -u
@@ -35,11 +35,11 @@ for _ in $(seq 100); do
 done
 [ -n "$WINDOW" ] || fail "no window with the caption"
 
-# _NET_WM_ICON lists each picture as "Icon (W x H):". The 256-pixel one does
-# not fit in one X request without the big-requests extension, so Qt leaves
-# it out; every smaller size must be there.
+# _NET_WM_ICON lists each picture as "Icon (W x H):". Window managers draw a
+# window's icon at 64 pixels or less; the larger sizes of the menu entry come
+# from the installed icon theme.
 xprop -id "$WINDOW" _NET_WM_ICON >"$WORK/icon" 2>&1 || fail "xprop: $(cat "$WORK/icon")"
-for s in 16 22 24 32 48 64 128; do
+for s in 16 22 24 32 48 64; do
   grep -q "Icon ($s x $s):" "$WORK/icon" || fail "no $s x $s icon on the window: $(head -c 300 "$WORK/icon")"
 done
 
