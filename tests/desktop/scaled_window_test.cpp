@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPainter>
-#include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "tests/support/lab_window.h"
@@ -78,8 +78,8 @@ class ScaledWindowTest : public ::testing::Test {
     }
     return runs;
   }
-  // Marks as runs: every one as wide as the first, a whole number of device
-  // pixels, and the starts 3 layout pixels apart, to the nearest device pixel.
+  // Marks as runs: every one as wide as the first, and each start 3 layout
+  // pixels after the one before, to the nearest device pixel, without drift.
   void ExpectEvenMarks(const std::vector<Run>& runs, int expectedCount) const {
     ASSERT_EQ(static_cast<int>(runs.size()), expectedCount);
     const int pitchLow = static_cast<int>(std::floor(3 * factor));
@@ -89,7 +89,6 @@ class ScaledWindowTest : public ::testing::Test {
       if (i == 0) continue;
       const int pitch = runs[i].start - runs[i - 1].start;
       EXPECT_TRUE(pitch == pitchLow || pitch == pitchHigh) << "mark " << i << " pitch " << pitch;
-      // No drift: over many marks the pitch averages 3 layout pixels.
       EXPECT_LE(std::abs((runs[i].start - runs[0].start) - 3 * factor * i), 1.0) << "mark " << i;
     }
   }
