@@ -18,7 +18,11 @@ namespace {
 // installed.
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+  // Window managers draw a window's icon at 64 pixels or less; the larger
+  // sizes of the menu entry come from the installed theme. Each size given
+  // here is decoded and sent to the X server before the window first shows,
+  // and 128 and 256 would be nine tenths of those pixels.
+  for (int size : {16, 22, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/projectile-lab.png").arg(size),
                  QSize(size, size));
   return icon;

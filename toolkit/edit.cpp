@@ -1,5 +1,7 @@
 #include "toolkit/edit.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -29,11 +31,24 @@ void TEdit::SetFontColor(const TColor& color) {
 }
 
 void TEdit::FitFontTo(const QString& sample) {
+  // The widest stretch, from 100 % down to 70 % in steps of 5, at which the
+  // sample fits the field. Every stretch measured loads a font of its own,
+  // which is slow, so the width at 100 % gives the first guess and a step
+  // either way confirms it, instead of trying each stretch from the top.
   QFont f = font();
-  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+  const auto fits = [&](int stretch) {
     f.setStretch(stretch);
-    if (QFontMetrics(f).horizontalAdvance(sample) <= width()) break;
+    return QFontMetrics(f).horizontalAdvance(sample) <= width();
+  };
+  f.setStretch(100);
+  const int full = QFontMetrics(f).horizontalAdvance(sample);
+  int stretch = 100;
+  if (full > width()) {
+    stretch = std::clamp(width() * 100 / full / 5 * 5, 70, 95);
+    while (stretch > 70 && !fits(stretch)) stretch -= 5;
+    while (stretch < 95 && fits(stretch + 5)) stretch += 5;
   }
+  f.setStretch(stretch);
   setFont(f);
 }
 
