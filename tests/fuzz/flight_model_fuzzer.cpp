@@ -43,7 +43,10 @@ class Input {
   Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool Empty() const { return at_ >= size_; }
   uint8_t Byte() { return Empty() ? 0 : data_[at_++]; }
-  uint16_t U16() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
+  uint16_t U16() {
+    const uint16_t low = Byte();
+    return static_cast<uint16_t>(low | Byte() << 8);
+  }
   int32_t I32() {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
@@ -116,10 +119,27 @@ class Lab {
   void Run(Input& in) {
     for (int op = 0; !in.Empty() && op < 32; ++op) {
       const uint8_t code = in.Byte();
+      // Operands are read in the order they stand in the input (never as
+      // arguments of one call, whose order of evaluation is unspecified).
       switch ((code & 0x7f) % 5) {
-        case 0: Reset(SpeedValue(in), in.Text(), (code & 0x80) != 0); break;
-        case 1: SpeedSliderChange(5 + in.Byte() % 36, in.Text()); break;
-        case 2: AngleSliderChange(in.Text(), in.I32()); break;
+        case 0: {
+          const Extended speed = SpeedValue(in);
+          const std::string angle = in.Text();
+          Reset(speed, angle, (code & 0x80) != 0);
+          break;
+        }
+        case 1: {
+          const int position = 5 + in.Byte() % 36;
+          const std::string angle = in.Text();
+          SpeedSliderChange(position, angle);
+          break;
+        }
+        case 2: {
+          const std::string speedText = in.Text();
+          const int32_t position = in.I32();
+          AngleSliderChange(speedText, position);
+          break;
+        }
         case 3: Ticks(in.U16() % 257); break;
         case 4: {
           // One long run per input (up to 2^17 ticks, past the point where

@@ -73,6 +73,18 @@ bool Parses(const QString& text) {
   }
 }
 
+// The time readout for a whole number of milliseconds, in whole-number
+// arithmetic: seconds, then the separator and the digits of the fraction
+// without trailing zeros.
+QString ExpectedReadout(double ms) {
+  const long whole = static_cast<long>(ms);
+  QString text = QString::number(whole / 1000);
+  QString fraction = QString::number(1000 + whole % 1000).mid(1);
+  while (fraction.endsWith('0')) fraction.chop(1);
+  if (!fraction.isEmpty()) text += QString::fromStdString(lab::DecimalSeparator()) + fraction;
+  return text;
+}
+
 QString BoxTextFor(const QString& fieldText) {
   return lab::TApplication::ErrorBoxText(lab::ConversionErrorMessage(fieldText.toStdString()));
 }
@@ -207,6 +219,7 @@ class Monkey {
     QApplication::processEvents();
     presses_.clear();
     exitReachable_ = false;
+    ticked_ = sliderDrag_ = false;
     boxesBefore_ = watcher_.Boxes().size();
     slider1Before_ = form_->ScrollBar1->Position();
     slider2Before_ = form_->ScrollBar2->Position();
@@ -368,6 +381,7 @@ class Monkey {
         const int moves = Uniform(1, 10);
         Record("drag " + which + " from " + Where(p) + ", " + std::to_string(moves) + " moves");
         Drag(p, moves, 12);
+        sliderDrag_ = true;
       } else if (Chance(8)) {
         const int steps = Uniform(-2, 2);
         Record("wheel " + std::to_string(steps) + " on " + which + " at " + Where(p));
@@ -417,6 +431,7 @@ class Monkey {
       const int n = Chance(3) ? Uniform(500, 3000) : Uniform(1, 40);
       Record("wait " + std::to_string(n) + " ticks" + (form_->Timer1->Enabled() ? "" : " (timer off)"));
       for (int i = 0; i < n && form_->Timer1->Enabled(); ++i) Tick();
+      ticked_ = form_->Timer1->Enabled();
     } else if (roll < 89) {  // the pupil resizes the window
       const QSize size = Chance(40) ? QSize(632, 446) : QSize(Uniform(120, 900), Uniform(90, 700));
       Record("resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
@@ -487,6 +502,11 @@ class Monkey {
                f.Edit1->Text().toStdString() + "\", angle \"" + f.Edit2->Text().toStdString() + "\")";
     }
 
+    // The first error of a drag ends it: the thumb no longer follows the
+    // mouse, so the same bad text does not raise a box at every move.
+    if (sliderDrag_ && watcher_.Boxes().size() > boxesBefore_ + 1)
+      return std::to_string(watcher_.Boxes().size() - boxesBefore_) + " error boxes from one drag";
+
     // "выход" closes the window, and nothing else does.
     if (!f.isVisible() && !exitReachable_) return "the window closed without \"выход\"";
 
@@ -529,6 +549,10 @@ class Monkey {
     const bool stoppedReset = s.PosX == 0 && s.PosY == restTop && s.ElapsedMs == 0;
     if (f.Shape2->Left() != f.Shape1->Left() && !stoppedReset) return "the cart is not under the ball";
     if (s.ElapsedMs < 0 || std::fmod(s.ElapsedMs, 20.0) != 0) return "the clock is not whole ticks";
+    // A tick writes the time over whatever was typed into the readout.
+    if (ticked_ && f.Edit3->Text() != ExpectedReadout(s.ElapsedMs))
+      return "the readout shows \"" + f.Edit3->Text().toStdString() + "\" after " +
+             std::to_string(static_cast<long>(s.ElapsedMs)) + " ms";
 
     // Sliders echo into their fields and relaunch.
     const int p1 = f.ScrollBar1->Position(), p2 = f.ScrollBar2->Position();
@@ -572,6 +596,7 @@ class Monkey {
   bool titleGone_ = false, theoryGone_ = false;
   size_t boxesBefore_ = 0;
   int slider1Before_ = 0, slider2Before_ = 0, rulerBefore_ = 0;
+  bool ticked_ = false, sliderDrag_ = false;
   bool procedureBefore_ = false, timerBefore_ = false;
   int explanationBefore_ = -1;
   long rawEvents_ = 0, ticks_ = 0, boxes_ = 0, exits_ = 0;
@@ -584,7 +609,7 @@ class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(MonkeyTest, InvariantsHoldAfterEveryEvent) {
   const uint64_t seed = FromEnv("LAB_MONKEY_SEED", GetParam());
-  const long events = static_cast<long>(FromEnv("LAB_MONKEY_EVENTS", 12000));
+  const long events = static_cast<long>(FromEnv("LAB_MONKEY_EVENTS", 20000));
   Monkey monkey(seed, events);
   const std::string broken = monkey.Run();
   RecordProperty("seed", std::to_string(seed));
@@ -601,7 +626,7 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryEvent) {
               monkey.Boxes(), monkey.Exits(), monkey.Coverage().c_str());
 }
 
-// Two seeds of 12000 events each, which ctest runs side by side.
+// Two seeds of 20000 events each, which ctest runs side by side.
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(0x5eed0001u, 0x5eed0002u));
 
 }  // namespace
