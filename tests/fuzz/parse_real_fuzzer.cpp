@@ -146,8 +146,11 @@ void CheckFormatted(const Grammar& g, Extended value) {
   } catch (const lab::EConvertError&) {
     FUZZ_CHECK(!"FormatReal's text parses back", where);
   }
-  // Half a unit in the 15th digit, with room for the last bit of the read.
-  const Extended tolerance = std::fabs(value) * 5.0000001e-15L + LDBL_TRUE_MIN;
+  // Half a unit in the 15th digit, and the rounding of the read back to the
+  // nearest extended value (up to an ulp, with the value's own ulp beside it).
+  const Extended magnitudeOf = std::fabs(value);
+  const Extended ulp = std::nextafter(magnitudeOf, static_cast<Extended>(INFINITY)) - magnitudeOf;
+  const Extended tolerance = magnitudeOf * 5e-15L + 2 * ulp + LDBL_TRUE_MIN;
   FUZZ_CHECK(std::fabs(back - value) <= tolerance, where + " read back " + Show(back));
   if (value != 0) {
     const Extended magnitude = std::fabs(back);
