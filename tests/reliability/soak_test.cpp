@@ -6,9 +6,10 @@
 // ElapsedMs is a whole number of milliseconds, so "83886.08", never
 // "83886.0800000001".
 //
-// The time of each block of ticks is written to the test's record (see
-// "block_ns_per_tick_*" in the XML output) so that a slowdown over the run
-// shows; it is a figure to read, not something the test asserts.
+// The time per tick of the first, the last and the slowest block of 2^18
+// ticks is written to the test's record ("block_ns_per_tick_*" in the XML
+// output of --gtest_output=xml), so that a slowdown over the run shows; it
+// is a figure to read, not something the test asserts.
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
     lab::SetLaunch(state, lab::ParseReal(c.typedSpeed), lab::FormatInt(45));
 
   long landedAt = kNever;
-  double slowestBlock = 0, fastestBlock = 1e300;
+  double firstBlock = 0, lastBlock = 0, slowestBlock = 0;
   auto blockStart = std::chrono::steady_clock::now();
   for (long tick = 1; tick <= kTicks; ++tick) {
     lab::StepFlight(state, scene);
@@ -116,8 +117,9 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
     if (tick % kBlock == 0) {
       const auto now = std::chrono::steady_clock::now();
       const double ns = std::chrono::duration<double, std::nano>(now - blockStart).count() / kBlock;
+      if (tick == kBlock) firstBlock = ns;
+      lastBlock = ns;
       slowestBlock = std::max(slowestBlock, ns);
-      fastestBlock = std::min(fastestBlock, ns);
       blockStart = now;
     }
   }
@@ -129,7 +131,8 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
     EXPECT_EQ(scene.ball.Left(), lab::FigureCoordLimit);
   }
   RecordProperty("ticks", std::to_string(kTicks));
-  RecordProperty("block_ns_per_tick_fastest", std::to_string(static_cast<long>(fastestBlock)));
+  RecordProperty("block_ns_per_tick_first", std::to_string(static_cast<long>(firstBlock)));
+  RecordProperty("block_ns_per_tick_last", std::to_string(static_cast<long>(lastBlock)));
   RecordProperty("block_ns_per_tick_slowest", std::to_string(static_cast<long>(slowestBlock)));
 }
 
