@@ -40,6 +40,7 @@ for t in $TARGETS; do
 done
 
 status=0
+# shellcheck disable=SC2086
 set -- $pids
 for t in $TARGETS; do
   pid=$1

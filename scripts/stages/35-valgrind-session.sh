@@ -12,7 +12,7 @@
 #   LAB_BUILD_DIR   the release build (default build, as scripts/run-tests)
 #   LAB_KEEP_LOG    a path to copy valgrind's log to
 set -u
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 ROOT=$(pwd)
 BUILD=${LAB_BUILD_DIR:-build}
 BINARY="$ROOT/$BUILD/app/projectile-lab"
@@ -41,7 +41,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK
 PIDS="$!"
 for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
+DISPLAY=":$(cat "$WORK/display")"
+export DISPLAY
 unset QT_QPA_PLATFORM
 openbox >"$WORK/wm.log" 2>&1 &
 PIDS="$PIDS $!"
