@@ -6,7 +6,6 @@
 set -u
 BINARY="$1"
 DESKTOP="$2"
-CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
 WORK=$(mktemp -d)
 PIDS=""
 cleanup() {
@@ -16,24 +15,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "window icon: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-PIDS="$!"
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
-unset QT_QPA_PLATFORM
-
+. "$(dirname "$0")/../../scripts/lib/x-session.sh"
+x_start
 "$BINARY" >"$WORK/app.log" 2>&1 &
 APP=$!
 PIDS="$PIDS $APP"
-WINDOW=""
-for _ in $(seq 100); do
-  WINDOW=$(xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1)
-  [ -n "$WINDOW" ] && break
-  kill -0 "$APP" 2>/dev/null || fail "the program ended at start: $(cat "$WORK/app.log")"
-  sleep 0.1
-done
-[ -n "$WINDOW" ] || fail "no window with the caption"
+x_wait_window "$APP"
 
 # _NET_WM_ICON lists each picture as "Icon (W x H):". Window managers draw a
 # window's icon at 64 pixels or less; the larger sizes of the menu entry come

@@ -5,7 +5,6 @@
 # and expect the program to end by itself with status 0.
 set -u
 BINARY="$1"
-CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
 WORK=$(mktemp -d)
 PIDS=""
 cleanup() {
@@ -14,32 +13,13 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "smoke: $*" >&2; exit 1; }
+. "$(dirname "$0")/../../scripts/lib/x-session.sh"
 
-# Let Xvfb pick a free display and tell us its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-PIDS="$!"
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
-unset QT_QPA_PLATFORM
-
-openbox >"$WORK/wm.log" 2>&1 &
-PIDS="$PIDS $!"
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
-
+x_start wm
 "$BINARY" >"$WORK/app.log" 2>&1 &
 APP=$!
 PIDS="$PIDS $APP"
-
-WINDOW=""
-for _ in $(seq 100); do
-  WINDOW=$(xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1)
-  [ -n "$WINDOW" ] && break
-  kill -0 "$APP" 2>/dev/null || fail "the program ended at start: $(cat "$WORK/app.log")"
-  sleep 0.1
-done
-[ -n "$WINDOW" ] || fail "no window with the caption appeared"
+x_wait_window "$APP"
 echo "smoke: window $WINDOW has the caption"
 
 SIZE=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
@@ -61,7 +41,7 @@ done
 [ "$FRAME" = "192,107" ] || fail "the window's frame is at $FRAME, not 192,107"
 echo "smoke: frame at $FRAME"
 
-wmctrl -c "$CAPTION" || fail "the window manager could not ask the window to close"
+wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
 for _ in $(seq 100); do
   kill -0 "$APP" 2>/dev/null || break
   sleep 0.1

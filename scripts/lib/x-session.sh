@@ -1,0 +1,38 @@
+# Shared by the scripts that run the real program in a real X server: start
+# Xvfb on a free display (and, if asked, the openbox window manager), and wait
+# for the program's window. Source it after defining WORK (a scratch folder),
+# PIDS (processes to kill on exit) and fail() (print and exit).
+
+LAB_CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
+
+# x_start [wm]: Xvfb picks a free display and tells its number; DISPLAY is
+# exported for what follows. With "wm", openbox manages the windows, so that
+# close requests and frames are those of a real desktop.
+x_start() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  PIDS="$PIDS $!"
+  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  DISPLAY=":$(cat "$WORK/display")"
+  export DISPLAY
+  unset QT_QPA_PLATFORM
+  if [ "${1:-}" = wm ]; then
+    openbox >"$WORK/wm.log" 2>&1 &
+    PIDS="$PIDS $!"
+    for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+    wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+  fi
+}
+
+# x_wait_window PID [TENTHS]: sets WINDOW to the program's window, found by
+# its caption; fails if the program ends first or nothing shows in time.
+x_wait_window() {
+  WINDOW=""
+  for _ in $(seq "${2:-100}"); do
+    WINDOW=$(xdotool search --name "^$LAB_CAPTION\$" 2>/dev/null | head -n 1)
+    [ -n "$WINDOW" ] && return 0
+    kill -0 "$1" 2>/dev/null || fail "the program ended at start"
+    sleep 0.1
+  done
+  fail "no window with the caption appeared"
+}
