@@ -72,6 +72,19 @@ void StoreRow(Decoding& d, int y) {
   }
 }
 
+// Colour pictures: libjpeg-turbo can write opaque B, G, R, A bytes, which on
+// a little-endian machine are exactly the pixels of QImage::Format_RGB32, so
+// it decodes straight into the picture's rows with no conversion pass (that
+// pass took more than half of the decoding time). Elsewhere RGB rows are
+// converted by StoreRow.
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kColourOut = JCS_EXT_BGRA;
+constexpr J_COLOR_SPACE kDirectColourSpace = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE kColourOut = JCS_RGB;
+constexpr J_COLOR_SPACE kDirectColourSpace = JCS_UNKNOWN;  // never chosen
+#endif
+
 // Runs libjpeg over the data. Returns false on a fatal error; this frame
 // holds no object with a destructor, so the jump skips nothing.
 bool Decode(Decoding* d) {
@@ -82,7 +95,8 @@ bool Decode(Decoding* d) {
   const J_COLOR_SPACE in = d->cinfo.jpeg_color_space;
   d->cinfo.out_color_space = in == JCS_GRAYSCALE               ? JCS_GRAYSCALE
                              : in == JCS_CMYK || in == JCS_YCCK ? JCS_CMYK
-                                                                : JCS_RGB;
+                                                                : kColourOut;
+  const bool direct = d->cinfo.out_color_space == kDirectColourSpace;
   const long long pixels =
       static_cast<long long>(d->cinfo.image_width) * static_cast<long long>(d->cinfo.image_height);
   if (pixels > TJPEGImage::kMaxPixels) {
@@ -93,14 +107,14 @@ bool Decode(Decoding* d) {
   d->components = d->cinfo.num_components;
   const int width = static_cast<int>(d->cinfo.output_width);
   const int height = static_cast<int>(d->cinfo.output_height);
-  d->row.resize(static_cast<std::size_t>(width) * d->cinfo.output_components);
+  if (!direct) d->row.resize(static_cast<std::size_t>(width) * d->cinfo.output_components);
   d->image = QImage(width, height, QImage::Format_RGB32);
   if (d->image.isNull()) return false;
   while (d->cinfo.output_scanline < d->cinfo.output_height) {
-    JSAMPROW rows[1] = {d->row.data()};
     const int y = static_cast<int>(d->cinfo.output_scanline);
+    JSAMPROW rows[1] = {direct ? d->image.scanLine(y) : d->row.data()};
     if (jpeg_read_scanlines(&d->cinfo, rows, 1) != 1) return false;
-    StoreRow(*d, y);
+    if (!direct) StoreRow(*d, y);
   }
   jpeg_finish_decompress(&d->cinfo);
   return true;
