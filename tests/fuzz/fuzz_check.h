@@ -28,7 +28,7 @@ class Finding : public std::runtime_error {
 }  // namespace lab_fuzz
 
 // The detail expression is evaluated only when the property fails.
-#define FUZZ_CHECK(property, detail)                             \
-  do {                                                           \
-    if (!(property)) ::lab_fuzz::Report(#property, (detail));    \
+#define FUZZ_CHECK(property, detail)                          \
+  do {                                                        \
+    if (!(property)) ::lab_fuzz::Report(#property, (detail)); \
   } while (0)

@@ -9,6 +9,7 @@
 // The first eight bytes of the input are also read as a double and put
 // through FormatReal the same way, as the time readout does with its values.
 
+#include <locale.h>
 #include <regex.h>
 
 #include <cfloat>
@@ -17,7 +18,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 #include <string>
 #include <string_view>
 
@@ -135,8 +135,8 @@ bool SameValue(Extended a, Extended b) {
 // back by ParseReal to within 15 significant digits.
 void CheckFormatted(const Grammar& g, Extended value) {
   const std::string text = lab::FormatReal(value);
-  const std::string where = "value " + Show(value) + " sep " + Escaped(g.separator()) +
-                            " formatted " + Escaped(text);
+  const std::string where =
+      "value " + Show(value) + " sep " + Escaped(g.separator()) + " formatted " + Escaped(text);
   const bool fixed = g.IsFixed(text);
   FUZZ_CHECK(fixed || g.IsScientific(text), where);
   FUZZ_CHECK(SignificantDigits(text) <= 15, where);
@@ -179,17 +179,16 @@ void CheckParse(const Grammar& g, std::string_view text) {
   const bool inRange = isNumber && !std::isinf(expected);
   FUZZ_CHECK(accepted == inRange, where + (isNumber ? " expected " + Show(expected) : ""));
   if (!accepted) return;
-  FUZZ_CHECK(SameValue(value, expected), where + " got " + Show(value) + " expected " +
-                                             Show(expected));
+  FUZZ_CHECK(SameValue(value, expected),
+             where + " got " + Show(value) + " expected " + Show(expected));
   CheckFormatted(g, value);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const Grammar* const grammars[] = {new Grammar(kSeparators[0]),
-                                            new Grammar(kSeparators[1]),
-                                            new Grammar(kSeparators[2])};
+  static const Grammar* const grammars[] = {
+      new Grammar(kSeparators[0]), new Grammar(kSeparators[1]), new Grammar(kSeparators[2])};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const Grammar* g : grammars) CheckParse(*g, text);
 

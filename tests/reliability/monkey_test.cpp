@@ -94,7 +94,7 @@ QString BoxTextFor(const QString& fieldText) {
 QtMessageHandler previousHandler = nullptr;
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QLatin1String("This plugin does not support"))) return;
-  previousHandler(type, context, message);
+  if (previousHandler != nullptr) previousHandler(type, context, message);
 }
 
 class Monkey {
@@ -128,7 +128,7 @@ class Monkey {
       Act();
       if (std::string broken = After(); !broken.empty()) return Report(broken);
       Count();
-      if (!form_->isVisible()) {  // "выход" (checked above): the pupil starts the program again
+      if (!form_->isVisible()) {  // "выход" (checked above): the pupil starts it again
         ++exits_;
         Start();
       }
@@ -140,10 +140,10 @@ class Monkey {
   std::string Coverage() const {
     std::ostringstream out;
     out << "events on the title screen " << onTitle_ << ", theory " << onTheory_ << ", procedure "
-        << onProcedure_ << ", workspace " << onWorkspace_ << "; procedure opened " << procedureOpened_
-        << " times, explanation changed " << explanationChanges_ << " times, ruler moved "
-        << rulerMoves_ << " times, speed slider " << speedChanges_ << " and angle slider "
-        << angleChanges_ << " changes, " << launches_ << " launches";
+        << onProcedure_ << ", workspace " << onWorkspace_ << "; procedure opened "
+        << procedureOpened_ << " times, explanation changed " << explanationChanges_
+        << " times, ruler moved " << rulerMoves_ << " times, speed slider " << speedChanges_
+        << " and angle slider " << angleChanges_ << " changes, " << launches_ << " launches";
     return out.str();
   }
   long RawEvents() const { return rawEvents_; }
@@ -199,10 +199,14 @@ class Monkey {
 
   void Count() {
     TForm1& f = *form_;
-    if (f.Panel7->Visible()) ++onTitle_;
-    else if (f.Panel6->Visible()) ++onTheory_;
-    else if (f.Panel3->Visible()) ++onProcedure_;
-    else ++onWorkspace_;
+    if (f.Panel7->Visible())
+      ++onTitle_;
+    else if (f.Panel6->Visible())
+      ++onTheory_;
+    else if (f.Panel3->Visible())
+      ++onProcedure_;
+    else
+      ++onWorkspace_;
     if (f.Panel3->Visible() && !procedureBefore_) ++procedureOpened_;
     if (VisibleExplanation() != explanationBefore_) ++explanationChanges_;
     if (f.Panel2->Left() != rulerBefore_) ++rulerMoves_;
@@ -233,7 +237,8 @@ class Monkey {
   QWindow* Window() { return form_->windowHandle(); }
 
   QPoint Clip(QPoint p) const {
-    return QPoint(std::clamp(p.x(), 0, form_->width() - 1), std::clamp(p.y(), 0, form_->height() - 1));
+    return QPoint(std::clamp(p.x(), 0, form_->width() - 1),
+                  std::clamp(p.y(), 0, form_->height() - 1));
   }
 
   // Whether a press at p lands on the bare surface (no control, no figure).
@@ -326,17 +331,22 @@ class Monkey {
     name = w->metaObject()->className();
     if (!w->objectName().isEmpty()) name += " " + w->objectName().toStdString();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) name += " \"" + b->text().toStdString() + "\"";
-    const QPoint local(Uniform(0, std::max(0, w->width() - 1)), Uniform(0, std::max(0, w->height() - 1)));
+    const QPoint local(Uniform(0, std::max(0, w->width() - 1)),
+                       Uniform(0, std::max(0, w->height() - 1)));
     return Clip(w->mapTo(form_, local));
   }
 
-  QPoint AnyPoint() { return QPoint(Uniform(0, form_->width() - 1), Uniform(0, form_->height() - 1)); }
+  QPoint AnyPoint() {
+    return QPoint(Uniform(0, form_->width() - 1), Uniform(0, form_->height() - 1));
+  }
 
   QPoint InField(lab::TEdit* field) {
-    return Clip(field->mapTo(form_, QPoint(Uniform(0, field->width() - 1), Uniform(0, field->height() - 1))));
+    return Clip(field->mapTo(
+        form_, QPoint(Uniform(0, field->width() - 1), Uniform(0, field->height() - 1))));
   }
 
   QString RandomToken() {
+    // clang-format off
     static const std::vector<QString> tokens = {
         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "+", "-", "e", "E", " ",
         "45", "90", "40", "-45", "1e300", "1e4000", "1e30", "30,5", "30.5", "1e-5000", "5e",
@@ -344,6 +354,7 @@ class Monkey {
         QString::fromUtf8("щ"), QString::fromUtf8("°"), QString::fromUtf8("сорок"),
         "x", "!", "'", "%s", "NaN", "inf", "0x1F", "\\", QString::fromUtf8("٫"),
         QString::fromUtf8("\u00a0")};
+    // clang-format on
     return Pick(tokens);
   }
 
@@ -354,12 +365,15 @@ class Monkey {
     if (roll < 23) {  // a click somewhere on a widget
       const QPoint p = PointOnAWidget(name);
       const int b = Uniform(0, 19);
-      const Qt::MouseButton button = b < 17 ? Qt::LeftButton : b < 19 ? Qt::RightButton : Qt::MiddleButton;
+      const Qt::MouseButton button = b < 17   ? Qt::LeftButton
+                                     : b < 19 ? Qt::RightButton
+                                              : Qt::MiddleButton;
       if (Chance(6)) {
         Record("double click " + Where(p) + " on " + name);
         DoubleClick(p, button);
       } else {
-        Record("click " + std::to_string(static_cast<int>(button)) + " " + Where(p) + " on " + name);
+        Record("click " + std::to_string(static_cast<int>(button)) + " " + Where(p) + " on " +
+               name);
         Click(p, button, Chance(5) ? Qt::ShiftModifier : Qt::NoModifier);
       }
     } else if (roll < 30) {  // a click anywhere
@@ -368,13 +382,14 @@ class Monkey {
       Click(p);
     } else if (roll < 45) {  // a slider: arrows, track, thumb drag, wheel
       lab::TScrollBar* bar = Chance(50) ? form_->ScrollBar1 : form_->ScrollBar2;
-      static const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
-                                                 QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage,
-                                                 QStyle::SC_ScrollBarSlider};
+      static const QStyle::SubControl parts[] = {
+          QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddPage,
+          QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider};
       const QStyle::SubControl part = parts[Uniform(0, 4)];
       const QRect r = lab_test::SliderPart(bar, part);
-      const QPoint local = r.isValid() ? QPoint(Uniform(r.left(), r.right()), Uniform(r.top(), r.bottom()))
-                                       : bar->rect().center();
+      const QPoint local = r.isValid()
+                               ? QPoint(Uniform(r.left(), r.right()), Uniform(r.top(), r.bottom()))
+                               : bar->rect().center();
       const QPoint p = Clip(bar->mapTo(form_, local));
       const std::string which = bar == form_->ScrollBar1 ? "speed slider" : "angle slider";
       if (part == QStyle::SC_ScrollBarSlider || Chance(10)) {
@@ -395,18 +410,22 @@ class Monkey {
       Record("drag from " + Where(p) + " on " + name);
       Drag(p, Uniform(1, 6), 80);
     } else if (roll < 60) {  // a key to whatever has the focus
+      // clang-format off
       static const std::vector<Qt::Key> keys = {
-          Qt::Key_Tab,  Qt::Key_Backtab,  Qt::Key_Space,    Qt::Key_Return, Qt::Key_Enter,
-          Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,     Qt::Key_Down,
+          Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Space,  Qt::Key_Return, Qt::Key_Enter,
+          Qt::Key_Escape, Qt::Key_Left,     Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,
           Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,   Qt::Key_End,    Qt::Key_Backspace,
-          Qt::Key_Delete, Qt::Key_A,      Qt::Key_Z,        Qt::Key_X,      Qt::Key_V,
-          Qt::Key_C,      Qt::Key_F1,     Qt::Key_F4,       Qt::Key_Insert, Qt::Key_5};
+          Qt::Key_Delete, Qt::Key_A,        Qt::Key_Z,      Qt::Key_X,      Qt::Key_V,
+          Qt::Key_C,      Qt::Key_F1,       Qt::Key_F4,     Qt::Key_Insert, Qt::Key_5};
+      // clang-format on
       const Qt::Key key = Pick(keys);
       const int m = Uniform(0, 9);
-      const Qt::KeyboardModifiers mods = m < 6 ? Qt::NoModifier : m < 8 ? Qt::ControlModifier
-                                         : m < 9 ? Qt::ShiftModifier : Qt::AltModifier;
-      Record("key " + QKeySequence(key).toString().toStdString() + " mods " + std::to_string(mods.toInt()) + " to " +
-             FocusName());
+      const Qt::KeyboardModifiers mods = m < 6   ? Qt::NoModifier
+                                         : m < 8 ? Qt::ControlModifier
+                                         : m < 9 ? Qt::ShiftModifier
+                                                 : Qt::AltModifier;
+      Record("key " + QKeySequence(key).toString().toStdString() + " mods " +
+             std::to_string(mods.toInt()) + " to " + FocusName());
       Key(key, mods);
     } else if (roll < 75) {  // type into a field
       lab::TEdit* fields[] = {form_->Edit1, form_->Edit2, form_->Edit3};
@@ -425,11 +444,12 @@ class Monkey {
         for (const QChar c : token) TypeChar(QString(c));
       }
       if (Chance(10)) Key(Qt::Key_Backspace);
-      Record("type \"" + typed.toStdString() + "\"" + (clear ? " over" : " into") + " the field at " +
-             Where(p) + " (focus " + FocusName() + ")");
+      Record("type \"" + typed.toStdString() + "\"" + (clear ? " over" : " into") +
+             " the field at " + Where(p) + " (focus " + FocusName() + ")");
     } else if (roll < 87) {  // time passes
       const int n = Chance(3) ? Uniform(500, 3000) : Uniform(1, 40);
-      Record("wait " + std::to_string(n) + " ticks" + (form_->Timer1->Enabled() ? "" : " (timer off)"));
+      Record("wait " + std::to_string(n) + " ticks" +
+             (form_->Timer1->Enabled() ? "" : " (timer off)"));
       for (int i = 0; i < n && form_->Timer1->Enabled(); ++i) Tick();
       ticked_ = form_->Timer1->Enabled();
     } else if (roll < 89) {  // the pupil resizes the window
@@ -441,7 +461,8 @@ class Monkey {
       std::vector<QWidget*> buttons;
       for (QWidget* w : form_->findChildren<QWidget*>()) {
         const auto* panel = dynamic_cast<lab::TPanel*>(w);
-        const bool pressable = qobject_cast<QAbstractButton*>(w) != nullptr || (panel && panel->OnClick);
+        const bool pressable =
+            qobject_cast<QAbstractButton*>(w) != nullptr || (panel && panel->OnClick);
         if (pressable && w->isVisible() && form_->childAt(w->mapTo(form_, w->rect().center())) == w)
           buttons.push_back(w);
       }
@@ -452,8 +473,9 @@ class Monkey {
       QWidget* b = Pick(buttons);
       const QPoint p = Clip(b->mapTo(form_, b->rect().center()));
       const auto* ab = qobject_cast<QAbstractButton*>(b);
-      Record("press the button \"" + (ab ? ab->text() : static_cast<lab::TPanel*>(b)->Caption()).toStdString() +
-             "\" at " + Where(p));
+      Record("press the button \"" +
+             (ab ? ab->text() : static_cast<lab::TPanel*>(b)->Caption()).toStdString() + "\" at " +
+             Where(p));
       Click(p);
     }
   }
@@ -493,13 +515,16 @@ class Monkey {
     for (size_t i = boxesBefore_; i < watcher_.Boxes().size(); ++i) {
       const lab_test::SeenBox& box = watcher_.Boxes()[i];
       ++boxes_;
-      if (box.caption != QStringLiteral("projectile-lab")) return "error box caption " + box.caption.toStdString();
-      if (box.icon != QMessageBox::Critical || !box.okOnly) return "error box is not an error with one OK";
+      if (box.caption != QStringLiteral("projectile-lab"))
+        return "error box caption " + box.caption.toStdString();
+      if (box.icon != QMessageBox::Critical || !box.okOnly)
+        return "error box is not an error with one OK";
       const bool namesSpeed = box.text == BoxTextFor(f.Edit1->Text()) && !Parses(f.Edit1->Text());
       const bool namesAngle = box.text == BoxTextFor(f.Edit2->Text()) && !Parses(f.Edit2->Text());
       if (!namesSpeed && !namesAngle)
-        return "error box \"" + box.text.toStdString() + "\" names neither field's bad text (speed \"" +
-               f.Edit1->Text().toStdString() + "\", angle \"" + f.Edit2->Text().toStdString() + "\")";
+        return "error box \"" + box.text.toStdString() +
+               "\" names neither field's bad text (speed \"" + f.Edit1->Text().toStdString() +
+               "\", angle \"" + f.Edit2->Text().toStdString() + "\")";
     }
 
     // The first error of a drag ends it: the thumb no longer follows the
@@ -511,8 +536,10 @@ class Monkey {
     if (!f.isVisible() && !exitReachable_) return "the window closed without \"выход\"";
 
     // Run controls.
-    if (f.Button1->Visible() == f.Button3->Visible()) return "not exactly one of \"пуск\"/\"стоп\" visible";
-    if (f.Timer1->Enabled() != f.Button3->Visible()) return "timer runs without \"стоп\" shown, or the reverse";
+    if (f.Button1->Visible() == f.Button3->Visible())
+      return "not exactly one of \"пуск\"/\"стоп\" visible";
+    if (f.Timer1->Enabled() != f.Button3->Visible())
+      return "timer runs without \"стоп\" shown, or the reverse";
 
     // Explanations of the procedure screen, once they exist.
     lab::TLabel* explanations[] = {f.Label17, f.Label18, f.Label19, f.Label20, f.Label21,
@@ -547,7 +574,8 @@ class Monkey {
       return "the wheels are not under the cart";
     // A reset stopped by a bad angle leaves the cart behind until the next tick.
     const bool stoppedReset = s.PosX == 0 && s.PosY == restTop && s.ElapsedMs == 0;
-    if (f.Shape2->Left() != f.Shape1->Left() && !stoppedReset) return "the cart is not under the ball";
+    if (f.Shape2->Left() != f.Shape1->Left() && !stoppedReset)
+      return "the cart is not under the ball";
     if (s.ElapsedMs < 0 || std::fmod(s.ElapsedMs, 20.0) != 0) return "the clock is not whole ticks";
     // A tick writes the time over whatever was typed into the readout.
     if (ticked_ && f.Edit3->Text() != ExpectedReadout(s.ElapsedMs))
@@ -558,16 +586,20 @@ class Monkey {
     const int p1 = f.ScrollBar1->Position(), p2 = f.ScrollBar2->Position();
     if (p1 < 5 || p1 > 40 || p2 < 0 || p2 > 90) return "a slider outside its range";
     if (p2 != slider2Before_) {
-      if (f.Edit2->Text() != QString::number(p2)) return "the angle field does not show the angle slider";
+      if (f.Edit2->Text() != QString::number(p2))
+        return "the angle field does not show the angle slider";
       if (Parses(f.Edit1->Text())) {
-        const double speed = static_cast<double>(lab::ParseReal(f.Edit1->Text().toStdString()) * lab::SpeedScale);
+        const double speed =
+            static_cast<double>(lab::ParseReal(f.Edit1->Text().toStdString()) * lab::SpeedScale);
         const double angle = static_cast<double>(p2 / 180.0L * lab::PiApprox);
-        if ((s.Speed != speed && !(std::isnan(s.Speed) && std::isnan(speed))) || s.AngleRad != angle)
+        if ((s.Speed != speed && !(std::isnan(s.Speed) && std::isnan(speed))) ||
+            s.AngleRad != angle)
           return "the angle slider did not relaunch from the speed field";
       }
     }
     if (p1 != slider1Before_) {
-      if (f.Edit1->Text() != QString::number(p1)) return "the speed field does not show the speed slider";
+      if (f.Edit1->Text() != QString::number(p1))
+        return "the speed field does not show the speed slider";
       if (s.Speed != static_cast<double>(p1 * lab::SpeedScale) && p2 == slider2Before_)
         return "the speed slider did not set the speed";
     }
@@ -577,7 +609,8 @@ class Monkey {
     for (const Press& press : presses_)
       if (press.bareField && press.button == Qt::LeftButton) ruler = press.at.x();
     if (f.Panel2->Left() != ruler)
-      return "the vertical ruler is at " + std::to_string(f.Panel2->Left()) + ", not " + std::to_string(ruler);
+      return "the vertical ruler is at " + std::to_string(f.Panel2->Left()) + ", not " +
+             std::to_string(ruler);
     return {};
   }
 
@@ -620,10 +653,11 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryEvent) {
   RecordProperty("exits", std::to_string(monkey.Exits()));
   RecordProperty("coverage", monkey.Coverage());
   ASSERT_TRUE(broken.empty()) << broken;
-  std::printf("monkey seed %llu: %ld events (%ld raw input events), %ld ticks, %ld error boxes, "
-              "%ld exits; %s\n",
-              static_cast<unsigned long long>(seed), events, monkey.RawEvents(), monkey.Ticks(),
-              monkey.Boxes(), monkey.Exits(), monkey.Coverage().c_str());
+  std::printf(
+      "monkey seed %llu: %ld events (%ld raw input events), %ld ticks, %ld error boxes, "
+      "%ld exits; %s\n",
+      static_cast<unsigned long long>(seed), events, monkey.RawEvents(), monkey.Ticks(),
+      monkey.Boxes(), monkey.Exits(), monkey.Coverage().c_str());
 }
 
 // Two seeds of 20000 events each, which ctest runs side by side.

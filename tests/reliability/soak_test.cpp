@@ -34,10 +34,10 @@ constexpr int kNever = -1;
 
 struct SoakCase {
   const char* name;
-  int speedSlider;        // the speed slider's position at the reset
-  const char* angle;      // the angle field's text at the reset
-  const char* typedSpeed; // if set: then an angle-slider change reads this speed text
-  int landingTick;        // the first tick at which the landing clamp acts
+  int speedSlider;         // the speed slider's position at the reset
+  const char* angle;       // the angle field's text at the reset
+  const char* typedSpeed;  // if set: then an angle-slider change reads this speed text
+  int landingTick;         // the first tick at which the landing clamp acts
 };
 
 // Landing ticks as projectile-table reports them for the same inputs.

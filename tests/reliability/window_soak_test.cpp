@@ -13,8 +13,8 @@
 
 #include "model/flight_constants.h"
 #include "model/number_text.h"
-#include "tests/support/input.h"
 #include "tests/reliability/timer_hold.h"
+#include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 
 namespace {
