@@ -102,7 +102,7 @@ class Monkey {
   Monkey(uint64_t seed, long events) : seed_(seed), events_(events), rng_(seed) {
     previousHandler = qInstallMessageHandler(QuietHandler);
     QApplication::setQuitOnLastWindowClosed(false);  // "выход" is an event like any other
-    watcher_.WhileShown = [this] { TicksBehindTheBox(); };
+    watcher_.WhileShown = [this](QMessageBox& box) { WhileTheBoxIsUp(box); };
     Start();
   }
   ~Monkey() {
@@ -485,8 +485,35 @@ class Monkey {
     ++ticks_;
   }
 
-  void TicksBehindTheBox() {
+  // Behind the box the timer goes on; then the pupil answers it with the
+  // mouse or a key. Each of these must close it.
+  void WhileTheBoxIsUp(QMessageBox& box) {
     for (int n = Uniform(0, 3); n > 0 && form_->Timer1->Enabled(); --n) Tick();
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    // A window system makes the new box the active window (offscreen, the
+    // test does), and keys go where its keyboard focus is.
+    if (QApplication::activeWindow() != &box) QApplication::setActiveWindow(&box);
+    QWidget* keys = box.focusWidget() != nullptr ? box.focusWidget() : &box;
+    switch (Uniform(0, 3)) {
+      case 0:
+        boxAnswer_ = "a click on OK";
+        if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+      case 1:
+        boxAnswer_ = "Enter";
+        QTest::keyClick(keys, Qt::Key_Return);
+        break;
+      case 2:
+        boxAnswer_ = "Escape";
+        QTest::keyClick(keys, Qt::Key_Escape);
+        break;
+      default:
+        boxAnswer_ = "Space";
+        QTest::keyClick(keys, Qt::Key_Space);
+        break;
+    }
+    rawEvents_ += 2;
+    if (box.isVisible() && boxStuck_.empty()) boxStuck_ = boxAnswer_;
   }
 
   std::string Where(QPoint p) const {
@@ -510,6 +537,7 @@ class Monkey {
   std::string After() {
     TForm1& f = *form_;
     if (QApplication::activeModalWidget() != nullptr) return "a modal box is still open";
+    if (!boxStuck_.empty()) return "the error box did not close on " + boxStuck_;
 
     // Error boxes: each named the text of a field that is not a number.
     for (size_t i = boxesBefore_; i < watcher_.Boxes().size(); ++i) {
@@ -630,6 +658,7 @@ class Monkey {
   size_t boxesBefore_ = 0;
   int slider1Before_ = 0, slider2Before_ = 0, rulerBefore_ = 0;
   bool ticked_ = false, sliderDrag_ = false;
+  std::string boxAnswer_, boxStuck_;
   bool procedureBefore_ = false, timerBefore_ = false;
   int explanationBefore_ = -1;
   long rawEvents_ = 0, ticks_ = 0, boxes_ = 0, exits_ = 0;

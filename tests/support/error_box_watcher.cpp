@@ -24,7 +24,10 @@ void ErrorBoxWatcher::Poll() {
   seen.buttonCount = static_cast<int>(box->buttons().size());
   seen.okOnly = seen.buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
   boxes_.push_back(seen);
-  if (WhileShown) WhileShown();
+  if (WhileShown) {
+    WhileShown(*box);
+    if (!box->isVisible()) return;
+  }
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
     ok->click();
   } else {

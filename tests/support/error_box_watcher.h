@@ -31,8 +31,9 @@ class ErrorBoxWatcher {
   void Clear() { boxes_.clear(); }
 
   // Runs while a box is up, just before it is answered: what happens behind
-  // a box that a pupil reads (timer ticks, say).
-  std::function<void()> WhileShown;
+  // a box that a pupil reads (timer ticks, say). It may answer the box
+  // itself (a key, a click); the watcher presses OK only if it is still up.
+  std::function<void(QMessageBox&)> WhileShown;
 
   // The watcher's own timer, for a test that holds back every other timer.
   const QObject* PollTimer() const { return &timer_; }
