@@ -5,7 +5,7 @@
 # screens, three flights (one with the angle slider moved, one with the
 # vertical ruler moved), the procedure screen, a bad angle with its error box
 # answered, a good angle again, and the window closed by the window manager's
-# close request. The session must end by itself with status 0, with no
+# close request while that flight is under way. The session must end by itself with status 0, with no
 # memcheck error and no leak of our own; tests/reliability/valgrind.supp
 # lists the system libraries' own reports, each with its reason. A forked
 # child (libdbus starting a bus) is not followed.
@@ -138,11 +138,10 @@ sleep 1
 {
   click $ANGLE_FIELD; xdotool key ctrl+a; typed "30"
   click $RESET 2                              # the flight goes on from the start at 30 degrees
-  click $START_STOP
 }
 
 wmctrl -c "$CAPTION" || fail "the window manager could not ask the window to close"
-say "close requested by the window manager"
+say "close requested by the window manager during the flight"
 for _ in $(seq 300); do
   kill -0 "$APP" 2>/dev/null || break
   sleep 0.2
