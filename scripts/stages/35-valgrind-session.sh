@@ -16,7 +16,6 @@ cd "$(dirname "$0")/../.." || exit 1
 ROOT=$(pwd)
 BUILD=${LAB_BUILD_DIR:-build}
 BINARY="$ROOT/$BUILD/app/projectile-lab"
-CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
 WORK=$(mktemp -d)
 PIDS=""
 cleanup() {
@@ -36,18 +35,9 @@ say() { echo "session: $*"; }
 for tool in valgrind Xvfb openbox xdotool wmctrl import compare; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install-deps installs it)"
 done
+. "$ROOT/scripts/lib/x-session.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-PIDS="$!"
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-DISPLAY=":$(cat "$WORK/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM
-openbox >"$WORK/wm.log" 2>&1 &
-PIDS="$PIDS $!"
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+x_start wm
 
 START=$(date +%s)
 valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 --child-silent-after-fork=yes \
@@ -82,7 +72,8 @@ typed() {
   sleep 0.5
 }
 
-WIN=$(window_named "$CAPTION" 90) || fail "no main window appeared: $(cat "$WORK/app.log")"
+x_wait_window "$APP" 900  # valgrind's start is slow
+WIN=$WINDOW
 say "window up after $(($(date +%s) - START)) s under valgrind"
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
 sleep 2
@@ -140,7 +131,7 @@ sleep 1
   click $RESET 2                              # the flight goes on from the start at 30 degrees
 }
 
-wmctrl -c "$CAPTION" || fail "the window manager could not ask the window to close"
+wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
 say "close requested by the window manager during the flight"
 for _ in $(seq 300); do
   kill -0 "$APP" 2>/dev/null || break
