@@ -1,5 +1,7 @@
 #include "toolkit/edit.h"
 
+#include "toolkit/click.h"
+
 #include <algorithm>
 
 #include <QFontMetrics>
@@ -25,9 +27,7 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
 }
 
 void TEdit::SetFontColor(const TColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Text, color);
-  setPalette(p);
+  SetPaletteColor(*this, QPalette::Text, color);
 }
 
 void TEdit::FitFontTo(const QString& sample) {

@@ -40,15 +40,11 @@ void TLabel::SetTransparent(bool transparent) {
 }
 
 void TLabel::SetColor(const TColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, color);
-  setPalette(p);
+  SetPaletteColor(*this, QPalette::Window, color);
 }
 
 void TLabel::SetFontColor(const TColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::WindowText, color);
-  setPalette(p);
+  SetPaletteColor(*this, QPalette::WindowText, color);
 }
 
 void TLabel::SetLayoutFont(const QFont& font) {
@@ -67,17 +63,10 @@ void TLabel::FitToText() {
   resize(width, metrics.height() * static_cast<int>(lines.size()));
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
+void TLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click && OnClick) TApplication::Guard(OnClick);
+  if (click_.Release(event, *this) && OnClick) TApplication::Guard(OnClick);
 }
 
 void TLabel::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }

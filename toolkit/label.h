@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "toolkit/click.h"
 #include "toolkit/colors.h"
 #include "toolkit/control.h"
 
@@ -41,7 +42,7 @@ class TLabel : public TControl<QLabel> {
  private:
   void FitToText();
   bool autoSize_ = true;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 }  // namespace lab

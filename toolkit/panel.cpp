@@ -48,17 +48,10 @@ void TPanel::paintEvent(QPaintEvent*) {
   }
 }
 
-void TPanel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  event->accept();
-}
+void TPanel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click && OnClick) TApplication::Guard(OnClick);
+  if (click_.Release(event, *this) && OnClick) TApplication::Guard(OnClick);
 }
 
 void TPanel::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "toolkit/click.h"
 #include "toolkit/colors.h"
 #include "toolkit/control.h"
 
@@ -37,7 +38,7 @@ class TPanel : public TControl<QWidget> {
   QString caption_;
   TColor color_ = clBtnFace;
   TColor fontColor_ = clWindowText;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 }  // namespace lab
