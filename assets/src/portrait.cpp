@@ -165,11 +165,11 @@ void shadeRelief(QImage& img, const Field& mask, const Field& height, double dar
             const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
             const double diff = smoothstep(-0.3, 1.0, ndl);
             const double hz = n.z * 2.0 * ndl - kLight.z;
-            const double spec = std::pow(std::max(0.0, hz), 16.0) * specular;
+            const double shine = std::pow(std::max(0.0, hz), 16.0) * specular;
             double v = lerp(dark, light, diff);
             if (albedo)
                 v *= albedo->at(x, y);
-            v += spec;
+            v += shine;
             const double u = qRed(row[x]) / 255.0;
             const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
             row[x] = qRgb(g, g, g);
@@ -335,12 +335,12 @@ void drawFace(QImage& img, const Face& face)
             // Soft falloff into the shadow side, like light in skin.
             const double diff = smoothstep(-0.45, 1.0, ndl);
             const double hz = n.z * 2.0 * ndl - kLight.z;
-            const double spec = std::pow(std::max(0.0, hz), 12.0);
+            const double shine = std::pow(std::max(0.0, hz), 12.0);
             // Hollows (eye sockets, the line of the mouth) get less light.
             const double cavity = std::clamp(double(soft.at(x, y) - h.at(x, y)) * 0.14, -0.05, 0.16);
             // A weak fill light from the lower right keeps the shadows open.
             const double fill = std::max(0.0, n.x * 0.45 + n.y * 0.35 + n.z * 0.82);
-            double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * spec - cavity;
+            double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * shine - cavity;
             const double u = qRed(row[x]) / 255.0;
             const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
             row[x] = qRgb(g, g, g);
@@ -607,13 +607,13 @@ void drawLock(QImage& img, const Lock& lock)
                                            nor[i].y() * across * 0.85 + tan[i].y() * tilt, nz + 0.15});
                 const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
                 const double hz = n.z * 2.0 * ndl - kLight.z;
-                const double spec = std::pow(std::max(0.0, hz), 10.0);
+                const double shine = std::pow(std::max(0.0, hz), 10.0);
                 // Strands: fine light and dark lines that follow the lock.
                 const double coarse = noise2(across * 5.0 + lock.seed, arc[i] / 12.0);
                 const double fine = noise2(across * 13.0 + lock.seed * 3, arc[i] / 6.0);
                 const double finer = noise2(across * 27.0 + lock.seed * 7, arc[i] / 4.0);
                 const double albedo = 0.60 + 0.30 * coarse + 0.25 * fine + 0.18 * finer;
-                double v = lock.tone * albedo * (0.10 + 0.86 * smoothstep(-0.35, 1.0, ndl)) + 0.07 * spec * albedo;
+                double v = lock.tone * albedo * (0.10 + 0.86 * smoothstep(-0.35, 1.0, ndl)) + 0.07 * shine * albedo;
                 v *= 0.72 + 0.28 * nz;
                 out = lerp(under, clamp01(v), cover);
             }

@@ -116,7 +116,7 @@ QImage renderBarrel()
             const double diff = std::max(0.0, nx * lx + ny * ly + nz * lz);
             // Reflected view ray, for the highlight and a simple studio surrounding.
             const double rx = 2 * nz * nx, ry = 2 * nz * ny, rz = 2 * nz * nz - 1.0;
-            const double spec = std::pow(std::max(0.0, rx * lx + ry * ly + rz * lz), 28.0);
+            const double shine = std::pow(std::max(0.0, rx * lx + ry * ly + rz * lz), 28.0);
             const double sky = smoothstep(-0.2, 0.75, -ry);
             // A bright streak of reflected light running along the upper side of the barrel.
             const double streak = std::exp(-std::pow((-ry - 0.62) / 0.13, 2.0));
@@ -127,9 +127,9 @@ QImage renderBarrel()
             const double patina = 1.0 + 0.07 * lerp(tarnish[ti], tarnish[ti + 1], tu - ti);
             double cr = 0.54, cg = 0.36, cb = 0.17;
             const double body = (0.05 + 0.72 * diff + 0.22 * sky + 0.55 * streak) * patina;
-            double R = cr * body + 1.00 * spec * 0.95 + 0.55 * rim + 0.25 * streak;
-            double G = cg * body + 0.86 * spec * 0.95 + 0.42 * rim + 0.19 * streak;
-            double B = cb * body + 0.62 * spec * 0.95 + 0.30 * rim + 0.12 * streak;
+            double R = cr * body + 1.00 * shine * 0.95 + 0.55 * rim + 0.25 * streak;
+            double G = cg * body + 0.86 * shine * 0.95 + 0.42 * rim + 0.19 * streak;
+            double B = cb * body + 0.62 * shine * 0.95 + 0.30 * rim + 0.12 * streak;
             R = clamp01(R); G = clamp01(G); B = clamp01(B);
             const int a = int(std::lround(cover * 255));
             row[px] = qRgba(int(R * a), int(G * a), int(B * a), a);
