@@ -1,12 +1,12 @@
 #include "toolkit/edit.h"
 
 #include "toolkit/click.h"
+#include "toolkit/focus_mark.h"
 
 #include <algorithm>
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace lab {
 
@@ -56,10 +56,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.rect = rect();
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  DrawFocusMark(*this, painter, rect());
 }
 
 }  // namespace lab

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "toolkit/application.h"
+#include "toolkit/focus_mark.h"
 
 namespace lab {
 
@@ -109,10 +109,7 @@ void TLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.rect = rect();
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  DrawFocusMark(*this, painter, rect());
 }
 
 }  // namespace lab

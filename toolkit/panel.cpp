@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "toolkit/application.h"
+#include "toolkit/focus_mark.h"
 #include "toolkit/bevel.h"
 
 namespace lab {
@@ -40,12 +40,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     painter.setPen(fontColor_);
     painter.drawText(rect(), Qt::AlignCenter, caption_);
   }
-  if (hasFocus()) {
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
-  }
+  if (hasFocus()) DrawFocusMark(*this, painter, rect().adjusted(2, 2, -2, -2));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
