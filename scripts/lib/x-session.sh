@@ -1,9 +1,24 @@
-# Shared by the scripts that run the real program in a real X server: start
-# Xvfb on a free display (and, if asked, the openbox window manager), and wait
-# for the program's window. Source it after defining WORK (a scratch folder),
-# PIDS (processes to kill on exit) and fail() (print and exit).
+# Shared by the scripts that run the real program in a real X server: a
+# scratch folder and the processes to end on exit, Xvfb on a free display (and,
+# if asked, the openbox window manager), and waiting for the program's window.
+# A script calls x_session_begin first; it may define its own fail() and
+# cleanup() after that.
 
 LAB_CAPTION="ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"
+
+# x_session_begin TAG: WORK is a new scratch folder and PIDS the processes to
+# kill; both go when the script exits. fail() prints "TAG: ..." and exits 1.
+x_session_begin() {
+  X_SESSION_TAG=$1
+  WORK=$(mktemp -d)
+  PIDS=""
+  trap cleanup EXIT
+}
+cleanup() {
+  for p in $PIDS; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+fail() { echo "$X_SESSION_TAG: $*" >&2; exit 1; }
 
 # x_start [wm]: Xvfb picks a free display and tells its number; DISPLAY is
 # exported for what follows. With "wm", openbox manages the windows, so that

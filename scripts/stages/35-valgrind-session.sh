@@ -16,14 +16,14 @@ cd "$(dirname "$0")/../.." || exit 1
 ROOT=$(pwd)
 BUILD=${LAB_BUILD_DIR:-build}
 BINARY="$ROOT/$BUILD/app/projectile-lab"
-WORK=$(mktemp -d)
-PIDS=""
+. "$ROOT/scripts/lib/x-session.sh"
+x_session_begin session
+# Keeps valgrind's log if asked, and shows its end on a failure.
 cleanup() {
   for p in $PIDS; do kill "$p" 2>/dev/null; done
   [ -n "${LAB_KEEP_LOG:-}" ] && [ -f "$WORK/valgrind.log" ] && cp "$WORK/valgrind.log" "$LAB_KEEP_LOG"
   rm -rf "$WORK"
 }
-trap cleanup EXIT
 fail() {
   echo "session: $*" >&2
   [ -f "$WORK/valgrind.log" ] && tail -n 80 "$WORK/valgrind.log" >&2
@@ -35,7 +35,6 @@ say() { echo "session: $*"; }
 for tool in valgrind Xvfb openbox xdotool wmctrl import compare; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/install-deps installs it)"
 done
-. "$ROOT/scripts/lib/x-session.sh"
 
 x_start wm
 

@@ -6,16 +6,8 @@
 set -u
 BINARY="$1"
 DESKTOP="$2"
-WORK=$(mktemp -d)
-PIDS=""
-cleanup() {
-  for p in $PIDS; do kill "$p" 2>/dev/null; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "window icon: $*" >&2; exit 1; }
-
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
+x_session_begin "window icon"
 x_start
 "$BINARY" >"$WORK/app.log" 2>&1 &
 APP=$!

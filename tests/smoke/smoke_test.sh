@@ -5,15 +5,8 @@
 # and expect the program to end by itself with status 0.
 set -u
 BINARY="$1"
-WORK=$(mktemp -d)
-PIDS=""
-cleanup() {
-  for p in $PIDS; do kill "$p" 2>/dev/null; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() { echo "smoke: $*" >&2; exit 1; }
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
+x_session_begin smoke
 
 x_start wm
 "$BINARY" >"$WORK/app.log" 2>&1 &
