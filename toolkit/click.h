@@ -2,6 +2,7 @@
 // What makes a click on a control that is not a button: the left button
 // pressed and then released inside the control, as a push button counts it.
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QWidget>
@@ -21,6 +22,14 @@ class ClickTracker {
     pressed_ = false;
     event->accept();
     return click;
+  }
+
+  // The keys that click a focused control: Enter, Return or Space, without
+  // modifiers (the keypad's Enter counts).
+  static bool IsClickKey(const QKeyEvent* event) {
+    const int key = event->key();
+    return !(event->modifiers() & ~Qt::KeypadModifier) &&
+           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
   }
 
  private:

@@ -76,13 +76,12 @@ void TLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
     return;
   }
+  if (ClickTracker::IsClickKey(event)) {
+    event->accept();
+    if (OnClick) TApplication::Guard(OnClick);
+    return;
+  }
   switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      event->accept();
-      if (OnClick) TApplication::Guard(OnClick);
-      return;
     case Qt::Key_Up:
     case Qt::Key_Left:
     case Qt::Key_Down:

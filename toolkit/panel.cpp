@@ -50,9 +50,7 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TPanel::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  if (focusPolicy() != Qt::NoFocus && !(event->modifiers() & ~Qt::KeypadModifier) &&
-      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+  if (focusPolicy() != Qt::NoFocus && ClickTracker::IsClickKey(event)) {
     event->accept();
     if (OnClick) TApplication::Guard(OnClick);
     return;
