@@ -59,19 +59,21 @@ int FigureCoord(double modelValue) {
   return static_cast<int>(std::clamp<std::int64_t>(rounded, -FigureCoordLimit, FigureCoordLimit));
 }
 
+bool LandingClampActs(const FlightState& s, FlightScene& scene) {
+  return RestTop(scene) < FigureCoord(s.PosY);
+}
+
 void PlaceFigures(const FlightState& s, FlightScene& scene) {
-  FlightFigure& ball = scene.Ball();
   // The landing clamp (the ball's figure never sinks below the top of the
-  // cart) is applied before the top is written, so the figure moves once per
-  // tick and only its old and new places are repainted. Only the figure is
-  // clamped: PosY and VelY go on growing.
-  int ballTop = FigureCoord(s.PosY);
-  const int restTop = RestTop(scene);
-  if (restTop < ballTop) ballTop = restTop;
-  ball.SetLeft(FigureCoord(s.PosX));
-  ball.SetTop(ballTop);
-  scene.CartBody().SetLeft(FigureCoord(s.PosX));
-  scene.RearWheel().SetLeft(FigureCoord(s.PosX));
+  // cart) is decided before the top is written, so the ball's figure takes
+  // its final place in one step. Only the figure is clamped: PosY and VelY go
+  // on growing.
+  const int left = FigureCoord(s.PosX);
+  const int ballTop = LandingClampActs(s, scene) ? RestTop(scene) : FigureCoord(s.PosY);
+  scene.Ball().SetLeft(left);
+  scene.Ball().SetTop(ballTop);
+  scene.CartBody().SetLeft(left);
+  scene.RearWheel().SetLeft(left);
   scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
                              scene.FrontWheel().Width());
 }

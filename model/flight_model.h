@@ -32,6 +32,10 @@ void StepFlight(FlightState& s, FlightScene& scene);
 // The figures from the model, with the landing clamp on the ball's figure.
 void PlaceFigures(const FlightState& s, FlightScene& scene);
 
+// Whether the landing clamp acts on the model as it stands: the ball's
+// figure would sink below the top of the cart (RestTop < rounded PosY).
+bool LandingClampActs(const FlightState& s, FlightScene& scene);
+
 // A model coordinate as a figure position: rounded half to even, bounded to
 // +-FigureCoordLimit; NaN parks the figure at +FigureCoordLimit.
 int FigureCoord(double modelValue);

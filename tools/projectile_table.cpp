@@ -182,10 +182,6 @@ void Launch(lab::FlightState& state, lab::PlainScene& scene, const std::string& 
   lab::ResetFlight(state, scene, lab::ParseReal(speedText), angleText, /*clearReadout=*/false);
 }
 
-bool Landed(const lab::FlightState& state, lab::PlainScene& scene) {
-  return lab::FigureCoord(state.PosY) > lab::RestTop(scene);
-}
-
 FlightSummary Summarize(const std::string& speedText, const std::string& angleText,
                         std::int32_t maxTicks) {
   lab::FlightState state;
@@ -210,7 +206,7 @@ FlightSummary Summarize(const std::string& speedText, const std::string& angleTe
       summary.peakTop = scene.ball.Top();
       summary.peakLeft = scene.ball.Left();
     }
-    if (Landed(state, scene)) {
+    if (lab::LandingClampActs(state, scene)) {
       summary.landingTick = tick;
       summary.landingReadout = scene.readout;
       summary.landingLeft = scene.ball.Left();
