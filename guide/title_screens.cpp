@@ -84,9 +84,13 @@ void TForm1::CreateTitleScreen() {
   Button8->OnClick = [this] { Button8Click(); };
 }
 
-void TForm1::Button7Click() { Panel7->SetVisible(false); }
+void TForm1::Button7Click() {
+  CreateWorkspace();  // normally there already, a frame after the title
+  Panel7->SetVisible(false);
+}
 
 void TForm1::Button8Click() {
+  CreateWorkspace();
   Panel7->SetVisible(false);
   Panel6->SetVisible(false);
 }

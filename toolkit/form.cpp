@@ -21,6 +21,14 @@ TForm::TForm() {
 
 TForm::~TForm() = default;
 
+void TForm::ShowCreatedControls() {
+  for (QObject* child : children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control && control->isHidden() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+      control->show();
+  }
+}
+
 void TForm::AddFigure(TShape* figure) { figures_.emplace_back(figure); }
 
 void TForm::FigureMoved(TShape* figure) {

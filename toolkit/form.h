@@ -38,6 +38,11 @@ class TForm : public QWidget {
 
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
 
+  // Controls are visible unless set otherwise, but Qt leaves a child made
+  // after its window was shown hidden: this shows every child of the window
+  // that has not been hidden on purpose.
+  void ShowCreatedControls();
+
   // Called by TShape on construction: the window owns its figures, which
   // paint in the order they were made.
   void AddFigure(TShape* figure);

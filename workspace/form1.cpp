@@ -16,6 +16,15 @@ TForm1::TForm1() {
   move(192, 107);
   SetClientSize(632, 446);
   setFont(LayoutFont(11, false));
+  // The title screen covers the whole window, so the window's first frame
+  // shows nothing else: it is built now, and the rest once that frame is
+  // painted (see CreateWorkspace).
+  CreateTitleScreen();
+}
+
+void TForm1::CreateWorkspace() {
+  if (workspaceCreated_) return;
+  workspaceCreated_ = true;
   // Children stack in the order they are created: the figures lie on the
   // window's surface below them all, then the ruler strip, the two control
   // groups, the vertical ruler, and the three screens, title on top.
@@ -26,10 +35,21 @@ TForm1::TForm1() {
   CreateVerticalRuler();
   CreateProcedureScreen();
   CreateTheoryScreen();
-  CreateTitleScreen();
+  Panel7->raise();  // made first, the title screen still stacks on top
+  ShowCreatedControls();
   CreateTimer();
   OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
   TApplication::Guard([this] { FormCreate(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The first paint of the title screen: the rest is built right after the
+  // frame it belongs to has gone out, before any input that follows it.
+  if (watched == Panel7 && event->type() == QEvent::Paint && !workspaceQueued_) {
+    workspaceQueued_ = true;
+    QMetaObject::invokeMethod(this, &TForm1::CreateWorkspace, Qt::QueuedConnection);
+  }
+  return TForm::eventFilter(watched, event);
 }
 
 TForm1::~TForm1() {

@@ -104,6 +104,12 @@ class TForm1 : public TForm {
 
   TTimer* Timer1 = nullptr;
 
+  // The title screen is built with the window; everything under it, and the
+  // timer, once the window's first frame has been painted, or earlier when a
+  // title screen button needs it. Until then those members are null.
+  void CreateWorkspace();
+  bool WorkspaceCreated() const { return workspaceCreated_; }
+
   // The flight model's state, one record for the program's life.
   FlightState& Flight() { return flight_; }
   FormScene& Scene() { return scene_; }
@@ -137,6 +143,7 @@ class TForm1 : public TForm {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Layout, in the order the controls are created (later ones stack higher).
@@ -152,6 +159,8 @@ class TForm1 : public TForm {
 
   void ShowExplanation(int step);  // 1..9
 
+  bool workspaceQueued_ = false;
+  bool workspaceCreated_ = false;
   FlightState flight_;
   FormScene scene_{*this};
 };
