@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace lab {
 
@@ -52,8 +54,51 @@ void TEdit::FitFontTo(const QString& sample) {
   setFont(f);
 }
 
+// QLineEdit's fixed inner margins: its text line starts this far inside the
+// contents rectangle (less the text margins), and, aligned to the top, this
+// far below it.
+constexpr int kLineEditHorizontalMargin = 2;
+constexpr int kLineEditVerticalMargin = 1;
+
+TEdit::LineBox TEdit::BoxOfLine() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  return {contents.x() + kLineEditHorizontalMargin, contents.y() + kLineEditVerticalMargin,
+          contents.width() - 2 * kLineEditHorizontalMargin};
+}
+
+// Nothing but the text to draw: no cursor, selection, placeholder or input
+// method text; left-to-right, at the top left, on a borderless field; and
+// printable ASCII only, all of it in the field's own font, so that the
+// text's line has that font's ascent (a fallback font's would move it).
+bool TEdit::AtRest() const {
+  if (hasFocus() || hasSelectedText() || text().isEmpty() || !isEnabled()) return false;
+  if (echoMode() != Normal || !inputMask().isEmpty() || hasFrame()) return false;
+  if (alignment() != (Qt::AlignLeft | Qt::AlignTop) || layoutDirection() != Qt::LeftToRight)
+    return false;
+  const QString shown = text();
+  return std::all_of(shown.begin(), shown.end(),
+                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
 void TEdit::paintEvent(QPaintEvent* event) {
+  const LineBox box = BoxOfLine();
+  const QFontMetricsF metrics(font());
+  // QLineEdit's own test before it scrolls: the text's width, rounded, and
+  // one pixel for the cursor.
+  const bool fits = qRound(metrics.horizontalAdvance(text())) + 1 <= box.width;
+  if (fits && scrollKnownZero_ && AtRest()) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    painter.setPen(palette().text().color());
+    painter.drawText(QPointF(box.left, box.top + metrics.ascent()), text());
+    return;
+  }
   QLineEdit::paintEvent(event);
+  scrollKnownZero_ = fits;
   if (!hasFocus()) return;
   QPainter painter(this);
   DrawFocusMark(*this, painter, rect());

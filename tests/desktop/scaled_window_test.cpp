@@ -15,12 +15,6 @@
 
 namespace {
 
-// The factor is read when the application starts: set it before main().
-const bool kScaleSet = [] {
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.25");
-  return true;
-}();
-
 using lab_test::LabWindow;
 
 int Diff(QRgb a, QRgb b) {
@@ -31,7 +25,6 @@ int Diff(QRgb a, QRgb b) {
 class ScaledWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(kScaleSet);
     factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
   }

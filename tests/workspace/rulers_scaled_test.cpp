@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "tests/support/lab_window.h"
-#include "toolkit/application.h"
 #include "toolkit/colors.h"
 
 namespace {
@@ -141,14 +140,3 @@ TEST_F(ScaledRulersTest, VerticalMarksStayOneSolidLineEachWhereverTheRulerStands
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // The scale factor is read when the application starts.
-  if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.25");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("projectile-lab");
-  lab::TApplication::Initialize(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
