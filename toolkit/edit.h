@@ -29,8 +29,8 @@ class TEdit : public TControl<QLineEdit> {
   //
   // A field at rest (no focus, no selection, its text short enough to stand
   // unscrolled) draws its text itself: the same pixels as QLineEdit's own
-  // painting, for about half the work. The time readout is such a field and
-  // is repainted at every tick.
+  // painting, for about a quarter less work. The time readout is such a
+  // field and is repainted at every tick.
   void paintEvent(QPaintEvent* event) override;
 
  private:
