@@ -148,6 +148,30 @@ void drawBackground(QPainter& p)
     p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
 }
 
+// The surface normal of a relief at a pixel, its light (the cosine to the
+// key light) and the height of the light's reflection, for the highlight.
+struct Lit {
+    Vec3 n;
+    double ndl, hz;
+};
+
+Lit litAt(const Field& height, int x, int y)
+{
+    const double hx = (height.at(x + 1, y) - height.at(x - 1, y)) * 0.5 * kSuper;
+    const double hy = (height.at(x, y + 1) - height.at(x, y - 1)) * 0.5 * kSuper;
+    const Vec3 n = normalized({-hx, -hy, 1.0});
+    const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
+    return {n, ndl, n.z * 2.0 * ndl - kLight.z};
+}
+
+// Lays grey `v` over a grey pixel with coverage `a`.
+void blendGrey(QRgb& pixel, double v, float a)
+{
+    const double u = qRed(pixel) / 255.0;
+    const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
+    pixel = qRgb(g, g, g);
+}
+
 // Fills a mask with a lit relief: `height` in picture pixels, shaded with
 // the light in tones from `dark` to `light`.
 void shadeRelief(QImage& img, const Field& mask, const Field& height, double dark, double light,
@@ -159,20 +183,14 @@ void shadeRelief(QImage& img, const Field& mask, const Field& height, double dar
             const float a = mask.at(x, y);
             if (a <= 0.0f)
                 continue;
-            const double hx = (height.at(x + 1, y) - height.at(x - 1, y)) * 0.5 * kSuper;
-            const double hy = (height.at(x, y + 1) - height.at(x, y - 1)) * 0.5 * kSuper;
-            const Vec3 n = normalized({-hx, -hy, 1.0});
-            const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
-            const double diff = smoothstep(-0.3, 1.0, ndl);
-            const double hz = n.z * 2.0 * ndl - kLight.z;
-            const double shine = std::pow(std::max(0.0, hz), 16.0) * specular;
+            const Lit lit = litAt(height, x, y);
+            const double diff = smoothstep(-0.3, 1.0, lit.ndl);
+            const double shine = std::pow(std::max(0.0, lit.hz), 16.0) * specular;
             double v = lerp(dark, light, diff);
             if (albedo)
                 v *= albedo->at(x, y);
             v += shine;
-            const double u = qRed(row[x]) / 255.0;
-            const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
-            row[x] = qRgb(g, g, g);
+            blendGrey(row[x], v, a);
         }
     }
 }
@@ -328,22 +346,17 @@ void drawFace(QImage& img, const Face& face)
             const float a = mask.at(x, y);
             if (a <= 0.0f)
                 continue;
-            const double hx = (h.at(x + 1, y) - h.at(x - 1, y)) * 0.5 * kSuper;
-            const double hy = (h.at(x, y + 1) - h.at(x, y - 1)) * 0.5 * kSuper;
-            const Vec3 n = normalized({-hx, -hy, 1.0});
-            const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
+            const Lit lit = litAt(h, x, y);
+            const Vec3& n = lit.n;
             // Soft falloff into the shadow side, like light in skin.
-            const double diff = smoothstep(-0.45, 1.0, ndl);
-            const double hz = n.z * 2.0 * ndl - kLight.z;
-            const double shine = std::pow(std::max(0.0, hz), 12.0);
+            const double diff = smoothstep(-0.45, 1.0, lit.ndl);
+            const double shine = std::pow(std::max(0.0, lit.hz), 12.0);
             // Hollows (eye sockets, the line of the mouth) get less light.
             const double cavity = std::clamp(double(soft.at(x, y) - h.at(x, y)) * 0.14, -0.05, 0.16);
             // A weak fill light from the lower right keeps the shadows open.
             const double fill = std::max(0.0, n.x * 0.45 + n.y * 0.35 + n.z * 0.82);
-            double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * shine - cavity;
-            const double u = qRed(row[x]) / 255.0;
-            const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
-            row[x] = qRgb(g, g, g);
+            const double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * shine - cavity;
+            blendGrey(row[x], v, a);
         }
     }
 }
