@@ -68,9 +68,9 @@ void BM_ModelTick(benchmark::State& state) {
       Restart(start, s, scene);
     }
   }
-  state.counters["allocs_per_tick"] = benchmark::Counter(
-      static_cast<double>(g_allocations.load() - allocationsBefore),
-      benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_tick"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - allocationsBefore),
+                         benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ModelTick);
 

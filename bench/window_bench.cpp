@@ -156,7 +156,8 @@ void BM_WindowRepaintArea(benchmark::State& state) {
       Flush();
       QRegion moved;
       for (int i = 0; i < 4; ++i)
-        if (figures[i]->BoundsRect() != before[i]) moved += QRegion(before[i]) + figures[i]->BoundsRect();
+        if (figures[i]->BoundsRect() != before[i])
+          moved += QRegion(before[i]) + figures[i]->BoundsRect();
       moved &= client;
       const QRegion p = recorder.Take();
       painted += Area(p - readout);
@@ -165,7 +166,9 @@ void BM_WindowRepaintArea(benchmark::State& state) {
       ++ticks;
     }
   }
-  const auto perTick = [&](long long v) { return static_cast<double>(v) / static_cast<double>(ticks); };
+  const auto perTick = [&](long long v) {
+    return static_cast<double>(v) / static_cast<double>(ticks);
+  };
   state.counters["painted_px"] = perTick(painted);
   state.counters["boxes_px"] = perTick(boxes);
   state.counters["readout_painted_px"] = perTick(readoutPainted);

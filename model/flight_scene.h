@@ -23,10 +23,10 @@ class FlightFigure {
 class FlightScene {
  public:
   virtual ~FlightScene() = default;
-  virtual FlightFigure& Ball() = 0;        // Shape1
-  virtual FlightFigure& CartBody() = 0;    // Shape2
-  virtual FlightFigure& RearWheel() = 0;   // Shape3
-  virtual FlightFigure& FrontWheel() = 0;  // Shape4
+  virtual FlightFigure& Ball() = 0;                      // Shape1
+  virtual FlightFigure& CartBody() = 0;                  // Shape2
+  virtual FlightFigure& RearWheel() = 0;                 // Shape3
+  virtual FlightFigure& FrontWheel() = 0;                // Shape4
   virtual void SetReadout(const std::string& text) = 0;  // Edit3.Text
   virtual int TimerInterval() const = 0;                 // Timer1.Interval, ms
 };

@@ -1,10 +1,10 @@
 #include "model/number_text.h"
 
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "model/conversion_error.h"
 
@@ -113,8 +113,8 @@ Extended ParseReal(std::string_view text) {
   if (i != n) return fail();
 
   if (intDigits.empty() && fracDigits.empty()) return negative ? -0.0L : 0.0L;
-  const std::string cText =
-      (intDigits.empty() ? "0" : intDigits) + "." + (fracDigits.empty() ? "0" : fracDigits) + exponent;
+  const std::string cText = (intDigits.empty() ? "0" : intDigits) + "." +
+                            (fracDigits.empty() ? "0" : fracDigits) + exponent;
   const Extended magnitude = StrToExtendedC(cText);
   if (std::isinf(magnitude)) return fail();
   return negative ? -magnitude : magnitude;

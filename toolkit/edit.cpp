@@ -28,9 +28,7 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TEdit::SetFontColor(const TColor& color) {
-  SetPaletteColor(*this, QPalette::Text, color);
-}
+void TEdit::SetFontColor(const TColor& color) { SetPaletteColor(*this, QPalette::Text, color); }
 
 void TEdit::FitFontTo(const QString& sample) {
   // The widest stretch, from 100 % down to 70 % in steps of 5, at which the

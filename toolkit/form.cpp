@@ -107,8 +107,10 @@ void TForm::KeepFocusOnTopScreen(QWidget* preferred) {
   QWidget* focus = focusWidget();
   if (TakesTab(focus)) return;
   QWidget* target = TakesTab(preferred) ? preferred : NextTabStop(focus, true);
-  if (target) target->setFocus(Qt::OtherFocusReason);
-  else if (focus) focus->clearFocus();
+  if (target)
+    target->setFocus(Qt::OtherFocusReason);
+  else if (focus)
+    focus->clearFocus();
 }
 
 void TForm::showEvent(QShowEvent* event) {

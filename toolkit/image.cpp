@@ -105,8 +105,14 @@ void TCanvas::LineTo(int x, int y) {
     if (x0 >= 0 && y0 >= 0 && x0 < bitmap.width() && y0 < bitmap.height())
       bitmap.setPixel(x0, y0, kInk);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
   pen_ = QPoint(x, y);
   owner_.BitmapChanged();

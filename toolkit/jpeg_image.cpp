@@ -93,7 +93,7 @@ bool Decode(Decoding* d) {
   jpeg_mem_src(&d->cinfo, d->data, d->size);
   jpeg_read_header(&d->cinfo, TRUE);
   const J_COLOR_SPACE in = d->cinfo.jpeg_color_space;
-  d->cinfo.out_color_space = in == JCS_GRAYSCALE               ? JCS_GRAYSCALE
+  d->cinfo.out_color_space = in == JCS_GRAYSCALE                ? JCS_GRAYSCALE
                              : in == JCS_CMYK || in == JCS_YCCK ? JCS_CMYK
                                                                 : kColourOut;
   const bool direct = d->cinfo.out_color_space == kDirectColourSpace;

@@ -49,13 +49,12 @@ void LabStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
       // the dots round the given rectangle.
       if (ShowsFocus(option)) DrawDottedRect(painter, option->rect);
       return;
-    default:
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 }
 
-void LabStyle::drawControl(ControlElement element, const QStyleOption* option,
-                           QPainter* painter, const QWidget* widget) const {
+void LabStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   if (element != CE_PushButton || !button) {
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -66,8 +65,7 @@ void LabStyle::drawControl(ControlElement element, const QStyleOption* option,
   QStyleOptionButton face = *button;
   face.state &= ~State_HasFocus;
   QProxyStyle::drawControl(element, &face, painter, widget);
-  if (ShowsFocus(option))
-    DrawDottedRect(painter, option->rect.adjusted(2, 2, -2, -2));
+  if (ShowsFocus(option)) DrawDottedRect(painter, option->rect.adjusted(2, 2, -2, -2));
 }
 
 void LabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -87,12 +85,9 @@ int LabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 int LabStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   switch (hint) {
-    case SH_ScrollBar_LeftClickAbsolutePosition:
-      return false;
-    case SH_ScrollBar_ContextMenu:
-      return false;
-    default:
-      return QProxyStyle::styleHint(hint, option, widget, returnData);
+    case SH_ScrollBar_LeftClickAbsolutePosition: return false;
+    case SH_ScrollBar_ContextMenu: return false;
+    default: return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 }
 
@@ -112,8 +107,8 @@ QRect LabStyle::subControlRect(ComplexControl control, const QStyleOptionComplex
   const int thumb = qMin(thickness, grooveLength);
   const int travel = grooveLength - thumb;
   const int thumbStart =
-      grooveStart + sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
-                                            travel, bar->upsideDown);
+      grooveStart + sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, travel,
+                                            bar->upsideDown);
 
   auto span = [&](int start, int size) {
     return horizontal ? QRect(r.x() + start, r.y(), size, thickness)

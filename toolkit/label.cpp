@@ -39,9 +39,7 @@ void TLabel::SetTransparent(bool transparent) {
   update();
 }
 
-void TLabel::SetColor(const TColor& color) {
-  SetPaletteColor(*this, QPalette::Window, color);
-}
+void TLabel::SetColor(const TColor& color) { SetPaletteColor(*this, QPalette::Window, color); }
 
 void TLabel::SetFontColor(const TColor& color) {
   SetPaletteColor(*this, QPalette::WindowText, color);
@@ -99,8 +97,7 @@ void TLabel::keyPressEvent(QKeyEvent* event) {
       if (at >= 0 && at < row.size()) row[at]->setFocus(Qt::OtherFocusReason);
       return;
     }
-    default:
-      QLabel::keyPressEvent(event);
+    default: QLabel::keyPressEvent(event);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <QStyle>
 
 #include "toolkit/application.h"
-#include "toolkit/focus_mark.h"
 #include "toolkit/bevel.h"
+#include "toolkit/focus_mark.h"
 
 namespace lab {
 

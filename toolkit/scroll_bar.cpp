@@ -27,14 +27,11 @@ bool TScrollBar::event(QEvent* e) {
   // handled is the user's.
   switch (e->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      pressedBar = this;
-      break;
+    case QEvent::MouseButtonDblClick: pressedBar = this; break;
     case QEvent::MouseButtonRelease:
       if (pressedBar == this) pressedBar = nullptr;
       break;
-    default:
-      break;
+    default: break;
   }
   ++userEventDepth_;
   const bool handled = TranslateKey(e) || QScrollBar::event(e);
@@ -79,8 +76,8 @@ void TScrollBar::CancelCapture() {
   pressedBar = nullptr;
   // Qt ends a drag or a held press on the button's release; the position is
   // unchanged by it, so no change event comes of it.
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
   bar->QScrollBar::event(&release);
 }
 

@@ -39,7 +39,7 @@ class TShape {
   TForm& owner_;
   TShapeType type_;
   QRect box_;
-  QRect shownBox_;       // where the window last showed the figure
+  QRect shownBox_;  // where the window last showed the figure
   bool movePending_ = false;
   mutable QImage sprite_;  // the figure drawn once, at the last device scale
 };

@@ -279,9 +279,7 @@ int Run(const Options& options) {
           PrintSummary(speedText, angleText, Summarize(speedText, angleText, options.maxTicks));
         }
       break;
-    case Mode::Trace:
-      RunTrace(options);
-      break;
+    case Mode::Trace: RunTrace(options); break;
   }
   std::cout.flush();
   return std::cout ? 0 : 1;

@@ -88,17 +88,17 @@ class TForm1 : public TForm {
 
   // Theory screen.
   TPanel* Panel6 = nullptr;
-  TImage* Image3 = nullptr;  // portrait
+  TImage* Image3 = nullptr;   // portrait
   TLabel* Label26 = nullptr;  // portrait caption
   TLabel* Label27 = nullptr;  // theory text
   TPanel* Panel8 = nullptr;   // "OK"
 
   // Title screen.
   TPanel* Panel7 = nullptr;
-  TLabel* Label28 = nullptr;  // title
-  TLabel* Label29 = nullptr;  // "Лабораторная работа"
-  TLabel* Label30 = nullptr;  // goal
-  TImage* Image4 = nullptr;   // title picture
+  TLabel* Label28 = nullptr;   // title
+  TLabel* Label29 = nullptr;   // "Лабораторная работа"
+  TLabel* Label30 = nullptr;   // goal
+  TImage* Image4 = nullptr;    // title picture
   TButton* Button7 = nullptr;  // "описание работы"
   TButton* Button8 = nullptr;  // "эксперимент"
 

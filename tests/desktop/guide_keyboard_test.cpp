@@ -33,7 +33,7 @@ class GuideKeyboardTest : public ::testing::Test {
   }
   // The nine step labels in step order, and which explanation is shown.
   std::vector<QWidget*> Steps() const {
-    return {w->Label8, w->Label9, w->Label10, w->Label11, w->Label13,
+    return {w->Label8,  w->Label9,  w->Label10, w->Label11, w->Label13,
             w->Label15, w->Label14, w->Label12, w->Label16};
   }
   int ShownExplanation() const {

@@ -54,8 +54,8 @@ TEST_F(KeyboardTest, TheWorkspaceStartsWithTheFocusOnItsFirstControl) {
 
 TEST_F(KeyboardTest, TabRunsThroughBothGroupsInTheKeyboardOrderAndRoundAgain) {
   w->Button2->setFocus();
-  const std::vector<QWidget*> forward{w->Button2, w->Button1, w->Button4, w->Button5,
-                                      w->Edit3,   w->Edit1,   w->Edit2,   w->ScrollBar1,
+  const std::vector<QWidget*> forward{w->Button2,    w->Button1, w->Button4, w->Button5,
+                                      w->Edit3,      w->Edit1,   w->Edit2,   w->ScrollBar1,
                                       w->ScrollBar2, w->Button2};
   EXPECT_EQ(Walk(Qt::Key_Tab, Qt::NoModifier, 9), forward);
   const std::vector<QWidget*> backward(forward.rbegin(), forward.rend());

@@ -51,8 +51,10 @@ Box AnswerErrorBox(Raise raise) {
     if (!box || !box->isVisible()) return;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen = {box->windowTitle(), box->text(), ok ? ok->text() : QString()};
-    if (ok) ok->click();
-    else box->reject();
+    if (ok)
+      ok->click();
+    else
+      box->reject();
   });
   poll.start();
   raise();
@@ -91,7 +93,8 @@ TEST_F(QtTextsTest, TheErrorBoxsButtonIsQtsOwnAndTheRestIsTheProgramsOwn) {
     ASSERT_TRUE(russian.load(QStringLiteral("qtbase_ru"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     expected = russian.translate("QPlatformTheme", "OK");
-    EXPECT_TRUE(expected == QStringLiteral("OK") || expected == QStringLiteral("ОК")) << expected.toStdString();
+    EXPECT_TRUE(expected == QStringLiteral("OK") || expected == QStringLiteral("ОК"))
+        << expected.toStdString();
   }
   EXPECT_EQ(box.button, expected);
   EXPECT_EQ(box.caption, QStringLiteral("projectile-lab"));

@@ -66,8 +66,10 @@ class ScaledWindowTest : public ::testing::Test {
     for (int i = from; i < to; ++i) {
       const QRgb c = alongRow ? shot.pixel(i, fixed) : shot.pixel(fixed, i);
       if ((c & 0xFFFFFFu) != 0) continue;
-      if (!runs.empty() && runs.back().start + runs.back().length == i) ++runs.back().length;
-      else runs.push_back({i, 1});
+      if (!runs.empty() && runs.back().start + runs.back().length == i)
+        ++runs.back().length;
+      else
+        runs.push_back({i, 1});
     }
     return runs;
   }

@@ -242,11 +242,10 @@ class Lab {
     FUZZ_CHECK(Same(s_.PosX, before.PosX) && Same(s_.PosY, before.PosY) &&
                    Same(s_.ElapsedMs, before.ElapsedMs) && Same(s_.Gravity, before.Gravity),
                where);
-    FUZZ_CHECK(scene_.ball.Left() == figures.ball.Left() &&
-                   scene_.ball.Top() == figures.ball.Top() &&
-                   scene_.cartBody.Left() == figures.cartBody.Left() &&
-                   scene_.readout == figures.readout,
-               where);
+    FUZZ_CHECK(
+        scene_.ball.Left() == figures.ball.Left() && scene_.ball.Top() == figures.ball.Top() &&
+            scene_.cartBody.Left() == figures.cartBody.Left() && scene_.readout == figures.readout,
+        where);
   }
 
   void Ticks(long n) {
@@ -284,9 +283,9 @@ class Lab {
     const auto& r = scene_.rearWheel;
     const auto& f = scene_.frontWheel;
     const auto at = [&] {
-      return std::string(where) + " (tick " + std::to_string(ticks_) + ") PosX " +
-             Show(s_.PosX) + " PosY " + Show(s_.PosY) + " ball " + std::to_string(b.Left()) +
-             "," + std::to_string(b.Top()) + " cart " + std::to_string(c.Left()) + " wheels " +
+      return std::string(where) + " (tick " + std::to_string(ticks_) + ") PosX " + Show(s_.PosX) +
+             " PosY " + Show(s_.PosY) + " ball " + std::to_string(b.Left()) + "," +
+             std::to_string(b.Top()) + " cart " + std::to_string(c.Left()) + " wheels " +
              std::to_string(r.Left()) + "," + std::to_string(f.Left());
     };
     constexpr int kLimit = lab::FigureCoordLimit;

@@ -21,7 +21,9 @@ namespace {
 // the workspace existed yet.
 class FirstPaintWatcher : public QObject {
  public:
-  explicit FirstPaintWatcher(lab::TForm1& form) : form_(form) { form.Panel7->installEventFilter(this); }
+  explicit FirstPaintWatcher(lab::TForm1& form) : form_(form) {
+    form.Panel7->installEventFilter(this);
+  }
   bool Painted() const { return painted_; }
   bool WorkspaceAtFirstPaint() const { return workspaceAtFirstPaint_; }
 
@@ -86,7 +88,8 @@ TEST_F(FirstFrameTest, TheTitleScreenIsPaintedAloneAndTheRestFollowsWithoutInput
 
   // Shown as laid out: every control but the procedure screen, which waits
   // for «ход работы».
-  for (QWidget* control : std::vector<QWidget*>{f.Panel1, f.GroupBox1, f.GroupBox2, f.Panel2, f.Panel6, f.Panel7})
+  for (QWidget* control :
+       std::vector<QWidget*>{f.Panel1, f.GroupBox1, f.GroupBox2, f.Panel2, f.Panel6, f.Panel7})
     EXPECT_TRUE(control->isVisible()) << control->accessibleName().toStdString();
   EXPECT_FALSE(f.Panel3->isVisible());
   EXPECT_TRUE(f.Button1->isVisible());

@@ -18,7 +18,9 @@ namespace {
 
 using lab_test::LabWindow;
 
-QImage Grab(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Grab(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QImage Decoded(std::span<const unsigned char> data) {
   lab::TJPEGImage jpeg;

@@ -51,7 +51,9 @@ class GuideScreensTest : public ::testing::Test {
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
   }
   // A real press at a window point, delivered to whatever lies there.
-  void PressAt(QPoint at) { QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at); }
+  void PressAt(QPoint at) {
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  }
 };
 
 TEST_F(GuideScreensTest, TheWindowOpensOnTheTitleScreenOverTheTheoryScreen) {
@@ -147,7 +149,8 @@ TEST_F(GuideScreensTest, PressesOnTheScreensReachNothingBeneath) {
   const int rulerLeft = w->Panel2->Left();
   // Window points over the bare field of the workspace, on the screens'
   // empty areas, texts and pictures.
-  const std::vector<QPoint> title = {{300, 60}, {100, 200}, {400, 140}, {400, 215}, {400, 320}, {20, 430}};
+  const std::vector<QPoint> title = {{300, 60},  {100, 200}, {400, 140},
+                                     {400, 215}, {400, 320}, {20, 430}};
   for (const QPoint at : title) {
     PressAt(at);
     EXPECT_EQ(Seen(), Screen::Title) << at.x() << "," << at.y();

@@ -42,8 +42,8 @@ QStringList WrappedLines(const QFont& font, int width, const QString& text) {
 // The space the label's wrapped text needs, as the label paints it.
 QRect Needed(const lab::TLabel& label) {
   return QFontMetrics(label.font())
-      .boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                    label.text());
+      .boundingRect(QRect(0, 0, label.width(), 1 << 20),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
 }
 
 QColor TextColour(const QWidget& w) { return w.palette().color(QPalette::WindowText); }
@@ -136,9 +136,10 @@ TEST_F(GuideTextsTest, TitleScreenReadsAsGiven) {
   EXPECT_EQ(Utf8(w->Label28->Caption()),
             "ИЗУЧЕНИЕ  ДВИЖЕНИЯ ТЕЛА,  БРОШЕННОГО   ПОД   УГЛОМ               К ГОРИЗОНТУ");
   EXPECT_EQ(Utf8(w->Label29->Caption()), "Лабораторная работа");
-  EXPECT_EQ(Utf8(w->Label30->Caption()),
-            "                       Цель работы                Изучение движения тела, брошенного под  "
-            "углом  к  горизонту, определение времени,  дальности  и высоты полёта.");
+  EXPECT_EQ(
+      Utf8(w->Label30->Caption()),
+      "                       Цель работы                Изучение движения тела, брошенного под  "
+      "углом  к  горизонту, определение времени,  дальности  и высоты полёта.");
   EXPECT_EQ(Utf8(w->Button7->Caption()), "описание работы");
   EXPECT_EQ(Utf8(w->Button8->Caption()), "эксперимент");
 
@@ -147,9 +148,11 @@ TEST_F(GuideTextsTest, TitleScreenReadsAsGiven) {
   EXPECT_EQ(w->Label30->geometry(), QRect(312, 280, 297, 81));
   EXPECT_EQ(w->Button7->geometry(), QRect(150, 400, 150, 20));
   EXPECT_EQ(w->Button8->geometry(), QRect(340, 400, 150, 20));
-  for (QWidget* c : std::initializer_list<QWidget*>{w->Label28, w->Label29, w->Label30, w->Button7, w->Button8})
+  for (QWidget* c :
+       std::initializer_list<QWidget*>{w->Label28, w->Label29, w->Label30, w->Button7, w->Button8})
     EXPECT_EQ(c->parentWidget(), w->Panel7);
-  for (lab::TLabel* l : {w->Label28, w->Label29, w->Label30}) EXPECT_EQ(TextColour(*l), lab::clNavy);
+  for (lab::TLabel* l : {w->Label28, w->Label29, w->Label30})
+    EXPECT_EQ(TextColour(*l), lab::clNavy);
 
   EXPECT_TRUE(w->Label29->font().bold());
   EXPECT_TRUE(w->Label29->font().italic());
@@ -193,7 +196,8 @@ TEST_F(GuideTextsTest, EveryWrappedTextFitsItsBox) {
     EXPECT_LE(needed.height(), label->height()) << Utf8(label->Caption());
     EXPECT_LE(needed.width(), label->width()) << Utf8(label->Caption());
     const QFontMetrics metrics(label->font());
-    for (const QString& word : label->Caption().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    for (const QString& word :
+         label->Caption().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
       EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << Utf8(word);
     const QStringList lines = WrappedLines(label->font(), label->width(), label->Caption());
     EXPECT_LE(static_cast<int>(lines.size()) * metrics.height(), label->height());
@@ -203,10 +207,12 @@ TEST_F(GuideTextsTest, EveryWrappedTextFitsItsBox) {
 // The runs of spaces in the given texts still do their work in our font:
 // "Цель работы" stands on a line of its own, and so does "К ГОРИЗОНТУ".
 TEST_F(GuideTextsTest, RunsOfSpacesSetHeadingsOnLinesOfTheirOwn) {
-  const QStringList goal = WrappedLines(w->Label30->font(), w->Label30->width(), w->Label30->Caption());
+  const QStringList goal =
+      WrappedLines(w->Label30->font(), w->Label30->width(), w->Label30->Caption());
   ASSERT_GE(goal.size(), 2);
   EXPECT_EQ(Utf8(goal.front()), "Цель работы");
-  const QStringList title = WrappedLines(w->Label28->font(), w->Label28->width(), w->Label28->Caption());
+  const QStringList title =
+      WrappedLines(w->Label28->font(), w->Label28->width(), w->Label28->Caption());
   ASSERT_EQ(title.size(), 3) << Utf8(title.join('|'));
   EXPECT_EQ(Utf8(title.back()), "К ГОРИЗОНТУ");
   // "Цель работы" is roughly centred over the goal.
@@ -225,9 +231,9 @@ TEST_F(GuideTextsTest, TheTitleIsAsLargeAsItsBoxAllows) {
   EXPECT_GE(size, 15);
   if (size < 19) {
     font.setPixelSize(size + 1);
-    const QRect bigger = QFontMetrics(font).boundingRect(QRect(0, 0, 313, 1 << 20),
-                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                                         w->Label28->Caption());
+    const QRect bigger = QFontMetrics(font).boundingRect(
+        QRect(0, 0, 313, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        w->Label28->Caption());
     EXPECT_TRUE(bigger.height() > 73 || bigger.width() > 313);
   }
 }

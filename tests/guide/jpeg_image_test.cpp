@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -57,7 +57,8 @@ Bytes Encode(int width, int height, int components, const std::vector<unsigned c
 // A picture of `width` x `height` filled with one sample tuple.
 Bytes EncodeFlat(int width, int height, std::vector<unsigned char> tuple) {
   std::vector<unsigned char> samples;
-  for (int i = 0; i < width * height; ++i) samples.insert(samples.end(), tuple.begin(), tuple.end());
+  for (int i = 0; i < width * height; ++i)
+    samples.insert(samples.end(), tuple.begin(), tuple.end());
   return Encode(width, height, static_cast<int>(tuple.size()), samples);
 }
 
@@ -91,13 +92,15 @@ TEST(JpegImageAssets, TitlePictureIsAColourCannonOnBlack) {
   int coloured = 0;
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x)
-      if (QColor(picture.pixel(x, y)).hsvSaturation() > 100 && qGray(picture.pixel(x, y)) > 50) ++coloured;
+      if (QColor(picture.pixel(x, y)).hsvSaturation() > 100 && qGray(picture.pixel(x, y)) > 50)
+        ++coloured;
   EXPECT_GT(coloured, picture.width() * picture.height() / 20);
 }
 
 TEST(JpegImageAssets, PortraitIsGreyInThreeComponentsAndNotBlank) {
   lab::TJPEGImage jpeg;
-  ASSERT_TRUE(jpeg.LoadFromMemory(lab::assets::PortraitPicture())) << jpeg.ErrorText().toStdString();
+  ASSERT_TRUE(jpeg.LoadFromMemory(lab::assets::PortraitPicture()))
+      << jpeg.ErrorText().toStdString();
   EXPECT_EQ(jpeg.Width(), 197);
   EXPECT_EQ(jpeg.Height(), 220);
   EXPECT_EQ(jpeg.Components(), 3);
@@ -107,7 +110,8 @@ TEST(JpegImageAssets, PortraitIsGreyInThreeComponentsAndNotBlank) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       const QRgb p = picture.pixel(x, y);
-      ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}), 6)
+      ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}),
+                6)
           << "colour at " << x << "," << y;
       const int g = qGray(p);
       sum += g;
@@ -135,7 +139,8 @@ class JpegImageLayouts : public ::testing::TestWithParam<Layout> {};
 TEST_P(JpegImageLayouts, DecodeToTheColourStored) {
   const Layout& layout = GetParam();
   lab::TJPEGImage jpeg;
-  ASSERT_TRUE(jpeg.LoadFromMemory(EncodeFlat(24, 16, layout.stored))) << jpeg.ErrorText().toStdString();
+  ASSERT_TRUE(jpeg.LoadFromMemory(EncodeFlat(24, 16, layout.stored)))
+      << jpeg.ErrorText().toStdString();
   EXPECT_EQ(jpeg.Width(), 24);
   EXPECT_EQ(jpeg.Height(), 16);
   EXPECT_EQ(jpeg.Components(), layout.components);
@@ -179,7 +184,8 @@ TEST(JpegImageBroken, DataThatIsNoJpegLeavesThePictureEmpty) {
       {"garbage", garbage},
       {"start marker then garbage", soiThenGarbage},
       {"header only", Bytes(title.begin(), title.begin() + 600)},
-      {"half the picture", Bytes(title.begin(), title.begin() + static_cast<long>(title.size() / 2))},
+      {"half the picture",
+       Bytes(title.begin(), title.begin() + static_cast<long>(title.size() / 2))},
       {"all but the end marker", Bytes(title.begin(), title.end() - 2)},
   };
   for (const Case& c : cases) {
@@ -274,7 +280,8 @@ TEST(JpegImageFuzz, RandomDamageNeverCrashesAndLeavesAConsistentResult) {
         default: {  // a run cut out
           const std::size_t at = next(static_cast<uint32_t>(data.size()));
           const std::size_t len = std::min<std::size_t>(1 + next(64), data.size() - at);
-          data.erase(data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + len));
+          data.erase(data.begin() + static_cast<long>(at),
+                     data.begin() + static_cast<long>(at + len));
           break;
         }
       }

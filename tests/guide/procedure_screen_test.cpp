@@ -20,17 +20,21 @@ using lab_test::LabWindow;
 // In step order: the step labels keep their layout names, which do not
 // follow the steps; the explanations do.
 std::array<lab::TLabel*, 9> StepsOf(lab::TForm1& f) {
-  return {f.Label8, f.Label9, f.Label10, f.Label11, f.Label13, f.Label15, f.Label14, f.Label12, f.Label16};
+  return {f.Label8,  f.Label9,  f.Label10, f.Label11, f.Label13,
+          f.Label15, f.Label14, f.Label12, f.Label16};
 }
 std::array<lab::TLabel*, 9> ExplanationsOf(lab::TForm1& f) {
-  return {f.Label17, f.Label18, f.Label19, f.Label20, f.Label21, f.Label22, f.Label23, f.Label24, f.Label25};
+  return {f.Label17, f.Label18, f.Label19, f.Label20, f.Label21,
+          f.Label22, f.Label23, f.Label24, f.Label25};
 }
 
 // A real click at a point of the window, delivered to whatever lies there.
 void ClickAt(lab::TForm1& f, QPoint at) {
   QTest::mouseClick(f.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
-void ClickOn(lab::TForm1& f, QWidget* control) { ClickAt(f, control->mapTo(&f, control->rect().center())); }
+void ClickOn(lab::TForm1& f, QWidget* control) {
+  ClickAt(f, control->mapTo(&f, control->rect().center()));
+}
 
 class ProcedureScreenTest : public ::testing::Test {
  protected:
@@ -69,9 +73,9 @@ TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
   // Each step on its own: the label of step k (whatever its name) shows
   // the explanation of step k.
   for (int k = 1; k <= 9; ++k) cases.push_back({{k}, k});
-  cases.push_back({{8, 8}, 8});                          // the shown step again
-  cases.push_back({{5, 7, 6}, 6});                        // the labels named out of order
-  cases.push_back({{9, 1}, 1});                           // back to the first
+  cases.push_back({{8, 8}, 8});     // the shown step again
+  cases.push_back({{5, 7, 6}, 6});  // the labels named out of order
+  cases.push_back({{9, 1}, 1});     // back to the first
   cases.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9});
   cases.push_back({{9, 8, 7, 6, 5, 4, 3, 2, 1, 4}, 4});
   for (const Case& c : cases) {
@@ -84,7 +88,8 @@ TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
     }
     const auto boxes = ExplanationsOf(*fresh);
     for (int i = 0; i < 9; ++i)
-      EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown) << "clicks " << trace << "box of step " << i + 1;
+      EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown)
+          << "clicks " << trace << "box of step " << i + 1;
   }
 }
 
@@ -110,7 +115,8 @@ TEST_F(ProcedureScreenTest, ClicksOnTheHeadingTheExplanationOrEmptyAreaDoNothing
   ClickOn(w->Label7);
   ClickOn(w->Label20);
   ClickAt(w->Label20->mapTo(w.get(), QPoint(430, 90)));  // the box's blank corner
-  for (const QPoint at : {QPoint(40, 40), QPoint(300, 20), QPoint(50, 250), QPoint(560, 200), QPoint(300, 430)})
+  for (const QPoint at :
+       {QPoint(40, 40), QPoint(300, 20), QPoint(50, 250), QPoint(560, 200), QPoint(300, 430)})
     ClickAt(at);
   // Beside a step label, on its line: the label ends where its text does.
   ClickAt(QPoint(w->Label8->Left() + w->Label8->Width() + 15, w->Label8->Top() + 5));
@@ -137,7 +143,7 @@ TEST_F(ProcedureScreenTest, AFlightGoesOnBeneathTheScreen) {
   EXPECT_GT(w->Flight().ElapsedMs, before);
   Close();
   EXPECT_TRUE(w->Timer1->Enabled());
-  EXPECT_TRUE(w->Button3->Visible());   // "стоп" still shown
+  EXPECT_TRUE(w->Button3->Visible());  // "стоп" still shown
   EXPECT_FALSE(w->Button1->Visible());
 }
 

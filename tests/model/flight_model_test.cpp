@@ -20,7 +20,7 @@ namespace {
 
 using lab::Extended;
 
-constexpr int kRestTop = 353;  // cart top 370 minus ball height 17
+constexpr int kRestTop = 353;     // cart top 370 minus ball height 17
 constexpr int kWheelOffset = 39;  // front wheel left - rear wheel left
 
 class FlightTest : public ::testing::Test {
@@ -97,7 +97,7 @@ TEST_F(FlightTest, FiguresOfTheDefaultFlight) {
 
   const struct {
     int tick, left, top;
-  } expected[] = {{1, 17, 336},   {2, 33, 321},   {3, 50, 306},  {17, 284, 205},
+  } expected[] = {{1, 17, 336},   {2, 33, 321},   {3, 50, 306},   {17, 284, 205},
                   {35, 584, 353}, {36, 601, 353}, {37, 617, 353}, {38, 634, 353}};
   int tick = 0;
   for (const auto& e : expected) {
@@ -276,9 +276,18 @@ TEST(FigureCoord, RoundsAndBounds) {
     double value;
     int coord;
   } cases[] = {
-      {0.0, 0},          {352.5, 352},          {353.5, 354},       {-0.5, 0},
-      {-16.5, -16},      {999999.5, limit},     {1000000.5, limit}, {2147483648.0, limit},
-      {1e300, limit},    {-1e300, -limit},      {inf, limit},       {-inf, -limit},
+      {0.0, 0},
+      {352.5, 352},
+      {353.5, 354},
+      {-0.5, 0},
+      {-16.5, -16},
+      {999999.5, limit},
+      {1000000.5, limit},
+      {2147483648.0, limit},
+      {1e300, limit},
+      {-1e300, -limit},
+      {inf, limit},
+      {-inf, -limit},
       {std::nan(""), limit},
   };
   for (const auto& c : cases) {
@@ -318,9 +327,9 @@ TEST_F(FlightTest, ExtremeLaunchesKeepTheFiguresBounded) {
   const struct {
     Extended speed;
     const char* angle;
-  } cases[] = {{1e300L, "45"}, {huge, "45"},      {40, "1e30"},  {huge, "1e30"},
-               {1e300L, "1e30"}, {40, "-45"},    {-40, "45"},   {-1e300L, "45"},
-               {huge, "-45"},  {40, "-1e30"},    {huge, "90"},  {40, "1e18"}};
+  } cases[] = {{1e300L, "45"},   {huge, "45"},  {40, "1e30"}, {huge, "1e30"},
+               {1e300L, "1e30"}, {40, "-45"},   {-40, "45"},  {-1e300L, "45"},
+               {huge, "-45"},    {40, "-1e30"}, {huge, "90"}, {40, "1e18"}};
   for (const auto& c : cases) {
     SCOPED_TRACE("speed " + lab::FormatReal(c.speed) + " angle " + c.angle);
     Reset(c.speed, c.angle);

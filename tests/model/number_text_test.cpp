@@ -33,6 +33,8 @@ struct ParseCase {
   Extended value;
 };
 
+// One case per line.
+// clang-format off
 const ParseCase kAccepted[] = {
     {".", "45", 45.0L},
     {",", "45", 45.0L},
@@ -57,6 +59,7 @@ const ParseCase kAccepted[] = {
     {".", "007", 7.0L},
     {".", "1e4931", 1e4931L},  // in the extended range, beyond double
 };
+// clang-format on
 
 TEST_F(NumberTextTest, ParseRealAcceptsNumberForms) {
   for (const ParseCase& c : kAccepted) {
@@ -81,6 +84,8 @@ struct RejectCase {
   const char* text;
 };
 
+// One case per line.
+// clang-format off
 const RejectCase kRejected[] = {
     {".", ""},
     {",", ""},
@@ -108,6 +113,7 @@ const RejectCase kRejected[] = {
     {".", "1e5000"},  // beyond the extended range
     {".", "-1e5000"},
 };
+// clang-format on
 
 TEST_F(NumberTextTest, ParseRealRejectsOtherTextsWithTheConversionMessage) {
   for (const RejectCase& c : kRejected) {
@@ -237,10 +243,24 @@ TEST(RoundHalfEven, Table) {
     Extended value;
     std::int64_t rounded;
   } cases[] = {
-      {0.5L, 0},     {1.5L, 2},           {2.5L, 2},     {3.5L, 4},      {0.49L, 0},
-      {0.51L, 1},    {-0.5L, 0},          {-1.5L, -2},   {-2.5L, -2},    {-0.51L, -1},
-      {352.5L, 352}, {353.5L, 354},       {1e30L, kMax}, {-1e30L, kMin}, {inf, kMax},
-      {-inf, kMin},  {9223372036854775808.0L, kMax},     {-9223372036854775808.0L, kMin},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {3.5L, 4},
+      {0.49L, 0},
+      {0.51L, 1},
+      {-0.5L, 0},
+      {-1.5L, -2},
+      {-2.5L, -2},
+      {-0.51L, -1},
+      {352.5L, 352},
+      {353.5L, 354},
+      {1e30L, kMax},
+      {-1e30L, kMin},
+      {inf, kMax},
+      {-inf, kMin},
+      {9223372036854775808.0L, kMax},
+      {-9223372036854775808.0L, kMin},
       {std::numeric_limits<Extended>::quiet_NaN(), 0},
   };
   for (const auto& c : cases) {
@@ -278,8 +298,7 @@ TEST(Trig, SmallAnglesMatchTheLibrary) {
   for (int i = -400; i <= 400; ++i) {
     const Extended x = i / 50.0L;  // -8 .. 8 radians
     EXPECT_NEAR(static_cast<double>(lab::Sine(x)), std::sin(static_cast<double>(x)), 1e-15) << x;
-    EXPECT_NEAR(static_cast<double>(lab::Cosine(x)), std::cos(static_cast<double>(x)), 1e-15)
-        << x;
+    EXPECT_NEAR(static_cast<double>(lab::Cosine(x)), std::cos(static_cast<double>(x)), 1e-15) << x;
   }
   EXPECT_TRUE(std::isnan(lab::Sine(std::numeric_limits<Extended>::quiet_NaN())));
 }

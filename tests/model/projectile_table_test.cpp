@@ -84,8 +84,8 @@ const char kSummaryHeader[] =
 TEST(ProjectileTable, ReferenceFlights) {
   for (const auto& f : lab_test::kReferenceFlights) {
     SCOPED_TRACE(std::to_string(f.speed) + " / " + std::to_string(f.angle));
-    const ToolRun run = RunTable("--speed " + std::to_string(f.speed) + " --angle " +
-                             std::to_string(f.angle));
+    const ToolRun run =
+        RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
@@ -140,11 +140,14 @@ TEST(ProjectileTable, TraceStartsAtTheResetAndEndsThreeTicksAfterLanding) {
   ASSERT_EQ(lines.size(), 1u + 35 + 3 + 1);
   EXPECT_EQ(lines[0], "tick,time_s,ball_left,ball_top,cart_left,rear_wheel_left,front_wheel_left");
   const std::vector<std::string> expected[] = {
-      {"0", "0", "0", "353", "0", "0", "39"},      {"1", "0.02", "17", "336", "17", "17", "56"},
-      {"2", "0.04", "33", "321", "33", "33", "72"}, {"3", "0.06", "50", "306", "50", "50", "89"},
+      {"0", "0", "0", "353", "0", "0", "39"},
+      {"1", "0.02", "17", "336", "17", "17", "56"},
+      {"2", "0.04", "33", "321", "33", "33", "72"},
+      {"3", "0.06", "50", "306", "50", "50", "89"},
   };
   for (int tick = 0; tick < 4; ++tick) EXPECT_EQ(Fields(lines[tick + 1]), expected[tick]);
-  EXPECT_EQ(Fields(lines[36]), (std::vector<std::string>{"35", "0.7", "584", "353", "584", "584", "623"}));
+  EXPECT_EQ(Fields(lines[36]),
+            (std::vector<std::string>{"35", "0.7", "584", "353", "584", "584", "623"}));
   EXPECT_EQ(Fields(lines[37])[2], "601");
   EXPECT_EQ(Fields(lines[38])[2], "617");
   EXPECT_EQ(Fields(lines[39])[2], "634");

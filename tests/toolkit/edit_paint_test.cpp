@@ -94,10 +94,10 @@ TEST_P(EditPaintTest, EveryReadoutOfALongFlight) {
 // wide text left behind, the field and QLineEdit agree on the next ones.
 TEST_P(EditPaintTest, TextsThatFitAfterTextsThatDoNot) {
   const std::vector<QString> texts{
-      "0",      "0,84",  "12345,678", "0",       "1,02",   "123456789", "9,98",   "10",
-      "0,02",   "99,98", "1",         "1e300",   "45",     "-0,5",      "7",      "40",
-      "1234,5", "90",    "5",         "100000",  "0,1",    "2,34",      "ab cd",  "45  ",
-      "  45",   " ",     "0.5",       "1E4000",  "-",      "W",         "00000",  "0"};
+      "0",      "0,84",  "12345,678", "0",      "1,02", "123456789", "9,98",  "10",
+      "0,02",   "99,98", "1",         "1e300",  "45",   "-0,5",      "7",     "40",
+      "1234,5", "90",    "5",         "100000", "0,1",  "2,34",      "ab cd", "45  ",
+      "  45",   " ",     "0.5",       "1E4000", "-",    "W",         "00000", "0"};
   for (const QString& text : texts) EXPECT_TRUE(ShowsAsQLineEdit(text));
 }
 
@@ -131,8 +131,13 @@ TEST_P(EditPaintTest, TextsAtTheWidthWhereQLineEditStartsToScroll) {
 // Texts QLineEdit draws with more than the field's own font or more than the
 // text: the field leaves them to QLineEdit.
 TEST_P(EditPaintTest, TextsAndStatesLeftToQLineEdit) {
-  const std::vector<QString> texts{"", "ДВА", "угол 45", "4\t5", QString::fromUtf8("\u0661\u0662"),
-                                   QString::fromUtf8("\u4e2d\u6587"), "0,84"};
+  const std::vector<QString> texts{"",
+                                   "ДВА",
+                                   "угол 45",
+                                   "4\t5",
+                                   QString::fromUtf8("\u0661\u0662"),
+                                   QString::fromUtf8("\u4e2d\u6587"),
+                                   "0,84"};
   for (const QString& text : texts) EXPECT_TRUE(ShowsAsQLineEdit(text));
 
   // A selection shows without the focus too.

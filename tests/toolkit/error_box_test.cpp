@@ -49,9 +49,11 @@ TEST(ErrorBox, FullStopIsAppendedOnlyWhenMissing) {
 
 TEST(ErrorBox, TextIsShownPlainNotAsMarkup) {
   lab_test::ErrorBoxWatcher watcher;
-  lab::TApplication::Guard([] { throw lab::EConvertError(lab::ConversionErrorMessage("<b>x</b>")); });
+  lab::TApplication::Guard(
+      [] { throw lab::EConvertError(lab::ConversionErrorMessage("<b>x</b>")); });
   ASSERT_EQ(watcher.Boxes().size(), 1u);
-  EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("'<b>x</b>' is not a valid floating point value."));
+  EXPECT_EQ(watcher.Boxes()[0].text,
+            QStringLiteral("'<b>x</b>' is not a valid floating point value."));
   EXPECT_EQ(watcher.Boxes()[0].format, Qt::PlainText);
 }
 

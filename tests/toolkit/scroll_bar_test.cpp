@@ -54,7 +54,8 @@ TEST_F(SliderTest, EveryUserChangeFiresOnceWithTheNewPosition) {
   const UserAction actions[] = {
       {"right arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddLine); }, 21},
       {"left arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubLine); }, 19},
-      {"track right of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddPage); }, 25},
+      {"track right of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddPage); },
+       25},
       {"track left of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubPage); }, 15},
       {"key Right", [](auto* b) { QTest::keyClick(b, Qt::Key_Right); }, 21},
       {"key Left", [](auto* b) { QTest::keyClick(b, Qt::Key_Left); }, 19},

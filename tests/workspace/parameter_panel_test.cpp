@@ -95,7 +95,7 @@ TEST_F(ParameterPanelTest, TypedAnglesFollowTheLocaleSeparator) {
     const char* text;
     bool accepted;
   } cases[] = {
-      {",", "45,5", true}, {",", "45.5", false}, {".", "45.5", true},
+      {",", "45,5", true},  {",", "45.5", false}, {".", "45.5", true},
       {".", "45,5", false}, {",", " -12 ", true}, {",", "1e2", true},
   };
   for (const auto& c : cases) {
@@ -115,7 +115,7 @@ TEST_F(ParameterPanelTest, SpeedSliderStoppedByABadAngle) {
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "'' is not a valid floating point value.");
   EXPECT_EQ(w->Edit1->Text(), "39");                 // written before the failure
-  EXPECT_DOUBLE_EQ(w->Flight().Speed, 39 * 0.59);   // taken before the failure
+  EXPECT_DOUBLE_EQ(w->Flight().Speed, 39 * 0.59);    // taken before the failure
   EXPECT_EQ(w->Flight().AngleRad, before.AngleRad);  // the rest as it was
   EXPECT_EQ(w->Flight().VelX, before.VelX);
   EXPECT_EQ(w->Flight().VelY, before.VelY);
@@ -126,7 +126,8 @@ TEST_F(ParameterPanelTest, AngleSliderStoppedByABadSpeed) {
   TypeInto(w->Edit1, QString::fromUtf8("сорок"));
   Arrow(w->ScrollBar2, QStyle::SC_ScrollBarAddLine);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_EQ(boxes.Boxes()[0].text, QString::fromUtf8("'сорок' is not a valid floating point value."));
+  EXPECT_EQ(boxes.Boxes()[0].text,
+            QString::fromUtf8("'сорок' is not a valid floating point value."));
   EXPECT_EQ(w->Edit2->Text(), "46");
   EXPECT_EQ(w->Flight().Speed, before.Speed);
   EXPECT_EQ(w->Flight().AngleRad, before.AngleRad);

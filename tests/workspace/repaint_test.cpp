@@ -50,8 +50,8 @@ TEST_F(RepaintTest, ATickRepaintsOnlyTheAreasTheFiguresLeftAndEntered) {
     SCOPED_TRACE(tick);
     PaintRecorder recorder;
     recorder.Watch(w.get());
-    for (QWidget* other : std::initializer_list<QWidget*>{w->Panel1, w->Panel2, w->GroupBox1,
-                                                          w->GroupBox2})
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{w->Panel1, w->Panel2, w->GroupBox1, w->GroupBox2})
       recorder.Watch(other);
     const QRegion before = Figures();
     w->Timer1->Fire();
@@ -61,7 +61,8 @@ TEST_F(RepaintTest, ATickRepaintsOnlyTheAreasTheFiguresLeftAndEntered) {
     EXPECT_TRUE((painted - expected).isEmpty()) << "painted outside the figures' boxes: " << [&] {
       std::string s;
       for (const QRect& r : painted - expected)
-        s += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) + "; ";
+        s += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+             "x" + std::to_string(r.height()) + "; ";
       return s;
     }();
     // All of the figures' boxes not covered by a control was repainted.
@@ -69,10 +70,10 @@ TEST_F(RepaintTest, ATickRepaintsOnlyTheAreasTheFiguresLeftAndEntered) {
     for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (child->isVisible()) uncovered -= child->geometry();
     EXPECT_TRUE((uncovered - painted).isEmpty()) << "a figure's old or new box was not repainted";
-    for (QWidget* other : std::initializer_list<QWidget*>{w->Panel1, w->Panel2, w->GroupBox1,
-                                                          w->GroupBox2})
-      EXPECT_FALSE(recorder.painted.count(other)) << other->metaObject()->className() << " at "
-                                                  << other->x() << "," << other->y();
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{w->Panel1, w->Panel2, w->GroupBox1, w->GroupBox2})
+      EXPECT_FALSE(recorder.painted.count(other))
+          << other->metaObject()->className() << " at " << other->x() << "," << other->y();
   }
 }
 

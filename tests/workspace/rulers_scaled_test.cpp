@@ -51,8 +51,10 @@ class ScaledRulersTest : public ::testing::Test {
     std::vector<Stroke> strokes;
     for (int x = x0; x < x1; ++x) {
       if (!IsBlack(shot.pixel(x, y))) continue;
-      if (!strokes.empty() && strokes.back().start + strokes.back().length == x) ++strokes.back().length;
-      else strokes.push_back({x, 1});
+      if (!strokes.empty() && strokes.back().start + strokes.back().length == x)
+        ++strokes.back().length;
+      else
+        strokes.push_back({x, 1});
     }
     return strokes;
   }
@@ -60,8 +62,10 @@ class ScaledRulersTest : public ::testing::Test {
     std::vector<Stroke> strokes;
     for (int y = y0; y < y1; ++y) {
       if (!IsBlack(shot.pixel(x, y))) continue;
-      if (!strokes.empty() && strokes.back().start + strokes.back().length == y) ++strokes.back().length;
-      else strokes.push_back({y, 1});
+      if (!strokes.empty() && strokes.back().start + strokes.back().length == y)
+        ++strokes.back().length;
+      else
+        strokes.push_back({y, 1});
     }
     return strokes;
   }
@@ -122,7 +126,8 @@ TEST_F(ScaledRulersTest, HorizontalMarksStayOneSolidLineEach) {
   for (int i = 10; 3 * i - 2 < 632; i += 5) {
     const int column = Device(3 * i - 2);
     const int from = i % 10 == 0 ? top : Device(388);
-    EXPECT_EQ(StrokesInColumn(column, top, base + dot + 2), (std::vector<Stroke>{{from, base + dot - from}}))
+    EXPECT_EQ(StrokesInColumn(column, top, base + dot + 2),
+              (std::vector<Stroke>{{from, base + dot - from}}))
         << "mark " << i;
   }
 }

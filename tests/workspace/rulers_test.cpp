@@ -70,8 +70,10 @@ class ImageCanvasTest : public ::testing::Test {
     const QImage& b = picture.Bitmap();
     for (int y = 0; y < b.height(); ++y)
       for (int x = 0; x < b.width(); ++x)
-        if (IsBlack(b.pixel(x, y))) black.insert({x, y});
-        else EXPECT_TRUE(Is(b.pixel(x, y), lab::clWhite)) << x << "," << y;
+        if (IsBlack(b.pixel(x, y)))
+          black.insert({x, y});
+        else
+          EXPECT_TRUE(Is(b.pixel(x, y), lab::clWhite)) << x << "," << y;
     return black;
   }
   QWidget host;
@@ -199,9 +201,9 @@ TEST_F(RulersTest, HorizontalRulerMarksInTheWindow) {
     const char* kind;
     int column, topRow;
   } marks[] = {
-      {1, "first visible", 1, 390},  {4, "short", 10, 390},   {5, "middle", 13, 388},
-      {10, "long (1)", 28, 384},     {15, "middle", 43, 388}, {50, "long (5)", 148, 384},
-      {190, "long (19)", 568, 384},  {195, "middle", 583, 388}, {200, "long (20)", 598, 384},
+      {1, "first visible", 1, 390},    {4, "short", 10, 390},     {5, "middle", 13, 388},
+      {10, "long (1)", 28, 384},       {15, "middle", 43, 388},   {50, "long (5)", 148, 384},
+      {190, "long (19)", 568, 384},    {195, "middle", 583, 388}, {200, "long (20)", 598, 384},
       {211, "last visible", 631, 390},
   };
   for (const Mark& m : marks) {
@@ -239,8 +241,8 @@ TEST_F(RulersTest, VerticalRulerMarksInTheWindow) {
     const char* kind;
     int row, leftColumn;
   } marks[] = {
-      {7, "first visible", 1, 606}, {10, "long (12)", 10, 600},   {15, "middle", 25, 604},
-      {30, "long (10)", 70, 600},   {80, "long (5)", 220, 600},   {105, "middle", 295, 604},
+      {7, "first visible", 1, 606}, {10, "long (12)", 10, 600},      {15, "middle", 25, 604},
+      {30, "long (10)", 70, 600},   {80, "long (5)", 220, 600},      {105, "middle", 295, 604},
       {120, "long (1)", 340, 600},  {129, "last visible", 367, 606},
   };
   for (const Mark& m : marks) {
@@ -295,8 +297,9 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * mark), 2) << ink.left() << ".." << ink.right();
-    EXPECT_GT(ink.top(), 394);      // below the marks
+    EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * mark), 2)
+        << ink.left() << ".." << ink.right();
+    EXPECT_GT(ink.top(), 394);          // below the marks
     EXPECT_LT(ink.bottom(), 384 + 32);  // above the strip's lower edge
   }
   // Beside the vertical ruler: 10 and 5 units above its zero at y = 370.
@@ -307,8 +310,9 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(std::abs(ink.top() + ink.bottom() - 2 * mark), 2) << ink.top() << ".." << ink.bottom();
-    EXPECT_GT(ink.left(), 611);  // clear of the base line
+    EXPECT_LE(std::abs(ink.top() + ink.bottom() - 2 * mark), 2)
+        << ink.top() << ".." << ink.bottom();
+    EXPECT_GT(ink.left(), 611);   // clear of the base line
     EXPECT_LT(ink.right(), 631);  // within the white column, inside the panel
   }
   EXPECT_EQ(w->Label3->geometry(), QRect(8, 16, 613, 16));
@@ -360,8 +364,8 @@ TEST_F(RulersTest, OnlyALeftPressOnTheBareFieldMovesTheRuler) {
 }
 
 TEST_F(RulersTest, NoPressReachesTheFieldUnderAFullWindowScreen) {
-  for (auto [name, screen] : {std::pair{"procedure", w->Panel3}, {"theory", w->Panel6},
-                              {"title", w->Panel7}}) {
+  for (auto [name, screen] :
+       {std::pair{"procedure", w->Panel3}, {"theory", w->Panel6}, {"title", w->Panel7}}) {
     SCOPED_TRACE(name);
     screen->SetVisible(true);
     for (QPoint at : {QPoint(300, 200), QPoint(20, 300), QPoint(620, 375)}) {
@@ -399,7 +403,7 @@ TEST_F(RulersTest, MovedOverTheControlGroupsTheRulerCoversThem) {
   Press({500, 250});
   ASSERT_EQ(w->Panel2->Left(), 500);
   QImage shot = Grab(*w);
-  for (int y = 2; y < 211; ++y) {  // both groups' rows
+  for (int y = 2; y < 211; ++y) {                   // both groups' rows
     ASSERT_TRUE(IsBlack(shot.pixel(510, y))) << y;  // the base line
     ASSERT_TRUE(Is(shot.pixel(505, y), lab::clWhite) || IsBlack(shot.pixel(505, y))) << y;
     ASSERT_TRUE(Is(shot.pixel(520, y), lab::clWhite) || IsNavyInk(shot.pixel(520, y))) << y;
@@ -427,7 +431,10 @@ TEST_F(RulersTest, TheDefaultFlightLandsBetween19And20) {
   int ballLeft = -1;
   for (int x = 560; x < 600 && ballLeft < 0; ++x)
     for (int y = 353; y < 370; ++y)
-      if (qGray(shot.pixel(x, y)) < 128) { ballLeft = x; break; }
+      if (qGray(shot.pixel(x, y)) < 128) {
+        ballLeft = x;
+        break;
+      }
   EXPECT_EQ(ballLeft, 584);
   // Long marks reach the strip's top row; between 19 and 20 there is none.
   std::vector<int> longMarks;

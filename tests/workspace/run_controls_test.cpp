@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -189,7 +189,8 @@ TEST_F(RunControlsTest, KeyboardOrderOfTheRunControls) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     order.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(order, (std::vector<QWidget*>{w->Button2, w->Button1, w->Button4, w->Button5, w->Edit3}));
+  EXPECT_EQ(order,
+            (std::vector<QWidget*>{w->Button2, w->Button1, w->Button4, w->Button5, w->Edit3}));
 }
 
 TEST_F(RunControlsTest, SpaceStartsAndStopsAndTheFocusFollowsTheSwap) {
