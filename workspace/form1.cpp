@@ -1,6 +1,8 @@
 #include "workspace/form1.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QShortcut>
 
 #include "model/flight_model.h"
 #include "toolkit/application.h"
@@ -20,6 +22,11 @@ TForm1::TForm1() {
   // shows nothing else: it is built now, and the rest once that frame is
   // painted (see CreateWorkspace).
   CreateTitleScreen();
+  // Ctrl+J asks for the lab journal on every screen of the window.
+  auto* journalKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+  connect(journalKey, &QShortcut::activated, this, [this] {
+    if (listener_) listener_->JournalRequested();
+  });
 }
 
 void TForm1::CreateWorkspace() {
@@ -75,6 +82,14 @@ void TForm1::FormCreate() {
   ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/false);
   DrawRulers();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (listener_ && !listener_->LabMayClose()) {
+    event->ignore();
+    return;
+  }
+  TForm::closeEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -16,6 +16,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "workspace/form_scene.h"
+#include "workspace/lab_listener.h"
 
 namespace lab {
 
@@ -110,6 +111,9 @@ class TForm1 : public TForm {
   void CreateWorkspace();
   bool WorkspaceCreated() const { return workspaceCreated_; }
 
+  // Who follows the pupil's work (the lab journal), or none. Not owned.
+  void SetListener(LabListener* listener) { listener_ = listener; }
+
   // The flight model's state, one record for the program's life.
   FlightState& Flight() { return flight_; }
   FormScene& Scene() { return scene_; }
@@ -143,6 +147,7 @@ class TForm1 : public TForm {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -159,6 +164,7 @@ class TForm1 : public TForm {
 
   void ShowExplanation(int step);  // 1..9
 
+  LabListener* listener_ = nullptr;
   bool workspaceQueued_ = false;
   bool workspaceCreated_ = false;
   FlightState flight_;
