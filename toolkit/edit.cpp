@@ -1,7 +1,7 @@
 #include "toolkit/edit.h"
 
-#include "toolkit/click.h"
 #include "toolkit/focus_mark.h"
+#include "toolkit/palette.h"
 
 #include <algorithm>
 
