@@ -28,6 +28,7 @@ void TForm::ShowCreatedControls() {
 
 void TForm::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (PaintBelowFigures) PaintBelowFigures(painter, event->region());
   figures_.Paint(painter, event->region());
 }
 

@@ -8,6 +8,9 @@
 #include "toolkit/figure_layer.h"
 #include "toolkit/screen_focus.h"
 
+class QPainter;
+class QRegion;
+
 namespace lab {
 
 class TShape;
@@ -20,7 +23,7 @@ struct TShiftState {
 
 // A top-level window. Its three jobs, each in a part of its own:
 // - its figures (FigureLayer), painted on its own surface below all its
-//   child controls;
+//   child controls, and under them whatever PaintBelowFigures paints;
 // - presses on its bare surface (not on a figure, not on a control),
 //   reported as OnMouseDown with client coordinates;
 // - the keyboard on the screen on show (ScreenFocus).
@@ -34,6 +37,10 @@ class TForm : public QWidget {
   void SetClientSize(int width, int height) { resize(width, height); }
 
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
+
+  // Paints on the window's surface before the figures, for the region being
+  // repainted (a path of the flight); none by default.
+  std::function<void(QPainter&, const QRegion&)> PaintBelowFigures;
 
   // Takes a figure; later figures paint over earlier ones.
   TShape* AddFigure(std::unique_ptr<TShape> figure) { return figures_.Add(std::move(figure)); }

@@ -9,6 +9,17 @@ TTimer::TTimer(QObject* parent) : QObject(parent) {
   connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
 }
 
+void TTimer::SetInterval(int ms) {
+  interval_ = ms;
+  timer_.setInterval(interval_ * slowdown_);
+}
+
+void TTimer::SetSlowdown(int divisor) {
+  if (divisor < 1 || divisor == slowdown_) return;
+  slowdown_ = divisor;
+  timer_.setInterval(interval_ * slowdown_);  // a running timer restarts with it
+}
+
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == timer_.isActive()) return;  // switching on again keeps the phase
   if (enabled)

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include "model/flight_model.h"
@@ -13,6 +15,7 @@ namespace lab {
 
 TForm1::TForm1() {
   SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
+  instruments_ = std::make_unique<LabInstruments>(*this);
   move(192, 107);
   SetClientSize(632, 446);
   setFont(LayoutFont(11, false));
@@ -48,6 +51,7 @@ void TForm1::CreateWorkspace() {
   scene_ = std::make_unique<FormScene>(*Shape1, *Shape2, *Shape3, *Shape4, *Edit3, *Timer1);
   OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
   TApplication::Guard([this] { FormCreate(); });
+  instruments_->Attach(*Timer1, flight_, *scene_);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -86,6 +90,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   TForm::closeEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // A key reaches the window only when the focused control did not take it.
+  // The instruments' keys act on the workspace alone, and never while a field
+  // has the focus: whatever a field does not take stays its own (a `.` is
+  // its decimal separator).
+  const bool fieldFocused = qobject_cast<QLineEdit*>(focusWidget()) != nullptr;
+  if (WorkspaceCreated() && TopScreen() == nullptr && !fieldFocused &&
+      instruments_->HandleKey(*event)) {
+    event->accept();
+    return;
+  }
+  TForm::keyPressEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

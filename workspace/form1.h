@@ -19,6 +19,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "workspace/form_scene.h"
+#include "workspace/instruments.h"
 #include "workspace/lab_listener.h"
 
 namespace lab {
@@ -121,6 +122,10 @@ class TForm1 : public TForm {
   // Who follows the pupil's work (the lab journal), or none. Not owned.
   void SetListener(LabListener* listener) { listener_ = listener; }
 
+  // Slow motion, single ticks and the path of the flight, all off at start
+  // (workspace/instruments.h); for the journal and the tests.
+  LabInstruments& Instruments() { return *instruments_; }
+
   // The flight model's state, one record for the program's life.
   FlightState& Flight() { return flight_; }
 
@@ -154,6 +159,7 @@ class TForm1 : public TForm {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // the instruments' keys
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -174,6 +180,7 @@ class TForm1 : public TForm {
   bool workspaceQueued_ = false;
   FlightState flight_;
   std::unique_ptr<FormScene> scene_;  // once the workspace is built
+  std::unique_ptr<LabInstruments> instruments_;
 };
 
 }  // namespace lab

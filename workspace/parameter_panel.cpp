@@ -44,6 +44,7 @@ void TForm1::CreateParameterPanel() {
 void TForm1::ScrollBar1Change() {
   Edit1->SetText(QString::fromStdString(FormatReal(ScrollBar1->Position())));
   SetLaunch(flight_, ScrollBar1->Position(), Edit2->Text().toStdString());
+  instruments_->NewThrow();  // the ball flies off anew from where it is
 }
 
 // Angle slider: echo the angle, then relaunch with the speed field's text.
@@ -51,6 +52,7 @@ void TForm1::ScrollBar2Change() {
   Edit2->SetText(QString::fromStdString(FormatInt(ScrollBar2->Position())));
   const Extended speed = ParseReal(Edit1->Text().toStdString());
   SetLaunch(flight_, speed, Edit2->Text().toStdString());
+  instruments_->NewThrow();
 }
 
 }  // namespace lab

@@ -53,11 +53,13 @@ static void Swap(TButton* from, TButton* to) {
 void TForm1::Button1Click() {  // "пуск"
   Timer1->SetEnabled(true);
   Swap(Button1, Button3);
+  instruments_->RunStateChanged();
 }
 
 void TForm1::Button3Click() {  // "стоп"
   Timer1->SetEnabled(false);
   Swap(Button3, Button1);
+  instruments_->RunStateChanged();
   if (listener_) {
     const LaunchValues launch = LaunchValuesOf(flight_);
     listener_->FlightStopped({launch.speed, launch.angle, flight_.ElapsedMs / 1000.0});
@@ -65,11 +67,16 @@ void TForm1::Button3Click() {  // "стоп"
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are
+  instruments_->NewThrow();    // first: a bad angle text stops the reset half-way
   ResetFlight(flight_, *scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/true);
 }
 
-void TForm1::Timer1Timer() { StepFlight(flight_, *scene_); }
+void TForm1::Timer1Timer() {
+  instruments_->BeforeTick();
+  StepFlight(flight_, *scene_);
+  instruments_->AfterTick();
+}
 
 void TForm1::Button4Click() { Panel3->SetVisible(true); }  // "ход работы"
 

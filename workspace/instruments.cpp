@@ -1,0 +1,183 @@
+#include "workspace/instruments.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QString>
+
+#include "model/flight_model.h"
+#include "toolkit/application.h"
+#include "toolkit/dot_trace.h"
+#include "toolkit/form.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
+
+namespace lab {
+namespace {
+
+// What the title says after the window's own title at each slowdown.
+QString CaptionSuffix(int slowdown) {
+  switch (slowdown) {
+    case 2: return QStringLiteral(" — замедление ×½");
+    case 4: return QStringLiteral(" — замедление ×¼");
+    case 10: return QStringLiteral(" — замедление ×⅒");
+    default: return {};
+  }
+}
+
+enum class KeyAction { None, Slower, Faster, Step, TenSteps, Trace };
+
+// Keys are told apart by the key they report, so that the same physical key
+// works on a US and on a Russian layout: there `[`, `]`, `.`, `T` type х, ъ,
+// ю, е, which Qt reports as the upper-case letter. The `.` of the Russian
+// layout (on the US `/`) is Key_Period too, and its Shift gives a comma.
+KeyAction ActionOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return KeyAction::None;
+  const bool shift = mods & Qt::ShiftModifier;
+  switch (event.key()) {
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft:
+    case 0x0425:  // Х
+      return KeyAction::Slower;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight:
+    case 0x042A:  // Ъ
+      return KeyAction::Faster;
+    case Qt::Key_Period:
+    case 0x042E:  // Ю
+      return shift ? KeyAction::TenSteps : KeyAction::Step;
+    case Qt::Key_Greater: return KeyAction::TenSteps;
+    case Qt::Key_Comma:
+      // Shift+`.` of the Russian layout; the keypad's separator in locales
+      // that put a comma there. The US comma is neither.
+      if (shift) return KeyAction::TenSteps;
+      return (mods & Qt::KeypadModifier) ? KeyAction::Step : KeyAction::None;
+    case Qt::Key_T:
+    case 0x0415:  // Е
+      return KeyAction::Trace;
+    default: return KeyAction::None;
+  }
+}
+
+}  // namespace
+
+LabInstruments::LabInstruments(TForm& window)
+    : window_(window), trace_(std::make_unique<DotTrace>(window)) {
+  window_.PaintBelowFigures = [trace = trace_.get()](QPainter& painter, const QRegion& region) {
+    trace->Paint(painter, region);
+  };
+}
+
+LabInstruments::~LabInstruments() { window_.PaintBelowFigures = nullptr; }
+
+bool LabInstruments::SetSlowdown(int divisor) {
+  if (std::find(kSlowdowns.begin(), kSlowdowns.end(), divisor) == kSlowdowns.end()) return false;
+  if (divisor == slowdown_) return true;
+  const QString oldSuffix = CaptionSuffix(slowdown_);
+  QString caption = window_.Caption();
+  if (!oldSuffix.isEmpty() && caption.endsWith(oldSuffix)) caption.chop(oldSuffix.size());
+  slowdown_ = divisor;
+  window_.SetCaption(caption + CaptionSuffix(slowdown_));
+  if (timer_) timer_->SetSlowdown(slowdown_);
+  Changed();
+  return true;
+}
+
+void LabInstruments::Slower() {
+  const auto at = std::find(kSlowdowns.begin(), kSlowdowns.end(), slowdown_);
+  if (at + 1 != kSlowdowns.end()) SetSlowdown(*(at + 1));
+}
+
+void LabInstruments::Faster() {
+  const auto at = std::find(kSlowdowns.begin(), kSlowdowns.end(), slowdown_);
+  if (at != kSlowdowns.begin()) SetSlowdown(*(at - 1));
+}
+
+bool LabInstruments::CanStep() const { return timer_ != nullptr && !timer_->Enabled(); }
+
+int LabInstruments::StepTicks(int n) {
+  int ran = 0;
+  // An error box shown by a tick lets the pupil start the flight meanwhile:
+  // the steps end there.
+  for (; ran < n && CanStep(); ++ran) timer_->Fire();
+  return ran;
+}
+
+bool LabInstruments::TraceShown() const { return trace_->Shown(); }
+
+void LabInstruments::SetTraceShown(bool shown) {
+  if (shown == trace_->Shown()) return;
+  trace_->SetShown(shown);
+  Changed();
+}
+
+InstrumentState LabInstruments::State() const { return {slowdown_, TraceShown(), CanStep()}; }
+
+void LabInstruments::Attach(TTimer& timer, const FlightState& flight, FlightScene& scene) {
+  timer_ = &timer;
+  flight_ = &flight;
+  scene_ = &scene;
+  timer_->SetSlowdown(slowdown_);
+  Changed();
+}
+
+TracePoint LabInstruments::BallCentre() const {
+  FlightFigure& ball = scene_->Ball();
+  return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height() / 2};
+}
+
+void LabInstruments::NewThrow() {
+  trace_->Clear();
+  started_ = false;
+  highest_.reset();
+  peak_.reset();
+  landing_.reset();
+}
+
+void LabInstruments::BeforeTick() {
+  if (started_ || scene_ == nullptr) return;
+  // The first tick since the throw: the point it starts from.
+  const TracePoint from = BallCentre();
+  trace_->AddDot({from.x, from.y});
+  started_ = true;
+}
+
+void LabInstruments::AfterTick() {
+  if (scene_ == nullptr) return;
+  const TracePoint at = BallCentre();
+  trace_->AddDot({at.x, at.y});
+  if (landing_) return;
+  const bool landed = LandingClampActs(*flight_, *scene_);
+  if (!highest_ || at.y < highest_->y) highest_ = at;
+  // Gravity only pulls down, so the first point below the highest one so far
+  // (or the landing) shows that the ball has passed its top.
+  if (!peak_ && (at.y > highest_->y || landed)) {
+    peak_ = highest_;
+    trace_->AddMarker({peak_->x, peak_->y});
+  }
+  if (landed) {
+    landing_ = at;
+    trace_->AddMarker({at.x, at.y});
+  }
+}
+
+void LabInstruments::RunStateChanged() { Changed(); }
+
+void LabInstruments::Changed() {
+  if (OnChange) TApplication::Guard([this] { OnChange(State()); });
+}
+
+bool LabInstruments::HandleKey(const QKeyEvent& event) {
+  switch (ActionOf(event)) {
+    case KeyAction::None: return false;
+    case KeyAction::Slower: Slower(); break;
+    case KeyAction::Faster: Faster(); break;
+    case KeyAction::Step: StepTicks(1); break;
+    case KeyAction::TenSteps: StepTicks(10); break;
+    case KeyAction::Trace: SetTraceShown(!TraceShown()); break;
+  }
+  return true;
+}
+
+}  // namespace lab

@@ -1,0 +1,111 @@
+#pragma once
+// The lab window's instruments for measuring well, all off at start, so that
+// the window is the usual one until the pupil (or the lab journal) turns one
+// on:
+// - time control: the flight's timer ticks 2, 4 or 10 times as far apart in
+//   real time, while the model still counts 20 ms per tick, so every readout
+//   and position per tick is that of real time;
+// - single ticks: while the flight is stopped, run exactly n ticks, each the
+//   same as one of the timer's (readout, figures, landing clamp);
+// - the path of the flight: a dot at the ball's centre at every tick since
+//   the last «начало» or throw, with a cross at the highest point and at the
+//   landing, drawn on the window's surface under every control.
+//
+// The journal window drives them through this class alone and learns of
+// every change through OnChange. Keys in the lab window: `[` slower, `]`
+// faster, `.` one tick, Shift+`.` ten ticks, `T` the path (the same keys of a
+// Russian layout: х, ъ, ю, е); see HandleKey.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QKeyEvent;
+
+namespace lab {
+
+class DotTrace;
+class FlightScene;
+class TForm;
+class TTimer;
+struct FlightState;
+
+struct InstrumentState {
+  int slowdown = 1;         // 1, 2, 4 or 10: a tick's real time ÷ its 20 ms
+  bool traceShown = false;  // the path of the flight is drawn
+  bool canStep = false;     // the flight is stopped: StepTicks runs ticks
+  bool operator==(const InstrumentState&) const = default;
+};
+
+// A pixel of the window's client area: the centre of the ball's figure.
+struct TracePoint {
+  int x = 0, y = 0;
+  bool operator==(const TracePoint&) const = default;
+};
+
+class LabInstruments {
+ public:
+  static constexpr std::array<int, 4> kSlowdowns{1, 2, 4, 10};
+
+  explicit LabInstruments(TForm& window);
+  ~LabInstruments();
+  LabInstruments(const LabInstruments&) = delete;
+  LabInstruments& operator=(const LabInstruments&) = delete;
+
+  // Time control. SetSlowdown takes one of kSlowdowns and returns false for
+  // any other value; the window's title tells the speed («… — замедление ×¼»,
+  // nothing at ×1). Slower and Faster go one step along kSlowdowns.
+  bool SetSlowdown(int divisor);
+  int Slowdown() const { return slowdown_; }
+  void Slower();
+  void Faster();
+
+  // Single ticks: while the flight is stopped, runs n ticks, each exactly as
+  // an expiry of the timer runs it; returns how many ran (0 while the flight
+  // runs or before the workspace is built).
+  int StepTicks(int n);
+  bool CanStep() const;
+
+  // The path of the flight.
+  void SetTraceShown(bool shown);
+  bool TraceShown() const;
+  // The highest point (the first tick with the least top, from the first
+  // tick after the throw to the landing) once the ball has passed it, and
+  // the point where the landing clamp first held the ball.
+  std::optional<TracePoint> Peak() const { return peak_; }
+  std::optional<TracePoint> Landing() const { return landing_; }
+  const DotTrace& Trace() const { return *trace_; }
+
+  InstrumentState State() const;
+  // Called after every change of State(): speed, path shown, flight started
+  // or stopped.
+  std::function<void(const InstrumentState&)> OnChange;
+
+  // What the window tells the instruments.
+  void Attach(TTimer& timer, const FlightState& flight, FlightScene& scene);  // workspace built
+  void BeforeTick();
+  void AfterTick();
+  void NewThrow();         // «начало», or a launch changed by a slider
+  void RunStateChanged();  // «пуск» or «стоп»
+  // An instrument key, as the lab window passes it on when no control took
+  // it and no field has the focus; false for any other key.
+  bool HandleKey(const QKeyEvent& event);
+
+ private:
+  TracePoint BallCentre() const;
+  void Changed();
+
+  TForm& window_;
+  std::unique_ptr<DotTrace> trace_;
+  TTimer* timer_ = nullptr;
+  const FlightState* flight_ = nullptr;
+  FlightScene* scene_ = nullptr;
+  int slowdown_ = 1;
+  // The path since the last throw: whether its starting point is in, the
+  // highest point so far (from the first tick on), and the two crosses.
+  bool started_ = false;
+  std::optional<TracePoint> highest_, peak_, landing_;
+};
+
+}  // namespace lab
