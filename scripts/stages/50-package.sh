@@ -5,7 +5,7 @@
 # copyright file and the changelog, the menu entry and the AppStream metadata
 # through their validators, the icons' sizes, lintian's verdict, and that both
 # programs run from a scratch root the package was unpacked into.
-# Usage: 50-package.sh [build directory].
+# Usage: 50-package.sh [build directory, configured; default build].
 set -eu
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build}
@@ -16,6 +16,9 @@ trap 'rm -rf "$WORK"' EXIT
 
 fail() { echo "50-package: $*" >&2; exit 1; }
 
+# cpack installs what the build made without building it, so the build is
+# brought up to date first (nothing to do after scripts/run-tests' build).
+cmake --build "$BUILD" >"$WORK/build.log" 2>&1 || { cat "$WORK/build.log"; fail "build failed"; }
 cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
   { cat "$WORK/cpack.log"; fail "cpack failed"; }
 DEB=$(ls "$WORK"/out/projectile-lab_*.deb)
@@ -168,6 +171,7 @@ case "$(field Maintainer)" in *@localhost\>) SUPPRESS="$SUPPRESS,bogus-mail-host
 case "$(dpkg-parsechangelog -l "$WORK/changelog" -S Maintainer)" in
   *@localhost\>) SUPPRESS="$SUPPRESS,bogus-mail-host-in-debian-changelog" ;;
 esac
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps installs it)"
 status=0
 lintian --fail-on error ${SUPPRESS:+--suppress-tags "${SUPPRESS#,}"} --display-info --pedantic \
   --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 || status=$?
