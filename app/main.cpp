@@ -45,8 +45,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(LAB_APP_ID));
   QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
-  lab::TForm1 form;
-  lab::Form1 = &form;
-  form.show();
+  lab::TForm1 Form1;  // the main window, the program's one instance
+  Form1.show();
   return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "toolkit/edit.h"
 
-#include "toolkit/click.h"
 #include "toolkit/focus_mark.h"
+#include "toolkit/palette.h"
 
 #include <algorithm>
 
@@ -83,20 +83,22 @@ bool TEdit::AtRest() const {
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {
-  const LineBox box = BoxOfLine();
-  const QFontMetricsF metrics(font());
-  // QLineEdit's own test before it scrolls: the text's width, rounded, and
-  // one pixel for the cursor.
-  const bool fits = qRound(metrics.horizontalAdvance(text())) + 1 <= box.width;
-  if (fits && scrollKnownZero_ && AtRest()) {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    painter.setPen(palette().text().color());
-    painter.drawText(QPointF(box.left, box.top + metrics.ascent()), text());
-    return;
+  // QLineEdit scrolls its text only when it is wider than the line (its
+  // width, rounded, and one pixel for the cursor) and the cursor is not at
+  // its start; otherwise it draws the text from the line's left end.
+  if (AtRest()) {
+    const LineBox box = BoxOfLine();
+    const QFontMetricsF metrics(font());
+    const bool fits = qRound(metrics.horizontalAdvance(text())) + 1 <= box.width;
+    if (fits || cursorPosition() == 0) {
+      QPainter painter(this);
+      painter.fillRect(rect(), palette().base());
+      painter.setPen(palette().text().color());
+      painter.drawText(QPointF(box.left, box.top + metrics.ascent()), text());
+      return;
+    }
   }
   QLineEdit::paintEvent(event);
-  scrollKnownZero_ = fits;
   if (!hasFocus()) return;
   QPainter painter(this);
   DrawFocusMark(*this, painter, rect());

@@ -65,11 +65,11 @@ void TForm1::Button3Click() {  // "стоп"
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are
-  ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
+  ResetFlight(flight_, *scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/true);
 }
 
-void TForm1::Timer1Timer() { StepFlight(flight_, scene_); }
+void TForm1::Timer1Timer() { StepFlight(flight_, *scene_); }
 
 void TForm1::Button4Click() { Panel3->SetVisible(true); }  // "ход работы"
 
