@@ -9,6 +9,7 @@
 
 #include "tests/support/lab_window.h"
 #include "toolkit/colors.h"
+#include "toolkit/dot_trace.h"
 
 namespace {
 
@@ -74,6 +75,59 @@ TEST_F(RepaintTest, ATickRepaintsOnlyTheAreasTheFiguresLeftAndEntered) {
          std::initializer_list<QWidget*>{w->Panel1, w->Panel2, w->GroupBox1, w->GroupBox2})
       EXPECT_FALSE(recorder.painted.count(other))
           << other->metaObject()->className() << " at " << other->x() << "," << other->y();
+  }
+}
+
+// The path of the flight shown: a tick repaints what it did without the
+// path, and the new dot and cross only. The dots lie in the ball's new box;
+// the cross at the peak lies where the ball was a tick before, the one at the
+// landing under the ball.
+TEST_F(RepaintTest, WithThePathShownATickAddsOnlyItsNewDotAndCross) {
+  w->Instruments().SetTraceShown(true);
+  Settle();
+  const lab::DotTrace& trace = w->Instruments().Trace();
+  int crosses = 0;
+  for (int tick = 0; tick < 40; ++tick) {
+    SCOPED_TRACE(tick);
+    PaintRecorder recorder;
+    recorder.Watch(w.get());
+    const QRegion before = Figures();
+    const size_t dots = trace.Dots().size(), markers = trace.Markers().size();
+    w->Timer1->Fire();
+    QRegion added;
+    for (size_t i = dots; i < trace.Dots().size(); ++i)
+      added += lab::DotTrace::DotBox(trace.Dots()[i]);
+    for (size_t i = markers; i < trace.Markers().size(); ++i)
+      added += lab::DotTrace::MarkerBox(trace.Markers()[i]);
+    crosses += static_cast<int>(trace.Markers().size() - markers);
+    const QRegion expected = before + Figures() + added;
+    Settle();
+    const QRegion painted = recorder.painted[w.get()];
+    EXPECT_TRUE((painted - expected).isEmpty()) << "painted beyond the figures and the new dot";
+    QRegion uncovered = added & w->rect();
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) uncovered -= child->geometry();
+    EXPECT_TRUE((uncovered - painted).isEmpty()) << "the new dot or cross was not repainted";
+  }
+  EXPECT_EQ(crosses, 2);  // the peak (tick 17) and the landing (tick 35)
+}
+
+TEST_F(RepaintTest, ShowingAndHidingThePathRepaintsOnlyItsArea) {
+  for (int tick = 0; tick < 20; ++tick) w->Timer1->Fire();
+  Settle();
+  QRegion area;
+  for (const QPoint& dot : w->Instruments().Trace().Dots()) area += lab::DotTrace::DotBox(dot);
+  for (const QPoint& cross : w->Instruments().Trace().Markers())
+    area += lab::DotTrace::MarkerBox(cross);
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    PaintRecorder recorder;
+    recorder.Watch(w.get());
+    w->Instruments().SetTraceShown(shown);
+    Settle();
+    const QRegion painted = recorder.painted[w.get()];
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE((painted - area.boundingRect()).isEmpty());
   }
 }
 
