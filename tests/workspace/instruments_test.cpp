@@ -41,8 +41,12 @@ std::ostream& operator<<(std::ostream& out, const Frame& f) {
 }
 
 Frame FrameOf(lab::TForm1& w) {
-  return {w.Edit3->Text().toStdString(), w.Shape1->Left(), w.Shape1->Top(),
-          w.Shape2->Left(),              w.Shape3->Left(), w.Shape4->Left()};
+  return {w.Edit3->Text().toStdString(),
+          w.Shape1->Left(),
+          w.Shape1->Top(),
+          w.Shape2->Left(),
+          w.Shape3->Left(),
+          w.Shape4->Left()};
 }
 
 // Splits a CSV line, honouring double-quoted fields.
@@ -67,7 +71,8 @@ std::vector<std::vector<std::string>> RunTable(const std::string& args) {
   if (pipe == nullptr) return rows;
   std::string out;
   std::array<char, 4096> buffer{};
-  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+  for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    out.append(buffer.data(), n);
   EXPECT_EQ(pclose(pipe), 0) << command;
   std::istringstream in(out);
   std::string line;
@@ -149,7 +154,7 @@ TEST_F(InstrumentsTest, EverySlowdownFliesTheSameFramesPerTickAsTheTable) {
       LabWindow w;
       ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
       Throw(*w, f);
-      Click(w->Button1);  // пуск
+      Click(w->Button1);                     // пуск
       EXPECT_EQ(w->Timer1->Interval(), 20);  // what the model counts per tick
       EXPECT_EQ(w->Timer1->RealInterval(), 20 * slowdown);
       EXPECT_EQ(Fly(*w, table.size(), [&] { w->Timer1->Fire(); }), table);
@@ -180,9 +185,12 @@ TEST_F(InstrumentsTest, TheSpeedChangesWhileTheFlightRunsAndStaysInTheTitle) {
     int set;
     bool accepted;
     const char* suffix;
-  } steps[] = {{4, true, " — замедление ×¼"}, {3, false, " — замедление ×¼"},
-               {10, true, " — замедление ×⅒"}, {2, true, " — замедление ×½"},
-               {1, true, ""},                  {0, false, ""}};
+  } steps[] = {{4, true, " — замедление ×¼"},
+               {3, false, " — замедление ×¼"},
+               {10, true, " — замедление ×⅒"},
+               {2, true, " — замедление ×½"},
+               {1, true, ""},
+               {0, false, ""}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.set);
     EXPECT_EQ(w->Instruments().SetSlowdown(s.set), s.accepted);
@@ -203,10 +211,14 @@ TEST_F(InstrumentsTest, BracketKeysStepThroughTheSpeedsOnUsAndRussianLayouts) {
     const char* text;
     int slowdown;
   } cases[] = {
-      {Qt::Key_BracketLeft, Qt::NoModifier, "[", 2},  {0x0425, Qt::NoModifier, "х", 4},
-      {Qt::Key_BraceLeft, Qt::ShiftModifier, "{", 10}, {Qt::Key_BracketLeft, Qt::NoModifier, "[", 10},
-      {0x042A, Qt::ShiftModifier, "Ъ", 4},            {Qt::Key_BracketRight, Qt::NoModifier, "]", 2},
-      {Qt::Key_BraceRight, Qt::ShiftModifier, "}", 1}, {Qt::Key_BracketRight, Qt::NoModifier, "]", 1},
+      {Qt::Key_BracketLeft, Qt::NoModifier, "[", 2},
+      {0x0425, Qt::NoModifier, "х", 4},
+      {Qt::Key_BraceLeft, Qt::ShiftModifier, "{", 10},
+      {Qt::Key_BracketLeft, Qt::NoModifier, "[", 10},
+      {0x042A, Qt::ShiftModifier, "Ъ", 4},
+      {Qt::Key_BracketRight, Qt::NoModifier, "]", 2},
+      {Qt::Key_BraceRight, Qt::ShiftModifier, "}", 1},
+      {Qt::Key_BracketRight, Qt::NoModifier, "]", 1},
       {Qt::Key_BracketLeft, Qt::ControlModifier, "", 1},
   };
   for (const Case& c : cases) {
@@ -227,16 +239,16 @@ TEST_F(InstrumentsTest, StepKeysRunOneOrTenTicksExactlyAsTheTimerDoes) {
     const char* text;
     int ticks;
   } cases[] = {
-      {Qt::Key_Period, Qt::NoModifier, ".", 1},        // US and Russian `.`
-      {Qt::Key_Greater, Qt::ShiftModifier, ">", 10},   // US Shift+.
-      {Qt::Key_Period, Qt::ShiftModifier, ".", 10},    // a layout that keeps `.` with Shift
-      {0x042E, Qt::NoModifier, "ю", 1},                // the US `.` key on a Russian layout
-      {0x042E, Qt::ShiftModifier, "Ю", 10},            // and with Shift
-      {Qt::Key_Comma, Qt::ShiftModifier, ",", 10},     // Shift with the Russian `.`
-      {Qt::Key_Period, Qt::KeypadModifier, ".", 1},    // the keypad's separator
-      {Qt::Key_Comma, Qt::KeypadModifier, ",", 1},     // the same, in a comma locale
-      {Qt::Key_Comma, Qt::NoModifier, ",", 0},         // the US comma: not a step
-      {Qt::Key_Period, Qt::ControlModifier, "", 0},    // nor with Ctrl
+      {Qt::Key_Period, Qt::NoModifier, ".", 1},       // US and Russian `.`
+      {Qt::Key_Greater, Qt::ShiftModifier, ">", 10},  // US Shift+.
+      {Qt::Key_Period, Qt::ShiftModifier, ".", 10},   // a layout that keeps `.` with Shift
+      {0x042E, Qt::NoModifier, "ю", 1},               // the US `.` key on a Russian layout
+      {0x042E, Qt::ShiftModifier, "Ю", 10},           // and with Shift
+      {Qt::Key_Comma, Qt::ShiftModifier, ",", 10},    // Shift with the Russian `.`
+      {Qt::Key_Period, Qt::KeypadModifier, ".", 1},   // the keypad's separator
+      {Qt::Key_Comma, Qt::KeypadModifier, ",", 1},    // the same, in a comma locale
+      {Qt::Key_Comma, Qt::NoModifier, ",", 0},        // the US comma: not a step
+      {Qt::Key_Period, Qt::ControlModifier, "", 0},   // nor with Ctrl
       {Qt::Key_Period, Qt::NoModifier, ".", 1},
   };
   LabWindow stepped, ticked;
@@ -286,10 +298,13 @@ TEST_F(InstrumentsTest, StepsRunOnlyWhileTheFlightIsStopped) {
 
 TEST_F(InstrumentsTest, NoInstrumentKeyTakesAFieldsCharacterOrWorksUnderAScreen) {
   LabWindow w;
-  const std::vector<std::pair<int, const char*>> keys{
-      {Qt::Key_Period, "."}, {Qt::Key_BracketLeft, "["}, {Qt::Key_BracketRight, "]"},
-      {Qt::Key_T, "t"},      {0x042E, "ю"},             {0x0425, "х"},
-      {0x0415, "е"}};
+  const std::vector<std::pair<int, const char*>> keys{{Qt::Key_Period, "."},
+                                                      {Qt::Key_BracketLeft, "["},
+                                                      {Qt::Key_BracketRight, "]"},
+                                                      {Qt::Key_T, "t"},
+                                                      {0x042E, "ю"},
+                                                      {0x0425, "х"},
+                                                      {0x0415, "е"}};
   for (lab::TEdit* field : {w->Edit1, w->Edit2, w->Edit3}) {
     SCOPED_TRACE(field->accessibleName().toStdString());
     lab_test::TypeInto(field, "");
@@ -350,8 +365,8 @@ void ExpectSurface(lab::TForm1& w, const std::vector<TracePoint>& dots,
   int wrong = 0;
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x)
-      if (!covered.contains(QPoint(x, y)) && grabbed.pixelColor(x, y) != expected.pixelColor(x, y) &&
-          ++wrong <= 5)
+      if (!covered.contains(QPoint(x, y)) &&
+          grabbed.pixelColor(x, y) != expected.pixelColor(x, y) && ++wrong <= 5)
         ADD_FAILURE() << "pixel " << x << "," << y << " is "
                       << grabbed.pixelColor(x, y).name().toStdString() << ", not "
                       << expected.pixelColor(x, y).name().toStdString();
