@@ -175,7 +175,9 @@ bool LabInstruments::HandleKey(const QKeyEvent& event) {
     case KeyAction::Faster: Faster(); break;
     case KeyAction::Step: StepTicks(1); break;
     case KeyAction::TenSteps: StepTicks(10); break;
-    case KeyAction::Trace: SetTraceShown(!TraceShown()); break;
+    case KeyAction::Trace:  // a held key does not make the path blink
+      if (!event.isAutoRepeat()) SetTraceShown(!TraceShown());
+      break;
   }
   return true;
 }
