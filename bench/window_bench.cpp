@@ -80,6 +80,28 @@ void BM_WindowTick(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
 
+// The same tick with the path of the flight shown: a dot more per tick, and
+// every repaint walks the dots of the flight so far.
+void BM_WindowTickWithPath(benchmark::State& state) {
+  lab::TForm1& form = Window();
+  form.Instruments().SetTraceShown(true);
+  Restart(form);
+  int tick = 0;
+  for (auto _ : state) {
+    form.Timer1->Fire();
+    Flush();
+    if (++tick == kFlightTicks) {
+      state.PauseTiming();
+      tick = 0;
+      Restart(form);
+      state.ResumeTiming();
+    }
+  }
+  form.Instruments().SetTraceShown(false);
+  Flush();
+}
+BENCHMARK(BM_WindowTickWithPath)->Unit(benchmark::kMicrosecond);
+
 // Reference: the bare Qt window moving one painted circle, one timer step.
 void BM_MinimalCircleTick(benchmark::State& state) {
   if (!g_minimal) g_minimal = std::make_unique<bench::MinimalWindow>(/*withCircle=*/true);

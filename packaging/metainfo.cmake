@@ -16,11 +16,12 @@ endforeach()
 
 # Every picture scripts/screenshots takes, the workspace first (the one a
 # software centre shows), each with its caption.
-set(names workspace title theory procedure)
+set(names workspace title theory procedure path)
 set(caption_workspace "Рабочее поле: шарик над тележкой и линейки")
 set(caption_title "Титульный экран с названием и целью работы")
 set(caption_theory "Описание работы: краткая теория")
 set(caption_procedure "Ход работы: девять шагов с пояснением к каждому")
+set(caption_path "Путь полёта по тикам: вершина и место падения отмечены крестиками")
 
 file(GLOB pictures RELATIVE "${SCREENSHOTS}" "${SCREENSHOTS}/*.png")
 foreach(picture IN LISTS pictures)
