@@ -200,6 +200,21 @@ TEST_F(InstrumentsTest, TheSpeedChangesWhileTheFlightRunsAndStaysInTheTitle) {
   }
 }
 
+TEST_F(InstrumentsTest, ASpeedChosenBeforeTheWorkspaceIsBuiltReachesItsTimer) {
+  // The journal may set the speed while the title screen is still all
+  // there is.
+  lab::TForm1 form;
+  ASSERT_FALSE(form.WorkspaceCreated());
+  EXPECT_TRUE(form.Instruments().SetSlowdown(4));
+  EXPECT_FALSE(form.Instruments().CanStep());
+  EXPECT_EQ(form.Instruments().StepTicks(1), 0);
+  form.CreateWorkspace();
+  EXPECT_EQ(form.Timer1->Interval(), 20);
+  EXPECT_EQ(form.Timer1->RealInterval(), 80);
+  EXPECT_TRUE(form.Instruments().CanStep());
+  EXPECT_TRUE(form.Caption().endsWith(QString::fromUtf8(" — замедление ×¼")));
+}
+
 TEST_F(InstrumentsTest, BracketKeysStepThroughTheSpeedsOnUsAndRussianLayouts) {
   LabWindow w;
   w->Button1->setFocus();
