@@ -77,11 +77,6 @@ void LabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
   DrawDottedRect(painter, thumb.adjusted(2, 2, -2, -2));
 }
 
-int LabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                          const QWidget* widget) const {
-  return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
 int LabStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   switch (hint) {

@@ -16,7 +16,6 @@ namespace lab_test {
 class LabWindow {
  public:
   explicit LabWindow(bool passTitleScreens = true) : form_(std::make_unique<lab::TForm1>()) {
-    lab::Form1 = form_.get();
     form_->show();
     QApplication::setActiveWindow(form_.get());
     (void)QTest::qWaitForWindowExposed(form_.get());
@@ -31,7 +30,6 @@ class LabWindow {
   }
   ~LabWindow() {
     form_->Timer1->SetEnabled(false);
-    lab::Form1 = nullptr;
   }
   lab::TForm1& operator*() { return *form_; }
   lab::TForm1* operator->() const { return form_.get(); }
