@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -62,7 +63,8 @@ const char kHelp[] =
     "                                        tick) with the ball's least top\n"
     "                 theory_time_s,theory_range_px,theory_height_px\n"
     "                                        the continuous parabola with the same\n"
-    "                                        launch velocity and gravity\n"
+    "                                        launch velocity and gravity, to 12\n"
+    "                                        significant digits\n"
     "               A flight that has not landed within --max-ticks leaves the\n"
     "               three landing columns empty; its peak is over ticks 1..N.\n"
     "               With --speeds or --angles, one such row for every speed of\n"
@@ -521,8 +523,24 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
   return row;
 }
 
+// A theory value rounded to 12 significant digits, as FormatReal prints it.
+// The parabola goes through the model's launch velocity, whose angle is
+// converted with the model's pi, 3.141592; that shifts the 45-degree range
+// by 5e-14 of itself and would print 556.96 as 556.95999999997. Twelve digits
+// keep every figure a measurement can be compared with and drop such tails.
+std::string TheoryText(lab::Extended value) {
+  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
+  char text[64];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
+  lab::Extended rounded = value;
+  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
+  return lab::FormatReal(rounded);
+}
+
 // Prints rows in the chosen units: pixels as whole numbers, ruler units with
-// 15 significant digits (FormatReal, the chosen decimal separator).
+// 15 significant digits and theory values with 12 (FormatReal, the chosen
+// decimal separator).
 class TablePrinter {
  public:
   TablePrinter(Output& out, const Options& options)
@@ -533,19 +551,18 @@ class TablePrinter {
   }
 
   void Summary(const std::string& speedText, const std::string& angleText, const FlightSummary& s) {
-    using lab::FormatReal;
     const bool landed = s.landingTick.has_value();
     const bool px = units_ == Units::Pixels;
     const std::string landingLeft = !landed ? "" : px ? Px(s.landingLeft) : Ruler(s.landingLeft);
     const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
     const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
     const std::string range =
-        FormatReal(px ? s.theoryRangePx : s.theoryRangePx / kPixelsPerRulerUnit);
+        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / kPixelsPerRulerUnit);
     const std::string height =
-        FormatReal(px ? s.theoryHeightPx : s.theoryHeightPx / kPixelsPerRulerUnit);
+        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / kPixelsPerRulerUnit);
     csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
               landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
-              peakLeft, FormatReal(s.theoryTimeS), range, height});
+              peakLeft, TheoryText(s.theoryTimeS), range, height});
   }
 
   void TraceHeader() {

@@ -132,18 +132,17 @@ TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   EXPECT_EQ(row[0], "40");
   EXPECT_EQ(row[1], "45");
   EXPECT_EQ(row[2], "35");
-  // The continuous parabola of the model's default launch, to 15 significant
+  // The continuous parabola of the model's default launch, to 12 significant
   // digits. Speed S = 40 * 0.59 = 23.6 px/tick, angle t = 45 / 180 * 3.141592
   // rad, the model's pi being 3.141592 (pi/4 - t = 1.634e-7), g = 1 px/tick^2:
   //   time   2 S sin t / g ticks of 20 ms = 0.667508849 * (1 - 1.634e-7) s
   //          = 0.667508692370857 s
   //   range  S^2 sin 2t / g = 556.96 * cos(3.268e-7) = 556.96 * (1 - 5.34e-14)
-  //          = 556.959999999970 px: the digits after 556.95 are the model's pi,
-  //          not rounding noise (with pi itself it would be 556.96)
+  //          = 556.959999999970 px, which 15 digits would print in full
   //   height S^2 sin^2 t / 2g = 278.48 * (1 - 3.268e-7) = 139.239954497079 px
-  EXPECT_EQ(row[8], "0.667508692370857");
-  EXPECT_EQ(row[9], "556.95999999997");
-  EXPECT_EQ(row[10], "139.239954497079");
+  EXPECT_EQ(row[8], "0.667508692371");
+  EXPECT_EQ(row[9], "556.96");
+  EXPECT_EQ(row[10], "139.239954497");
 }
 
 TEST(ProjectileTable, CommaSeparatorGovernsOutputAndAngleParsing) {
@@ -153,8 +152,8 @@ TEST(ProjectileTable, CommaSeparatorGovernsOutputAndAngleParsing) {
   ASSERT_EQ(row.size(), 11u);
   EXPECT_EQ(row[1], "45,0");
   EXPECT_EQ(row[3], "0,7");
-  EXPECT_EQ(row[8], "0,667508692370857");
-  EXPECT_EQ(row[9], "556,95999999997");
+  EXPECT_EQ(row[8], "0,667508692371");
+  EXPECT_EQ(row[9], "556,96");
 
   const ToolRun point = RunTable("--angle 45,0");
   EXPECT_EQ(point.status, 2);
@@ -540,11 +539,12 @@ TEST(ProjectileTable, RulerUnits) {
             "speed,angle,landing_tick,time_s,landing_x_ruler,peak_tick,peak_height_ruler,"
             "peak_x_ruler,theory_time_s,theory_range_ruler,theory_height_ruler");
   // Landing left 584 / 30; peak top 205, 148 px above 353, / 30; peak left
-  // 284 / 30; the theory's 556.959999999970 / 30 and 139.239954497079 / 30.
+  // 284 / 30 to 15 digits; the theory's 556.96 / 30 and 139.239954497 / 30
+  // to 12.
   EXPECT_EQ(Fields(lines[1]),
             (std::vector<std::string>{"40", "45", "35", "0.7", "19.4666666666667", "17",
-                                      "4.93333333333333", "9.46666666666667", "0.667508692370857",
-                                      "18.5653333333323", "4.64133181656929"}));
+                                      "4.93333333333333", "9.46666666666667", "0.667508692371",
+                                      "18.5653333333", "4.64133181657"}));
 
   const ToolRun trace = RunTable("--trace --ticks 1 --units ruler --separator ,");
   ASSERT_EQ(trace.status, 0) << trace.err;
@@ -608,8 +608,7 @@ TEST(ProjectileTable, CsvSeparator) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].find('"'), std::string::npos);
   EXPECT_EQ(Fields(lines[0], ';').size(), 11u);
-  EXPECT_EQ(lines[1],
-            "40;45;35;0,7;584;17;205;284;0,667508692370857;556,95999999997;139,239954497079");
+  EXPECT_EQ(lines[1], "40;45;35;0,7;584;17;205;284;0,667508692371;556,96;139,239954497");
 
   const ToolRun tab = RunTable("--csv-separator \"$(printf '\\t')\" --trace --ticks 0");
   ASSERT_EQ(tab.status, 0) << tab.err;
