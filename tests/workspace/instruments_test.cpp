@@ -5,17 +5,18 @@
 // one, pixel for pixel.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QTest>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/number_text.h"
+#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/colors.h"
@@ -111,6 +112,11 @@ const Flight kFlights[] = {{40, "45"}, {5, "80"}, {23, "30"}, {40, "0"}, {12, "9
 
 class InstrumentsTest : public ::testing::Test {
  protected:
+  // A flight started by «пуск» ticks only when a test fires its timer: a
+  // real expiry while events are processed on a loaded machine would add a
+  // tick to one window and not to the other.
+  std::unique_ptr<lab_test::TimerHold> hold_ = std::make_unique<lab_test::TimerHold>();
+
   void SetUp() override { lab::SetDecimalSeparator(","); }
   void TearDown() override { lab::SetDecimalSeparator("."); }
 
@@ -164,6 +170,7 @@ TEST_F(InstrumentsTest, EverySlowdownFliesTheSameFramesPerTickAsTheTable) {
 
 TEST_F(InstrumentsTest, TheRealTimerSlowedDownStillCountsTwentyMillisecondsATick) {
   const std::vector<Frame> table = TableTrace(40, "45");
+  hold_.reset();  // the real expiries, slowed down
   LabWindow w;
   w->Instruments().SetSlowdown(2);
   Click(w->Button1);
