@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "model/number_text.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
 #include "toolkit/lab_style.h"
 #include "toolkit/scroll_bar.h"
@@ -67,6 +68,7 @@ void TApplication::Initialize(QApplication& app) {
   ReadLocaleSettings();
   LoadQtTranslations(app);
   app.installEventFilter(new KeyboardCues(&app));
+  InstallAccessibleInterfaces();
 }
 
 bool TApplication::LoadQtTranslations(QApplication& app) {
