@@ -3,10 +3,8 @@
 // workspace and on the three screens, the procedure's steps as one list, the
 // press actions, and a tree a reader can walk up and down.
 //
-// The AT-SPI tree itself needs a D-Bus session with the accessibility bus and
-// a real X server (the offscreen platform starts no bridge); the bridge only
-// maps these roles (Window → frame, Button → push button, List/ListItem →
-// list/list item, Graphic → image), so the interfaces are checked here.
+// atspi_tree_test.sh reads the same from the real window over AT-SPI, where
+// a D-Bus session with the accessibility bus and Xvfb are at hand.
 
 #include <gtest/gtest.h>
 
