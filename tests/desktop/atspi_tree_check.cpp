@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -77,9 +77,18 @@ class Tree {
  public:
   explicit Tree(QDBusConnection bus) : bus_(bus) {}
 
+  // A method call without introspection (QDBusInterface would introspect
+  // every object and keep what it learns).
+  QDBusMessage Call(const Ref& ref, const QString& interface, const QString& method,
+                    const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(ref.service, ref.path.path(), interface, method);
+    message.setArguments(arguments);
+    return bus_.call(message);
+  }
+
   QList<Ref> Children(const Ref& ref) {
-    QDBusInterface face(ref.service, ref.path.path(), kAccessible, bus_);
-    QDBusReply<QList<Ref>> reply = face.call(QStringLiteral("GetChildren"));
+    QDBusReply<QList<Ref>> reply = Call(ref, kAccessible, QStringLiteral("GetChildren"));
     return reply.isValid() ? reply.value() : QList<Ref>{};
   }
 
@@ -87,23 +96,19 @@ class Tree {
     Node node;
     node.depth = depth;
     node.parent = parent;
-    QDBusInterface face(ref.service, ref.path.path(), kAccessible, bus_);
-    node.role = QDBusReply<QString>(face.call(QStringLiteral("GetRoleName"))).value();
-    QDBusInterface properties(ref.service, ref.path.path(),
-                              QStringLiteral("org.freedesktop.DBus.Properties"), bus_);
-    node.name = QDBusReply<QDBusVariant>(
-                    properties.call(QStringLiteral("Get"), kAccessible, QStringLiteral("Name")))
-                    .value()
-                    .variant()
-                    .toString();
+    node.role = QDBusReply<QString>(Call(ref, kAccessible, QStringLiteral("GetRoleName"))).value();
+    node.name =
+        QDBusReply<QDBusVariant>(Call(ref, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                      QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}))
+            .value()
+            .variant()
+            .toString();
     const QStringList interfaces =
-        QDBusReply<QStringList>(face.call(QStringLiteral("GetInterfaces"))).value();
+        QDBusReply<QStringList>(Call(ref, kAccessible, QStringLiteral("GetInterfaces"))).value();
     if (interfaces.contains(QStringLiteral("org.a11y.atspi.Action"))) {
-      QDBusInterface actions(ref.service, ref.path.path(), QStringLiteral("org.a11y.atspi.Action"),
-                             bus_);
-      for (const Action& a :
-           QDBusReply<QList<Action>>(actions.call(QStringLiteral("GetActions"))).value())
-        node.actions << a.name;
+      const QDBusReply<QList<Action>> actions =
+          Call(ref, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("GetActions"));
+      for (const Action& a : actions.value()) node.actions << a.name;
     }
     const int index = static_cast<int>(nodes.size());
     nodes.push_back(node);
@@ -139,21 +144,35 @@ const Node* Named(const Tree& tree, const QString& name) {
 
 }  // namespace
 
+namespace {
+int Run(QDBusConnection bus);
+bool verbose = false;
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  verbose = argc > 1;  // any argument: print the tree even when it is right
   qDBusRegisterMetaType<Ref>();
   qDBusRegisterMetaType<QList<Ref>>();
   qDBusRegisterMetaType<Action>();
   qDBusRegisterMetaType<QList<Action>>();
 
-  QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.a11y.Bus"), QDBusConnection::sessionBus());
-  const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+  const QDBusReply<QString> address =
+      QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+          QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+          QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
   if (!address.isValid()) {
     std::printf("atspi: no accessibility bus: %s\n", qPrintable(address.error().message()));
     return 1;
   }
-  QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+  const int failed = Run(QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y")));
+  QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+  return failed;
+}
+
+namespace {
+
+int Run(QDBusConnection bus) {
   Tree tree(bus);
 
   // The program registers with the registry once its window is up; its
@@ -209,8 +228,10 @@ int main(int argc, char** argv) {
     Check(!n.name.contains(QStringLiteral("  ")) && n.name == n.name.trimmed(),
           QStringLiteral("a name with the layout's spaces: \"%1\"").arg(n.name));
 
-  if (failures > 0 || argc > 1) tree.Print();
+  if (failures > 0 || verbose) tree.Print();
   if (failures == 0)
     std::printf("atspi tree ok: %d objects\n", static_cast<int>(tree.nodes.size()));
   return failures == 0 ? 0 : 1;
 }
+
+}  // namespace
