@@ -9,7 +9,9 @@ namespace {
 // Every text is a UTF-16 literal here; the functions below make QStrings of
 // them.
 
-// Step 8 ends with a space, as it always has.
+// The steps as the procedure screen lists them. Step 8 keeps its trailing
+// space: the label sizes itself to its caption, and the space is part of
+// the width the screen was laid out for.
 const std::array<const char16_t*, 9> kSteps = {
     u"1. Установить начальные значения скорости и угла бросания.",
     u"2. Измерить дальность и время полёта.",
