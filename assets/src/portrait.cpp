@@ -1,14 +1,18 @@
-// The portrait on the theory screen: Isaac Newton, head and shoulders, in the
-// grey tones of an old engraved or painted likeness. The face is a relief lit
-// from the upper left; the long hair is drawn lock by lock from strands.
+// The portrait on the theory screen: Isaac Newton in his late forties, head
+// and shoulders in three-quarter view, in the grey tones of a painted
+// likeness. The head, the neck, the neckband and the coat are shapes given by
+// signed distance functions; a ray is marched through every pixel to find
+// them, and they are lit by a key light from the upper left with soft shadows
+// and ambient occlusion. The hair is drawn lock by lock as tubes in space,
+// depth-tested against the rest. Everything is drawn kSuper times larger than
+// the picture and then reduced.
+#include <QImage>
+#include <cstdlib>  // DEBUG-REMOVE
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
+#include <algorithm>
 #include <cmath>
-#include <functional>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "assets/src/pictures.h"
@@ -18,696 +22,448 @@ namespace {
 
 constexpr int kWidth = 197;
 constexpr int kHeight = 220;
-constexpr int kSuper = 3;  // drawn three times larger, then reduced
+constexpr int kSuper = 4;
 constexpr int kW = kWidth * kSuper;
 constexpr int kH = kHeight * kSuper;
 
-// Light from the upper left, toward the viewer.
+// Picture pixels per unit of the model (a unit is about 10 cm), and where the
+// head's origin (between the ears, at the height of the eyes) falls.
+constexpr double kScale = 40.0;
+constexpr double kOriginX = 103.0;
+constexpr double kOriginY = 82.0;
+
+// ---------------------------------------------------------------- vectors
+
 struct Vec3 {
-  double x, y, z;
+  double x = 0.0, y = 0.0, z = 0.0;
 };
-Vec3 Normalized(Vec3 v) {
-  const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return {v.x / l, v.y / l, v.z / l};
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+Vec3 operator*(double k, Vec3 a) { return a * k; }
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Cross(Vec3 a, Vec3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-const Vec3 kLight = Normalized({-0.55, -0.62, 0.85});
-
-double Gauss(double x, double y, double x0, double y0, double sx, double sy) {
-  const double dx = (x - x0) / sx, dy = (y - y0) / sy;
-  return std::exp(-0.5 * (dx * dx + dy * dy));
+double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+Vec3 Normalized(Vec3 a) {
+  const double l = Length(a);
+  return l > 1e-12 ? a * (1.0 / l) : Vec3{0.0, 0.0, 1.0};
 }
+Vec3 Mirrored(Vec3 p) { return {std::abs(p.x), p.y, p.z}; }
 
-QColor Grey(double v, double alpha = 1.0) {
-  const double g = Clamp01(v);
-  return QColor::fromRgbF(static_cast<float>(g), static_cast<float>(g), static_cast<float>(g),
-                          static_cast<float>(Clamp01(alpha)));
-}
-
-// A scalar field over the supersampled picture.
-struct Field {
-  std::vector<float> v = std::vector<float>(static_cast<size_t>(kW) * kH, 0.0f);
-  float& At(int x, int y) { return v[static_cast<size_t>(y) * kW + x]; }
-  float At(int x, int y) const {
-    return v[static_cast<size_t>(std::clamp(y, 0, kH - 1)) * kW + std::clamp(x, 0, kW - 1)];
-  }
-  // Value at a point given in picture pixels.
-  float Sample(double x, double y) const {
-    return At(static_cast<int>(x * kSuper), static_cast<int>(y * kSuper));
-  }
+// A turned frame: its axes in camera space (x right, y up, z toward the
+// viewer).
+struct Frame {
+  Vec3 ex{1, 0, 0}, ey{0, 1, 0}, ez{0, 0, 1};
+  Vec3 ToCamera(Vec3 l) const { return ex * l.x + ey * l.y + ez * l.z; }
+  Vec3 ToLocal(Vec3 c) const { return {Dot(c, ex), Dot(c, ey), Dot(c, ez)}; }
 };
 
-// Three box passes: nearly a gaussian of the given radius (picture pixels).
-Field Blurred(const Field& f, double radius) {
-  Field out = f;
-  const int r = std::max(1, static_cast<int>(std::lround(radius * kSuper * 0.85)));
-  std::vector<float> line(std::max(kW, kH));
-  auto pass = [&](int count, const std::function<float&(int)>& ref) {
-    for (int i = 0; i < count; ++i) line[i] = ref(i);
-    double sum = 0;
-    auto itemAt = [&](int i) { return line[std::clamp(i, 0, count - 1)]; };
-    for (int i = -r; i <= r; ++i) sum += itemAt(i);
-    const double n = 2 * r + 1;
-    for (int i = 0; i < count; ++i) {
-      ref(i) = static_cast<float>(sum / n);
-      sum += itemAt(i + r + 1) - itemAt(i - r);
-    }
+// Rolled about the line of sight, then bowed forward, then turned about the
+// vertical; positive `turn` turns the face to the viewer's left.
+Frame Turned(double turn, double bow, double roll) {
+  auto rotate = [&](Vec3 v) {
+    v = {v.x * std::cos(roll) - v.y * std::sin(roll), v.x * std::sin(roll) + v.y * std::cos(roll),
+         v.z};
+    v = {v.x, v.y * std::cos(bow) - v.z * std::sin(bow), v.y * std::sin(bow) + v.z * std::cos(bow)};
+    return Vec3{v.x * std::cos(turn) - v.z * std::sin(turn), v.y,
+                v.x * std::sin(turn) + v.z * std::cos(turn)};
   };
-  for (int k = 0; k < 3; ++k) {
-    for (int y = 0; y < kH; ++y) pass(kW, [&](int i) -> float& { return out.At(i, y); });
-    for (int x = 0; x < kW; ++x) pass(kH, [&](int i) -> float& { return out.At(x, i); });
-  }
-  return out;
+  return {rotate({1, 0, 0}), rotate({0, 1, 0}), rotate({0, 0, 1})};
 }
 
-// Coverage of a path (in picture pixels) as a field.
-Field MaskOf(const QPainterPath& path) {
-  QImage img(kW, kH, QImage::Format_Grayscale8);
-  img.fill(0);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    p.fillPath(path, Qt::white);
-  }
-  Field f;
-  for (int y = 0; y < kH; ++y) {
-    const uchar* row = img.constScanLine(y);
-    for (int x = 0; x < kW; ++x) f.At(x, y) = row[x] / 255.0f;
-  }
-  return f;
-}
+const Frame kHead = std::getenv("PORTRAIT_TURN") ? Turned(std::atof(std::getenv("PORTRAIT_TURN")) * kPi / 180.0, 0, 0) :  // DEBUG-REMOVE
+Turned(24.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
+const Frame kBody = Turned(34.0 * kPi / 180.0, 0.0, 0.0);
 
-// A smooth curve through the points (Catmull-Rom), as a path.
-QPainterPath CurveThrough(const std::vector<QPointF>& pts, bool closed = false) {
-  QPainterPath path;
-  const int n = static_cast<int>(pts.size());
-  auto itemAt = [&](int i) {
-    if (closed) return pts[static_cast<size_t>((i % n + n) % n)];
-    return pts[static_cast<size_t>(std::clamp(i, 0, n - 1))];
-  };
-  path.moveTo(pts[0]);
-  const int segments = closed ? n : n - 1;
-  for (int i = 0; i < segments; ++i) {
-    const QPointF p0 = itemAt(i - 1), p1 = itemAt(i), p2 = itemAt(i + 1), p3 = itemAt(i + 2);
-    path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-  }
-  if (closed) path.closeSubpath();
-  return path;
-}
+// The lights, in camera space: the key light from the upper left and in
+// front, a weak fill from the right, and the sky of the room.
+const Vec3 kKey = Normalized({-0.62, 0.55, 0.58});
+const Vec3 kFill = Normalized({0.7, 0.1, 0.7});
 
-// Point on a Catmull-Rom curve at t in [0, 1].
-QPointF PointOn(const std::vector<QPointF>& pts, double t) {
-  const int n = static_cast<int>(pts.size());
-  const double f = Clamp01(t) * (n - 1);
-  const int i = std::min(static_cast<int>(f), n - 2);
-  const double u = f - i;
-  auto itemAt = [&](int k) { return pts[static_cast<size_t>(std::clamp(k, 0, n - 1))]; };
-  const QPointF p0 = itemAt(i - 1), p1 = itemAt(i), p2 = itemAt(i + 1), p3 = itemAt(i + 2);
-  const double u2 = u * u, u3 = u2 * u;
-  return 0.5 * ((2.0 * p1) + (-p0 + p2) * u + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * u2 +
-                (-p0 + 3.0 * p1 - 3.0 * p2 + p3) * u3);
-}
+// ---------------------------------------------------------------- noise
 
-// ---------------------------------------------------------------- background
-
-void DrawBackground(QPainter& p) {
-  // A plain dark ground, lit behind the head on the side the light comes from.
-  QRadialGradient g(QPointF(62, 58), 200);
-  g.setColorAt(0.0, Grey(0.56));
-  g.setColorAt(0.40, Grey(0.36));
-  g.setColorAt(1.0, Grey(0.12));
-  p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
-}
-
-// The surface normal of a relief at a pixel, its light (the cosine to the
-// key light) and the height of the light's reflection, for the highlight.
-struct Lit {
-  Vec3 n;
-  double ndl, hz;
-};
-
-Lit LitAt(const Field& height, int x, int y) {
-  const double hx = (height.At(x + 1, y) - height.At(x - 1, y)) * 0.5 * kSuper;
-  const double hy = (height.At(x, y + 1) - height.At(x, y - 1)) * 0.5 * kSuper;
-  const Vec3 n = Normalized({-hx, -hy, 1.0});
-  const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
-  return {n, ndl, n.z * 2.0 * ndl - kLight.z};
-}
-
-// Lays grey `v` over a grey pixel with coverage `a`.
-void BlendGrey(QRgb& pixel, double v, float a) {
-  const double u = qRed(pixel) / 255.0;
-  const int g = static_cast<int>(std::lround(Clamp01(Lerp(u, Clamp01(v), a)) * 255));
-  pixel = qRgb(g, g, g);
-}
-
-// Fills a mask with a lit relief: `height` in picture pixels, shaded with
-// the light in tones from `dark` to `light`.
-void ShadeRelief(QImage& img, const Field& mask, const Field& height, double dark, double light,
-                 double specular = 0.0, const Field* albedo = nullptr) {
-  for (int y = 1; y < kH - 1; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 1; x < kW - 1; ++x) {
-      const float a = mask.At(x, y);
-      if (a <= 0.0f) continue;
-      const Lit lit = LitAt(height, x, y);
-      const double diff = SmoothStep(-0.3, 1.0, lit.ndl);
-      const double shine = std::pow(std::max(0.0, lit.hz), 16.0) * specular;
-      double v = Lerp(dark, light, diff);
-      if (albedo) v *= albedo->At(x, y);
-      v += shine;
-      BlendGrey(row[x], v, a);
-    }
-  }
-}
-
-// Height of a field made by blurring a mask: a soft rounded relief.
-Field DomeOf(const Field& mask, double radius, double depth) {
-  Field h = Blurred(mask, radius);
-  for (float& v : h.v) v = static_cast<float>(depth * std::sqrt(std::max(0.0f, v)));
-  return h;
-}
-
-// Smooth value noise in one and two dimensions, for strands and cloth.
-double Hash1(int i) {
+double Hash(int i) {
   uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
   h ^= h >> 15;
   h *= 2246822519u;
   h ^= h >> 13;
-  return (h & 0xffffff) / static_cast<double>(0xffffff);
+  return (h & 0xffffffu) / static_cast<double>(0xffffff);
 }
-double Noise1(double x) {
-  const int i = static_cast<int>(std::floor(x));
-  const double f = x - i;
-  return Lerp(Hash1(i), Hash1(i + 1), f * f * (3 - 2 * f));
-}
+double Smooth(double f) { return f * f * (3.0 - 2.0 * f); }
 double Noise2(double x, double y) {
   const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
-  const double fx = x - i, fy = y - j;
-  auto h = [](int a, int b) { return Hash1(a * 7919 + b * 104729); };
-  const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const double sx = Smooth(x - i), sy = Smooth(y - j);
+  auto h = [](int a, int b) { return Hash(a * 7919 + b * 104729); };
   return Lerp(Lerp(h(i, j), h(i + 1, j), sx), Lerp(h(i, j + 1), h(i + 1, j + 1), sx), sy);
 }
-
-// ---------------------------------------------------------------- coat
-
-QPainterPath CoatPath() {
-  QPainterPath s;
-  s.moveTo(-5, 192);
-  s.cubicTo(12, 176, 44, 160, 76, 152);
-  s.lineTo(122, 152);
-  s.cubicTo(154, 160, 186, 176, 202, 192);
-  s.lineTo(202, 225);
-  s.lineTo(-5, 225);
-  s.closeSubpath();
-  return s;
+double Noise3(Vec3 p) {
+  const int k = static_cast<int>(std::floor(p.z));
+  const double sz = Smooth(p.z - k);
+  return Lerp(Noise2(p.x + k * 17.31, p.y - k * 9.17), Noise2(p.x + (k + 1) * 17.31, p.y - (k + 1) * 9.17),
+              sz);
 }
 
-void DrawCoat(QImage& img) {
-  const Field mask = MaskOf(CoatPath());
-  Field h = DomeOf(mask, 16.0, 22.0);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-      // Soft folds of heavy cloth, and the edges of the coat's front.
-      double fold = 1.6 * Gauss(px, py, 30, 214, 5, 18) - 1.2 * Gauss(px, py, 44, 212, 4, 16);
-      fold += 1.4 * Gauss(px, py, 168, 214, 5, 18) - 1.0 * Gauss(px, py, 154, 212, 4, 16);
-      fold += 2.0 * Gauss(px, py, 78, 200, 3.0, 30) + 2.0 * Gauss(px, py, 121, 200, 3.0, 30);
-      h.At(x, y) += static_cast<float>(fold);
-    }
-  ShadeRelief(img, mask, h, 0.05, 0.34, 0.05);
+// ---------------------------------------------------------------- shapes
+
+double Sphere(Vec3 p, double r) { return Length(p) - r; }
+double Ellipsoid(Vec3 p, Vec3 r) {
+  const double k0 = Length({p.x / r.x, p.y / r.y, p.z / r.z});
+  const double k1 = Length({p.x / (r.x * r.x), p.y / (r.y * r.y), p.z / (r.z * r.z)});
+  if (k1 < 1e-12) return -std::min({r.x, r.y, r.z});
+  return k0 * (k0 - 1.0) / k1;
+}
+double Capsule(Vec3 p, Vec3 a, Vec3 b, double r) {
+  const Vec3 pa = p - a, ba = b - a;
+  const double h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
+  return Length(pa - ba * h) - r;
+}
+// A cone with rounded ends of radius r1 at a and r2 at b.
+double RoundCone(Vec3 p, Vec3 a, Vec3 b, double r1, double r2) {
+  const Vec3 ba = b - a;
+  const double l2 = Dot(ba, ba);
+  const double rr = r1 - r2;
+  const double a2 = l2 - rr * rr;
+  const double il2 = 1.0 / l2;
+  const Vec3 pa = p - a;
+  const double y = Dot(pa, ba);
+  const double z = y - l2;
+  const Vec3 w = pa * l2 - ba * y;
+  const double x2 = Dot(w, w);
+  const double y2 = y * y * l2;
+  const double z2 = z * z * l2;
+  const double k = (rr > 0 ? 1.0 : -1.0) * rr * rr * x2;
+  if ((z > 0 ? 1.0 : -1.0) * a2 * z2 > k) return std::sqrt(x2 + z2) * il2 - r2;
+  if ((y > 0 ? 1.0 : -1.0) * a2 * y2 < k) return std::sqrt(x2 + y2) * il2 - r1;
+  return (std::sqrt(x2 * a2 * il2) + y * rr) * il2 - r1;
+}
+// Smooth union and smooth difference over a blend width k.
+double SMin(double a, double b, double k) {
+  const double h = std::max(k - std::abs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k * 0.25;
+}
+double SMax(double a, double b, double k) { return -SMin(-a, -b, k); }
+
+// ---------------------------------------------------------------- the head
+
+// Head coordinates: x to the viewer's right when the face looks straight at
+// the viewer, y up, z out of the face; the origin lies between the ears at
+// the height of the eyes.
+constexpr double kEyeX = 0.31;
+const Vec3 kEyeCentre{kEyeX, 0.0, 0.69};
+constexpr double kEyeR = 0.125;
+
+// The eye opening in the coordinates of one eye (u outward from the nose, v
+// up, both from the eye's centre): negative inside the opening.
+double EyeOpening(double u, double v) {
+  const double half = 0.155;
+  const double t = std::clamp(u / half, -1.2, 1.2);
+  // The upper lid is heavy and covers the top of the iris; the opening is
+  // highest a little toward the nose.
+  const double upper = 0.052 * (1.0 - t * t) * (1.0 - 0.25 * t) - 0.004;
+  const double lower = -0.046 * (1.0 - t * t) * (1.0 + 0.2 * t) + 0.006 * t;
+  return std::max(v - upper, lower - v) * 0.8;
 }
 
-// ---------------------------------------------------------------- face
+// The face narrows from the cheekbones to the chin.
+double FaceMass(Vec3 p) {
+  const double narrow = 1.0 + 0.55 * SmoothStep(-0.25, -1.15, p.y);
+  return Ellipsoid({p.x * narrow, p.y + 0.42, p.z - 0.36}, {0.6, 0.72, 0.58}) / narrow;
+}
 
-// Height of the face relief at a point, and its outline.
-struct Face {
-  double cx = 99.0, cy = 86.0;
-  double a0 = 28.0, bTop = 43.0, bBot = 39.0;
-  double fx = 97.5;  // the face is turned a little to the viewer's left
+double Skin(Vec3 p) {
+  const Vec3 q = Mirrored(p);
+  // Skull, and the mass of the face below it.
+  double d = Ellipsoid(p - Vec3{0.0, 0.32, -0.08}, {0.74, 0.9, 0.98});
+  d = SMin(d, FaceMass(p), 0.3);
+  // Jaw: from below the ears to the chin, and the chin itself.
+  d = SMin(d, Capsule(q, {0.54, -0.72, 0.02}, {0.14, -1.07, 0.78}, 0.09), 0.18);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -1.0, 0.82}, {0.21, 0.15, 0.15}), 0.1);
+  // Brows, eye sockets, cheekbones.
+  d = SMin(d, Ellipsoid(q - Vec3{0.25, 0.21, 0.85}, {0.21, 0.09, 0.12}), 0.15);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, 0.19, 0.9}, {0.1, 0.08, 0.06}), 0.08);
+  d = SMax(d, -Ellipsoid(q - Vec3{0.31, 0.02, 0.9}, {0.17, 0.12, 0.2}), 0.12);
+  d = SMin(d, Ellipsoid(q - Vec3{0.46, -0.17, 0.6}, {0.2, 0.12, 0.2}), 0.25);
+  // The slight bags under the eyes of a man near fifty.
+  d = SMin(d, Ellipsoid(q - Vec3{0.31, -0.115, 0.775}, {0.13, 0.04, 0.05}), 0.04);
+  // Nose: a long straight ridge, the lobe of its tip, its wings and nostrils.
+  d = SMin(d, RoundCone({p.x * 1.15, p.y, p.z}, {0.0, 0.06, 0.88}, {0.0, -0.38, 1.09}, 0.055, 0.07),
+           0.06);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.3, 0.92}, {0.13, 0.2, 0.12}), 0.08);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.41, 1.1}, {0.075, 0.07, 0.07}), 0.05);
+  d = SMin(d, Ellipsoid(q - Vec3{0.115, -0.45, 1.0}, {0.06, 0.055, 0.065}), 0.03);
+  d = SMax(d, -Ellipsoid(q - Vec3{0.055, -0.49, 1.04}, {0.03, 0.015, 0.035}), 0.015);
+  // Cheeks, and the fold from the nose to the corner of the mouth.
+  d = SMin(d, Ellipsoid(q - Vec3{0.3, -0.5, 0.83}, {0.12, 0.16, 0.1}), 0.06);
+  // Mouth: the arch of the teeth, the lips, the line between them, the
+  // corners, the hollow below.
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.73, 0.74}, {0.3, 0.26, 0.3}), 0.15);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.675, 0.985}, {0.2, 0.05, 0.06}), 0.04);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.79, 0.975}, {0.17, 0.055, 0.065}), 0.04);
+  d = SMax(d, -Ellipsoid(p - Vec3{0.0, -0.735, 1.02}, {0.22, 0.008, 0.1}), 0.012);
+  d = SMax(d, -Sphere(q - Vec3{0.23, -0.74, 0.88}, 0.02), 0.03);
+  d = SMax(d, -Ellipsoid(p - Vec3{0.0, -0.885, 0.99}, {0.14, 0.025, 0.05}), 0.05);
+  // Eyelids: a shell round each eyeball, open where the eye shows.
+  const Vec3 e = q - kEyeCentre;
+  const double lids = std::max(Sphere(e, kEyeR + 0.018), -EyeOpening(e.x, e.y));
+  d = SMin(d, lids, 0.03);
+  // Neck.
+  d = SMin(d, Capsule(p, {0.0, -0.6, -0.15}, {0.0, -2.4, -0.2}, 0.44), 0.25);
+  return d;
+}
 
-  double Outline(double x, double y) const {
-    const double dy = y - cy;
-    const double t = dy / (dy < 0 ? bTop : bBot);
-    const double ax = a0 * (dy > 0 ? 1.0 - 0.36 * t * t : 1.0 - 0.12 * t * t);
-    const double dx = (x - cx) / ax;
-    return dx * dx + t * t;  // < 1 inside
-  }
+double Eyes(Vec3 p) { return Sphere(Mirrored(p) - kEyeCentre, kEyeR); }
 
-  double Height(double x, double y) const {
-    const double r2 = Outline(x, y);
-    double h = 22.0 * std::sqrt(std::max(0.0, 1.0 - r2));
-    // Brow ridge and forehead.
-    h += 2.2 * Gauss(x, y, fx - 12, 72.5, 8, 3) + 2.2 * Gauss(x, y, fx + 12, 72.5, 8, 3);
-    h += 1.2 * Gauss(x, y, fx, 72, 4, 4);
-    // Eye sockets with the eyeballs in them.
-    for (double ex : {fx - 12.0, fx + 12.0}) {
-      h -= 4.8 * Gauss(x, y, ex, 79.5, 6.0, 3.8);
-      h += 2.0 * Gauss(x, y, ex, 80.2, 3.8, 2.6);
-      h += 1.0 * Gauss(x, y, ex + 0.5, 85.0, 4.5, 1.4);  // bag under the eye
-    }
-    // Nose: ridge, tip and wings.
-    const double along = SmoothStep(74, 96, y) * (1.0 - SmoothStep(97, 101, y));
-    h += (2.0 + 4.5 * along) *
-         std::exp(-0.5 * std::pow((x - fx - 0.3) / (2.6 + 0.6 * along), 2.0)) *
-         SmoothStep(71, 77, y) * (1.0 - SmoothStep(97, 101, y));
-    h += 3.2 * Gauss(x, y, fx + 0.3, 96.5, 3.3, 3.4);
-    h += 1.3 * Gauss(x, y, fx - 4.3, 97.5, 2.3, 2.3) + 1.3 * Gauss(x, y, fx + 4.8, 97.5, 2.3, 2.3);
-    h -= 0.4 * Gauss(x, y, fx + 0.3, 100.8, 3.5, 0.9);  // under the nose
-    // Cheeks, and the folds from the nose to the corners of the mouth.
-    h += 2.6 * Gauss(x, y, fx - 15, 92, 6.5, 6) + 2.2 * Gauss(x, y, fx + 15, 92, 6.5, 6);
-    h -= 1.0 * Gauss(x, y, fx - 8.0 - 0.35 * (y - 100), y, 1.4, 100) *
-         Gauss(x, y, fx, 104, 100, 4.5);
-    h -= 1.0 * Gauss(x, y, fx + 8.5 + 0.35 * (y - 100), y, 1.4, 100) *
-         Gauss(x, y, fx, 104, 100, 4.5);
-    // Hollows under the cheekbones: a face of middle age.
-    h -= 1.2 * Gauss(x, y, fx - 18, 104, 4, 5) + 1.2 * Gauss(x, y, fx + 18, 104, 4, 5);
-    // Mouth: upper and lower lip, the line between them, the hollow below.
-    h += 1.3 * Gauss(x, y, fx, 105.3, 6.0, 1.5);
-    h += 1.7 * Gauss(x, y, fx, 109.2, 5.0, 1.7);
-    h -= 1.2 * Gauss(x, y, fx, 107.4, 6.5, 0.65);
-    h -= 1.1 * Gauss(x, y, fx, 113.0, 5.0, 1.5);
-    // Chin.
-    h += 2.6 * Gauss(x, y, fx, 118.5, 7, 4.2);
-    return h;
-  }
+// ---------------------------------------------------------------- the body
+
+// Body coordinates: like the head's, turned further.
+double Coat(Vec3 b) {
+  double d = Ellipsoid(b - Vec3{0.0, -2.75, -0.25}, {1.7, 1.0, 0.8});
+  d = SMin(d, Capsule(b, {-1.2, -2.05, -0.3}, {1.2, -2.05, -0.3}, 0.36), 0.4);
+  d = SMin(d, Capsule(b, {0.0, -1.75, -0.2}, {0.0, -3.5, -0.2}, 0.6), 0.3);
+  return d;
+}
+
+// The white neckband round the throat.
+double Band(Vec3 b) {
+  const double r = std::hypot(b.x, b.z + 0.2);
+  const double ring = r - 0.5;
+  return std::max({ring, b.y + 1.3 - 0.0 * b.z, -(b.y + 1.75)}) - 0.01;
+}
+
+enum class Material : uint8_t { kNone, kSkin, kEye, kHair, kCoat, kLinen };
+
+struct SceneHit {
+  double d;
+  Material material;
 };
 
-QPainterPath FaceOutline(const Face& face) {
-  std::vector<QPointF> pts;
-  for (int i = 0; i < 120; ++i) {
-    const double a = i * 2.0 * kPi / 120;
-    // Walk outward along the ray to the outline.
-    double lo = 0, hi = 60;
-    for (int k = 0; k < 40; ++k) {
-      const double mid = 0.5 * (lo + hi);
-      if (face.Outline(face.cx + mid * std::cos(a), face.cy + mid * std::sin(a)) < 1.0)
-        lo = mid;
-      else
-        hi = mid;
-    }
-    pts.emplace_back(face.cx + lo * std::cos(a), face.cy + lo * std::sin(a));
+SceneHit Scene(Vec3 c) {
+  const Vec3 h = kHead.ToLocal(c);
+  const Vec3 b = kBody.ToLocal(c);
+  SceneHit hit{Skin(h), Material::kSkin};
+  const double eyes = Eyes(h);
+  if (eyes < hit.d) hit = {eyes, Material::kEye};
+  const double band = Band(b);
+  if (band < hit.d) hit = {band, Material::kLinen};
+  const double coat = Coat(b);
+  if (coat < hit.d) hit = {coat, Material::kCoat};
+  return hit;
+}
+
+double SceneDistance(Vec3 c) { return Scene(c).d; }
+
+Vec3 SceneNormal(Vec3 c) {
+  const double e = 0.0015;
+  const Vec3 k1{1, -1, -1}, k2{-1, -1, 1}, k3{-1, 1, -1}, k4{1, 1, 1};
+  return Normalized(k1 * SceneDistance(c + k1 * e) + k2 * SceneDistance(c + k2 * e) +
+                    k3 * SceneDistance(c + k3 * e) + k4 * SceneDistance(c + k4 * e));
+}
+
+// Soft shadow toward the light: 1 in full light, 0 in full shadow.
+double SoftShadow(Vec3 from, Vec3 dir, double k) {
+  double res = 1.0, t = 0.02;
+  for (int i = 0; i < 64 && t < 4.0; ++i) {
+    const double h = SceneDistance(from + dir * t);
+    res = std::min(res, k * h / t);
+    if (res < 0.001) return 0.0;
+    t += std::clamp(h, 0.01, 0.2);
   }
-  return CurveThrough(pts, true);
+  return Clamp01(res);
 }
 
-void DrawFace(QImage& img, const Face& face) {
-  Field h;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x)
-      h.At(x, y) = static_cast<float>(face.Height((x + 0.5) / kSuper, (y + 0.5) / kSuper));
-  const Field mask = MaskOf(FaceOutline(face));
-  const Field soft = Blurred(h, 1.8);
-  for (int y = 1; y < kH - 1; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = 1; x < kW - 1; ++x) {
-      const float a = mask.At(x, y);
-      if (a <= 0.0f) continue;
-      const Lit lit = LitAt(h, x, y);
-      const Vec3& n = lit.n;
-      // Soft falloff into the shadow side, like light in skin.
-      const double diff = SmoothStep(-0.45, 1.0, lit.ndl);
-      const double shine = std::pow(std::max(0.0, lit.hz), 12.0);
-      // Hollows (eye sockets, the line of the mouth) get less light.
-      const double cavity =
-          std::clamp(static_cast<double>(soft.At(x, y) - h.At(x, y)) * 0.14, -0.05, 0.16);
-      // A weak fill light from the lower right keeps the shadows open.
-      const double fill = std::max(0.0, n.x * 0.45 + n.y * 0.35 + n.z * 0.82);
-      const double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * shine - cavity;
-      BlendGrey(row[x], v, a);
-    }
+// How open a point is to the room: 1 on open surfaces, less in hollows.
+double Occlusion(Vec3 c, Vec3 n) {
+  double occ = 0.0, weight = 1.0;
+  for (int i = 1; i <= 5; ++i) {
+    const double h = 0.02 + 0.05 * i;
+    occ += (h - SceneDistance(c + n * h)) * weight;
+    weight *= 0.7;
   }
+  return Clamp01(1.0 - 2.2 * occ);
 }
 
-// Eyes, brows, lips and nostrils, painted over the relief.
-void DrawFeatures(QPainter& p, const Face& face, Rng& rng) {
-  const double fx = face.fx;
-  for (int side = 0; side < 2; ++side) {
-    const double ex = side == 0 ? fx - 12.0 : fx + 12.0;
-    const double ey = 80.4;
-    const double hw = 5.0;  // half width of the eye opening
-    // The opening: an almond between the lids, the upper one heavy.
-    QPainterPath opening;
-    opening.moveTo(ex - hw, ey + 0.4);
-    opening.cubicTo(ex - 2.6, ey - 2.5, ex + 2.4, ey - 2.6, ex + hw, ey - 0.1);
-    opening.cubicTo(ex + 2.5, ey + 2.0, ex - 2.5, ey + 2.1, ex - hw, ey + 0.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Grey(side == 0 ? 0.66 : 0.54));
-    p.drawPath(opening);
-    p.save();
-    p.setClipPath(opening);
-    // Iris, pupil, and the glint of the light.
-    const QPointF iris(ex - 0.7, ey - 0.1);
-    QRadialGradient ig(iris, 2.7);
-    ig.setColorAt(0.0, Grey(0.08));
-    ig.setColorAt(0.5, Grey(0.24));
-    ig.setColorAt(0.85, Grey(0.32));
-    ig.setColorAt(1.0, Grey(0.16));
-    p.setBrush(ig);
-    p.drawEllipse(iris, 2.7, 2.7);
-    p.setBrush(Grey(0.04));
-    p.drawEllipse(iris, 1.1, 1.1);
-    // The upper lid throws a shadow on the eyeball.
-    QLinearGradient lid(QPointF(ex, ey - 2.8), QPointF(ex, ey + 0.6));
-    lid.setColorAt(0.0, Grey(0.0, 0.6));
-    lid.setColorAt(1.0, Grey(0.0, 0.0));
-    p.setBrush(lid);
-    p.drawRect(QRectF(ex - hw, ey - 3, 2 * hw, 4));
-    p.restore();
-    p.setBrush(Grey(0.97, 0.9));
-    p.drawEllipse(QPointF(iris.x() - 0.9, iris.y() - 0.9), 0.5, 0.5);
-    // Upper lid line, the fold of the lid above it, the lower lid.
-    QPainterPath upper;
-    upper.moveTo(ex - hw - 0.3, ey + 0.5);
-    upper.cubicTo(ex - 2.6, ey - 2.7, ex + 2.4, ey - 2.8, ex + hw + 0.5, ey + 0.1);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Grey(0.08, 0.9), 0.85, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(upper);
-    QPainterPath fold;
-    fold.moveTo(ex - hw + 0.2, ey - 1.4);
-    fold.cubicTo(ex - 2.2, ey - 4.4, ex + 2.6, ey - 4.6, ex + hw + 0.8, ey - 1.2);
-    p.setPen(QPen(Grey(0.12, 0.45), 0.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(fold);
-    QPainterPath lower;
-    lower.moveTo(ex - hw + 0.8, ey + 1.0);
-    lower.cubicTo(ex - 2.0, ey + 2.6, ex + 2.6, ey + 2.5, ex + hw - 0.2, ey + 0.5);
-    p.setPen(QPen(Grey(0.22, 0.35), 0.55, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(lower);
-    // Eyebrow: short grey hairs along an arch, thicker toward the nose.
-    const double dir = side == 0 ? -1.0 : 1.0;
-    for (int i = 0; i < 90; ++i) {
-      const double t = rng.Next();
-      const double bx = ex - dir * 5.5 + dir * 12.5 * t;
-      const double by =
-          ey - 6.0 - 1.8 * std::sin(t * kPi * 0.9) + 0.8 * t + rng.Range(-0.7, 0.7) * (1.2 - t);
-      const double len = rng.Range(1.3, 2.6);
-      const double ang = 0.25 + 0.35 * t + rng.Range(-0.2, 0.2);
-      const double width = rng.Range(0.3, 0.6);
-      const double tone = rng.Range(0.10, 0.32);
-      p.setPen(QPen(Grey(tone, (1.0 - 0.55 * t) * 0.65), width, Qt::SolidLine, Qt::RoundCap));
-      p.drawLine(QPointF(bx, by),
-                 QPointF(bx + dir * len * std::cos(ang), by - len * std::sin(ang) * 0.45));
-    }
-  }
-  // Nostrils.
-  p.setPen(Qt::NoPen);
-  p.setBrush(Grey(0.10, 0.35));
-  p.drawEllipse(QPointF(fx - 2.5, 99.4), 1.2, 0.6);
-  p.drawEllipse(QPointF(fx + 3.2, 99.4), 1.2, 0.6);
-  // Lips: a little darker than the skin, and the line between them.
-  QPainterPath lips;
-  lips.moveTo(fx - 6.0, 107.4);
-  lips.cubicTo(fx - 3, 105.0, fx - 1, 104.6, fx, 105.2);
-  lips.cubicTo(fx + 1, 104.6, fx + 3, 105.0, fx + 6.0, 107.4);
-  lips.cubicTo(fx + 3, 111.0, fx - 3, 111.0, fx - 6.0, 107.4);
-  p.setBrush(Grey(0.22, 0.22));
-  p.drawPath(lips);
-  QPainterPath line;
-  line.moveTo(fx - 6.5, 107.2);
-  line.cubicTo(fx - 3, 108.1, fx + 3, 108.1, fx + 6.5, 107.1);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Grey(0.08, 0.85), 0.7, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(line);
-}
+// ---------------------------------------------------------------- the picture
 
-// ---------------------------------------------------------------- neck and neckcloth
-
-void DrawNeck(QImage& img) {
-  QPainterPath neck =
-      CurveThrough({{80, 100}, {118, 100}, {117, 125}, {119, 160}, {79, 160}, {81, 125}}, true);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(kSuper, kSuper);
-  QLinearGradient g(QPointF(82, 0), QPointF(116, 0));
-  g.setColorAt(0.0, Grey(0.50));
-  g.setColorAt(1.0, Grey(0.26));
-  p.fillPath(neck, g);
-  // The jaw's shadow on the neck.
-  QLinearGradient s(QPointF(0, 118), QPointF(0, 132));
-  s.setColorAt(0.0, Grey(0.0, 0.45));
-  s.setColorAt(1.0, Grey(0.0, 0.05));
-  p.fillPath(neck, s);
-}
-
-void DrawNeckcloth(QImage& img) {
-  // A plain white neckcloth wound round the throat, its ends hanging down.
-  QPainterPath cloth;
-  cloth.moveTo(81, 137);
-  cloth.cubicTo(90, 142, 108, 142, 117, 136);
-  cloth.cubicTo(119, 145, 116, 151, 111, 155);
-  cloth.cubicTo(114, 166, 114, 178, 110, 190);
-  cloth.cubicTo(104, 193, 95, 193, 89, 190);
-  cloth.cubicTo(85, 178, 85, 166, 88, 155);
-  cloth.cubicTo(83, 151, 79, 145, 81, 137);
-  cloth.closeSubpath();
-  const Field mask = MaskOf(cloth);
-  Field h = DomeOf(mask, 3.0, 6.0);
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-      // The band round the throat, the knot, and loose folds below it.
-      double fold = 1.6 * Gauss(px, py, 99.5, 149.5, 5.5, 3.6);
-      fold += 1.0 * Gauss(px, py, 90, 141, 5, 2) + 1.0 * Gauss(px, py, 109, 141, 5, 2);
-      fold += 0.5 * std::sin((px - 88 - 0.08 * (py - 150)) * 0.55 + 0.8 * Noise1(py * 0.08)) *
-              SmoothStep(155, 168, py);
-      h.At(x, y) += static_cast<float>(fold);
-    }
-  ShadeRelief(img, mask, h, 0.28, 0.84, 0.06);
-  // The two hanging ends part a little below the knot.
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(kSuper, kSuper);
-  p.setPen(QPen(Grey(0.30, 0.7), 0.6));
-  p.drawLine(QPointF(99.6, 156), QPointF(99.3, 191));
-}
-
-// ---------------------------------------------------------------- hair
-
-// What the hair leaves open: the face, the neck and the front of the coat.
-QPainterPath FaceOpening() {
-  return CurveThrough(
-      {{99, 46},   {110, 48},  {118, 54},  {123, 62},  {125, 76}, {125, 92}, {122, 106}, {118, 116},
-       {115, 126}, {115, 142}, {117, 170}, {120, 230}, {78, 230}, {81, 170}, {83, 142},  {83, 126},
-       {80, 116},  {76, 106},  {73, 92},   {73.5, 76}, {75, 62},  {80, 54},  {88, 48}},
-      true);
-}
-
-// The hair on the back of the head, in shadow behind the locks.
-void DrawBackHair(QImage& img) {
-  QPainterPath back = CurveThrough({{99, 22},
-                                    {124, 25},
-                                    {144, 40},
-                                    {154, 70},
-                                    {158, 110},
-                                    {160, 150},
-                                    {150, 170},
-                                    {120, 160},
-                                    {99, 150},
-                                    {78, 160},
-                                    {48, 170},
-                                    {38, 150},
-                                    {40, 110},
-                                    {44, 70},
-                                    {54, 40},
-                                    {74, 25}},
-                                   true);
-  const Field mask = MaskOf(back);
-  Field h = DomeOf(mask, 12.0, 18.0);
-  Field albedo;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x)
-      albedo.At(x, y) =
-          static_cast<float>(0.8 + 0.4 * Noise2(x / (kSuper * 1.5), y / (kSuper * 8.0)));
-  ShadeRelief(img, mask, h, 0.06, 0.40, 0.0, &albedo);
-}
-
-// One lock of hair: a band that waves along a centre line and tapers to a
-// rounded tip, shaded as a bundle of strands, casting a soft shadow on what
-// lies beneath it.
-struct Lock {
-  std::vector<QPointF> centre;
-  double width0, width1;  // at the root and toward the tip
-  double waveAmp, waveLen, phase;
-  double tone;
-  double seed;
+// What a pixel of the large picture shows.
+struct Sample {
+  Material material = Material::kNone;
+  double depth = -1e9;  // camera z
+  Vec3 point, normal, tangent;
+  double albedo = 0.0;
+  double shadow = 1.0;  // soft shadow from the key light
+  double open = 1.0;    // ambient occlusion
 };
 
-void DrawLock(QImage& img, const Lock& lock) {
-  const int m = 240;
-  std::vector<QPointF> base(m + 1), pts(m + 1), tan(m + 1), nor(m + 1);
-  std::vector<double> arc(m + 1, 0.0), half(m + 1);
-  for (int i = 0; i <= m; ++i)
-    base[static_cast<size_t>(i)] = PointOn(lock.centre, static_cast<double>(i) / m);
-  for (int i = 1; i <= m; ++i)
-    arc[static_cast<size_t>(i)] =
-        arc[static_cast<size_t>(i - 1)] +
-        std::hypot(base[static_cast<size_t>(i)].x() - base[static_cast<size_t>(i - 1)].x(),
-                   base[static_cast<size_t>(i)].y() - base[static_cast<size_t>(i - 1)].y());
-  auto normalsOf = [&](const std::vector<QPointF>& c) {
-    for (int i = 0; i <= m; ++i) {
-      const QPointF d =
-          c[static_cast<size_t>(std::min(i + 1, m))] - c[static_cast<size_t>(std::max(i - 1, 0))];
-      const double l = std::max(1e-9, std::hypot(d.x(), d.y()));
-      tan[static_cast<size_t>(i)] = d / l;
-      nor[static_cast<size_t>(i)] = QPointF(-d.y() / l, d.x() / l);
-    }
-  };
-  normalsOf(base);
-  for (int i = 0; i <= m; ++i) {
-    const double t = static_cast<double>(i) / m;
-    const double env = SmoothStep(0.05, 0.35, t);
-    pts[static_cast<size_t>(i)] =
-        base[static_cast<size_t>(i)] +
-        nor[static_cast<size_t>(i)] *
-            (lock.waveAmp * env *
-             std::sin(2 * kPi * arc[static_cast<size_t>(i)] / lock.waveLen + lock.phase));
-    double w = Lerp(lock.width0, lock.width1, SmoothStep(0.0, 0.4, t)) * 0.5;
-    if (t > 0.8) w *= std::sqrt(std::max(0.0, 1.0 - std::pow((t - 0.8) / 0.2, 2.0)));
-    half[static_cast<size_t>(i)] = w;
-  }
-  normalsOf(pts);
+// Camera position of the centre of a pixel of the large picture, at depth z.
+Vec3 PixelPoint(int x, int y, double z) {
+  return {((x + 0.5) / kSuper - kOriginX) / kScale, (kOriginY - (y + 0.5) / kSuper) / kScale, z};
+}
 
-  QRectF box;
-  for (const QPointF& q : pts) box |= QRectF(q - QPointF(12, 12), q + QPointF(12, 12));
-  const int x0 = std::max(0, static_cast<int>(box.left() * kSuper)),
-            x1 = std::min(kW - 1, static_cast<int>(box.right() * kSuper));
-  const int y0 = std::max(0, static_cast<int>(box.top() * kSuper)),
-            y1 = std::min(kH - 1, static_cast<int>(box.bottom() * kSuper));
-  for (int y = y0; y <= y1; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (int x = x0; x <= x1; ++x) {
-      const QPointF X((x + 0.5) / kSuper, (y + 0.5) / kSuper);
-      int best = 0;
-      double bestD = 1e18;
-      for (int i = 0; i <= m; i += 4) {
-        const double d = std::pow(X.x() - pts[static_cast<size_t>(i)].x(), 2) +
-                         std::pow(X.y() - pts[static_cast<size_t>(i)].y(), 2);
-        if (d < bestD) {
-          bestD = d;
-          best = i;
-        }
+// Runs fn(y) for every row of the large picture, spread over a few threads;
+// each row is computed alone, so the result does not depend on the split.
+template <typename Fn>
+void ForEachRow(Fn fn) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::vector<std::thread> pool;
+  for (int k = 0; k < threads; ++k)
+    pool.emplace_back([&, k] {
+      for (int y = k; y < kH; y += threads) fn(y);
+    });
+  for (std::thread& t : pool) t.join();
+}
+
+double SkinAlbedo(Vec3 h) {
+  const Vec3 q = Mirrored(h);
+  double a = 0.66;
+  // Lips a little darker.
+  const double lips = std::exp(-std::pow((h.y + 0.745) / 0.07, 2) - std::pow(h.x / 0.21, 4));
+  a *= 1.0 - 0.18 * lips * SmoothStep(0.85, 0.95, h.z);
+  // Eyebrows: short hairs along the brow ridge, thicker toward the nose.
+  const double t = (q.x - 0.1) / 0.42;
+  if (t > -0.1 && t < 1.1 && h.z > 0.5) {
+    const double centre = 0.175 + 0.05 * std::sin(kPi * Clamp01(t) * 0.9) - 0.02 * t;
+    const double half = 0.045 * (1.0 - 0.55 * Clamp01(t));
+    const double across = std::abs(h.y - centre) / half;
+    const double hairs = 0.6 + 0.4 * Noise2(q.x * 160.0 + h.y * 60.0, h.y * 30.0);
+    const double brow = (1.0 - SmoothStep(0.6, 1.2, across)) * SmoothStep(-0.1, 0.08, t) *
+                        (1.0 - SmoothStep(0.95, 1.1, t));
+    a *= 1.0 - 0.62 * brow * hairs;
+  }
+  // A shaved beard shows as a faint shade on the jaw, the chin and above the
+  // lip.
+  const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) *
+                       (1.0 - lips) * (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
+  a *= 1.0 - 0.1 * beard;
+  return a;
+}
+
+double EyeAlbedo(Vec3 h, Vec3 gaze) {
+  const Vec3 q = Mirrored(h);
+  const Vec3 g = h.x < 0 ? Vec3{-gaze.x, gaze.y, gaze.z} : gaze;
+  const double c = Dot(Normalized(q - kEyeCentre), g);
+  if (c > 0.992) return 0.04;  // pupil
+  if (c > 0.89) return 0.22 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
+  if (c > 0.87) return 0.12;  // its dark rim
+  return 0.72;               // the white, never quite white
+}
+
+std::vector<Sample> RenderFigure() {
+  std::vector<Sample> samples(static_cast<size_t>(kW) * kH);
+  // The eyes look at the viewer.
+  const Vec3 gazeLocal = Normalized(kHead.ToLocal(Normalized({0.05, -0.02, 1.0})));
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      Sample& s = samples[static_cast<size_t>(y) * kW + x];
+      const Vec3 start = PixelPoint(x, y, 3.0);
+      if (start.y > 1.6 || std::abs(start.x) > 2.6) continue;
+      double t = 0.0;
+      SceneHit hit{1.0, Material::kNone};
+      for (int i = 0; i < 160 && t < 6.0; ++i) {
+        hit = Scene(start - Vec3{0, 0, t});
+        if (hit.d < 0.0007) break;
+        t += hit.d * 0.8;
       }
-      for (int i = std::max(0, best - 4); i <= std::min(m, best + 4); ++i) {
-        const double d = std::pow(X.x() - pts[static_cast<size_t>(i)].x(), 2) +
-                         std::pow(X.y() - pts[static_cast<size_t>(i)].y(), 2);
-        if (d < bestD) {
-          bestD = d;
-          best = i;
-        }
+      if (hit.d >= 0.0007) continue;
+      const Vec3 c = start - Vec3{0, 0, t};
+      s.material = hit.material;
+      s.depth = c.z;
+      s.point = c;
+      s.normal = SceneNormal(c);
+      const Vec3 h = kHead.ToLocal(c);
+      switch (hit.material) {
+        case Material::kSkin: s.albedo = SkinAlbedo(h); break;
+        case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
+        case Material::kCoat: s.albedo = 0.09; break;
+        case Material::kLinen: s.albedo = 0.8; break;
+        default: break;
       }
-      const size_t i = static_cast<size_t>(best);
-      const double dist = std::sqrt(bestD);
-      const double hw = half[i];
-      const double t = static_cast<double>(best) / m;
-      if (dist > hw + 3.0) continue;
-      double under = qRed(row[x]) / 255.0;
-      // The lock's shadow on what lies beneath.
-      const double rootFade = SmoothStep(0.0, 0.10, t);
-      under *= 1.0 - 0.45 * rootFade * (1.0 - SmoothStep(hw - 1.0, hw + 3.0, dist));
-      double out = under;
-      const double cover = Clamp01((hw - dist) * kSuper + 0.5) * rootFade;
-      if (cover > 0.0) {
-        const QPointF rel = X - pts[i];
-        const double across = std::clamp(
-            (rel.x() * nor[i].x() + rel.y() * nor[i].y()) / std::max(hw, 0.3), -1.0, 1.0);
-        const double nz = std::sqrt(std::max(0.0, 1.0 - across * across));
-        const double tilt = 0.55 * std::cos(2 * kPi * arc[i] / lock.waveLen + lock.phase) *
-                            SmoothStep(0.05, 0.35, t);
-        const Vec3 n = Normalized({nor[i].x() * across * 0.85 + tan[i].x() * tilt,
-                                   nor[i].y() * across * 0.85 + tan[i].y() * tilt, nz + 0.15});
-        const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
-        const double hz = n.z * 2.0 * ndl - kLight.z;
-        const double shine = std::pow(std::max(0.0, hz), 10.0);
-        // Strands: fine light and dark lines that follow the lock.
-        const double coarse = Noise2(across * 5.0 + lock.seed, arc[i] / 12.0);
-        const double fine = Noise2(across * 13.0 + lock.seed * 3, arc[i] / 6.0);
-        const double finer = Noise2(across * 27.0 + lock.seed * 7, arc[i] / 4.0);
-        const double albedo = 0.60 + 0.30 * coarse + 0.25 * fine + 0.18 * finer;
-        double v = lock.tone * albedo * (0.10 + 0.86 * SmoothStep(-0.35, 1.0, ndl)) +
-                   0.07 * shine * albedo;
-        v *= 0.72 + 0.28 * nz;
-        out = Lerp(under, Clamp01(v), cover);
-      }
-      const int g = static_cast<int>(std::lround(Clamp01(out) * 255));
-      row[x] = qRgb(g, g, g);
+      s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 10.0);
+      s.open = Occlusion(c, s.normal);
     }
+  });
+  return samples;
+}
+
+// Light reflected toward the viewer by a sample, in linear units.
+double Shade(const Sample& s) {
+  const Vec3 n = s.normal;
+  const Vec3 view{0, 0, 1};
+  const double ndl = Dot(n, kKey);
+  switch (s.material) {
+    case Material::kSkin:
+    case Material::kEye: {
+      // Light scattered in the skin wraps a little round into the shadow.
+      const double wrap = Clamp01((ndl + 0.25) / 1.25);
+      const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.15;
+      const double fill = std::max(0.0, Dot(n, kFill)) * 0.16;
+      const double sky = (0.5 + 0.5 * n.y) * 0.14 * s.open;
+      const Vec3 half = Normalized(kKey + view);
+      const double gloss = s.material == Material::kEye ? std::pow(std::max(0.0, Dot(n, half)), 120.0) * 3.0
+                                                         : std::pow(std::max(0.0, Dot(n, half)), 18.0) * 0.1;
+      return s.albedo * (key + fill + sky) * Lerp(0.55, 1.0, s.open) + gloss * s.shadow;
+    }
+    case Material::kCoat:
+    case Material::kLinen: {
+      const double key = std::max(0.0, ndl) * Lerp(0.1, 1.0, s.shadow);
+      const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
+      return s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open);
+    }
+    default: return 0.0;
   }
 }
 
-// Long locks from the parting over the head and down to the chest, on both
-// sides; the outer ones first, so that those nearest the face lie on top.
-std::vector<Lock> HairLocks(Rng& rng) {
-  std::vector<Lock> locks;
-  const int perSide = 7;
-  for (int k = perSide - 1; k >= 0; --k) {
-    for (int side = 0; side < 2; ++side) {
-      const double s = side == 0 ? -1.0 : 1.0;
-      const double q = static_cast<double>(k) / (perSide - 1);
-      Lock l;
-      const double len = rng.Range(-8, 10);
-      l.centre = {{99 + s * (1.5 + 4 * q), 36 - 9 * q},
-                  {99 + s * (10 + 14 * q), 42 - 13 * q},
-                  {99 + s * (20 + 20 * q), 53 - 10 * q},
-                  {99 + s * (28 + 22 * q), 68 - 4 * q},
-                  {99 + s * (31 + 24 * q), 92 + 4 * q},
-                  {99 + s * (32 + 27 * q), 122 + 4 * q},
-                  {99 + s * (34 + 28 * q), 150 + 6 * q + len * 0.5},
-                  {99 + s * (37 + 27 * q), 176 + len}};
-      l.width0 = 8.0 + 3 * q + rng.Range(-0.8, 0.8);
-      l.width1 = 13.0 + 3 * q + rng.Range(-1.5, 1.5);
-      l.waveAmp = rng.Range(2.0, 3.2);
-      l.waveLen = rng.Range(19.0, 24.0);
-      l.phase = rng.Range(0, 2 * kPi);
-      // The light comes from the left: the right side of the head is darker.
-      l.tone = (side == 0 ? 0.95 : 0.80) * (0.88 + 0.12 * rng.Next()) * (1.0 - 0.12 * q);
-      l.seed = rng.Range(0, 100);
-      locks.push_back(l);
-    }
-  }
-  return locks;
+// The ground behind the sitter: dark, a little lighter behind the shadowed
+// side of the head, inside a painted oval.
+double Background(double x, double y) {
+  const double glow = std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
+  return 0.03 + 0.07 * glow;
+}
+
+double Vignette(double x, double y) {
+  const double dx = (x - kWidth * 0.5) / (kWidth * 0.5 - 2.0);
+  const double dy = (y - kHeight * 0.5) / (kHeight * 0.5 - 2.0);
+  const double r = std::sqrt(dx * dx + dy * dy);
+  return 1.0 - 0.8 * SmoothStep(0.82, 1.02, r);
 }
 
 }  // namespace
 
 QImage DrawPortrait() {
-  Rng rng(1687);
-  QImage img(kW, kH, QImage::Format_RGB32);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    DrawBackground(p);
-  }
-  DrawCoat(img);
-  DrawBackHair(img);
-  DrawNeck(img);
-  DrawNeckcloth(img);
-  const Face face;
-  {
-    QImage faceLayer = img.copy();
-    DrawFace(faceLayer, face);
-    {
-      QPainter p(&faceLayer);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.scale(kSuper, kSuper);
-      p.setClipPath(FaceOutline(face));
-      DrawFeatures(p, face, rng);
+  const std::vector<Sample> samples = RenderFigure();
+  std::vector<double> light(samples.size());
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
+      const double v = samples[i].material == Material::kNone ? Background(px, py) : Shade(samples[i]);
+      light[i] = v * Vignette(px, py);
     }
-    // The face is seen only through the opening in the hair.
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    p.setClipPath(FaceOpening());
-    p.scale(1.0 / kSuper, 1.0 / kSuper);
-    p.drawImage(0, 0, faceLayer);
+  });
+  if (const char* dbg = std::getenv("PORTRAIT_BIG")) {  // DEBUG-REMOVE
+    QImage big(kW, kH, QImage::Format_RGB32);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const double v = light[static_cast<size_t>(y) * kW + x];
+        const int g = static_cast<int>(std::lround(Clamp01(std::pow(Clamp01(v / (1.0 + 0.35 * v)), 1.0 / 2.2)) * 255.0));
+        big.setPixel(x, y, qRgb(g, g, g));
+      }
+    big.save(QString::fromLocal8Bit(dbg));
   }
-  for (const Lock& lock : HairLocks(rng)) DrawLock(img, lock);
-  // Reduce to the picture's size; the result is grey in all three components.
-  const QImage small = img.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Reduce to the picture's size, averaging the light, then to grey levels.
   QImage out(kWidth, kHeight, QImage::Format_RGB32);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      const int g = qGray(small.pixel(x, y));
+      double sum = 0.0;
+      for (int j = 0; j < kSuper; ++j)
+        for (int i = 0; i < kSuper; ++i)
+          sum += light[static_cast<size_t>(y * kSuper + j) * kW + x * kSuper + i];
+      const double v = sum / (kSuper * kSuper);
+      // Linear light to display levels, with a soft shoulder for the highlights.
+      const double display = std::pow(Clamp01(v / (1.0 + 0.35 * v)), 1.0 / 2.2);
+      const int g = static_cast<int>(std::lround(Clamp01(display) * 255.0));
       out.setPixel(x, y, qRgb(g, g, g));
     }
   return out;
