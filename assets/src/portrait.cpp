@@ -75,12 +75,12 @@ Frame Turned(double turn, double bow, double roll) {
 }
 
 const Frame kHead = std::getenv("PORTRAIT_TURN") ? Turned(std::atof(std::getenv("PORTRAIT_TURN")) * kPi / 180.0, 0, 0) :  // DEBUG-REMOVE
-Turned(24.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
-const Frame kBody = Turned(34.0 * kPi / 180.0, 0.0, 0.0);
+Turned(28.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
+const Frame kBody = Turned(36.0 * kPi / 180.0, 0.0, 0.0);
 
 // The lights, in camera space: the key light from the upper left and in
 // front, a weak fill from the right, and the sky of the room.
-const Vec3 kKey = Normalized({-0.62, 0.55, 0.58});
+const Vec3 kKey = Normalized({-0.75, 0.5, 0.45});
 const Vec3 kFill = Normalized({0.7, 0.1, 0.7});
 
 // ---------------------------------------------------------------- noise
@@ -162,14 +162,14 @@ double EyeOpening(double u, double v) {
   const double t = std::clamp(u / half, -1.2, 1.2);
   // The upper lid is heavy and covers the top of the iris; the opening is
   // highest a little toward the nose.
-  const double upper = 0.052 * (1.0 - t * t) * (1.0 - 0.25 * t) - 0.004;
+  const double upper = 0.046 * (1.0 - t * t) * (1.0 - 0.25 * t) - 0.008;
   const double lower = -0.046 * (1.0 - t * t) * (1.0 + 0.2 * t) + 0.006 * t;
   return std::max(v - upper, lower - v) * 0.8;
 }
 
 // The face narrows from the cheekbones to the chin.
 double FaceMass(Vec3 p) {
-  const double narrow = 1.0 + 0.55 * SmoothStep(-0.25, -1.15, p.y);
+  const double narrow = 1.0 + 0.32 * SmoothStep(-0.25, -1.15, p.y);
   return Ellipsoid({p.x * narrow, p.y + 0.42, p.z - 0.36}, {0.6, 0.72, 0.58}) / narrow;
 }
 
@@ -179,24 +179,24 @@ double Skin(Vec3 p) {
   double d = Ellipsoid(p - Vec3{0.0, 0.32, -0.08}, {0.74, 0.9, 0.98});
   d = SMin(d, FaceMass(p), 0.3);
   // Jaw: from below the ears to the chin, and the chin itself.
-  d = SMin(d, Capsule(q, {0.54, -0.72, 0.02}, {0.14, -1.07, 0.78}, 0.09), 0.18);
-  d = SMin(d, Ellipsoid(p - Vec3{0.0, -1.0, 0.82}, {0.21, 0.15, 0.15}), 0.1);
+  d = SMin(d, Capsule(q, {0.54, -0.72, 0.02}, {0.15, -1.07, 0.76}, 0.11), 0.18);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -1.0, 0.82}, {0.24, 0.15, 0.15}), 0.1);
   // Brows, eye sockets, cheekbones.
   d = SMin(d, Ellipsoid(q - Vec3{0.25, 0.21, 0.85}, {0.21, 0.09, 0.12}), 0.15);
   d = SMin(d, Ellipsoid(p - Vec3{0.0, 0.19, 0.9}, {0.1, 0.08, 0.06}), 0.08);
   d = SMax(d, -Ellipsoid(q - Vec3{0.31, 0.02, 0.9}, {0.17, 0.12, 0.2}), 0.12);
-  d = SMin(d, Ellipsoid(q - Vec3{0.46, -0.17, 0.6}, {0.2, 0.12, 0.2}), 0.25);
+  d = SMin(d, Ellipsoid(q - Vec3{0.4, -0.15, 0.6}, {0.15, 0.1, 0.17}), 0.16);
   // The slight bags under the eyes of a man near fifty.
   d = SMin(d, Ellipsoid(q - Vec3{0.31, -0.115, 0.775}, {0.13, 0.04, 0.05}), 0.04);
   // Nose: a long straight ridge, the lobe of its tip, its wings and nostrils.
   d = SMin(d, RoundCone({p.x * 1.15, p.y, p.z}, {0.0, 0.06, 0.88}, {0.0, -0.38, 1.09}, 0.055, 0.07),
            0.06);
   d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.3, 0.92}, {0.13, 0.2, 0.12}), 0.08);
-  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.41, 1.1}, {0.075, 0.07, 0.07}), 0.05);
-  d = SMin(d, Ellipsoid(q - Vec3{0.115, -0.45, 1.0}, {0.06, 0.055, 0.065}), 0.03);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.41, 1.09}, {0.06, 0.06, 0.06}), 0.06);
+  d = SMin(d, Ellipsoid(q - Vec3{0.1, -0.45, 0.99}, {0.05, 0.045, 0.055}), 0.05);
   d = SMax(d, -Ellipsoid(q - Vec3{0.055, -0.49, 1.04}, {0.03, 0.015, 0.035}), 0.015);
   // Cheeks, and the fold from the nose to the corner of the mouth.
-  d = SMin(d, Ellipsoid(q - Vec3{0.3, -0.5, 0.83}, {0.12, 0.16, 0.1}), 0.06);
+  d = SMin(d, Ellipsoid(q - Vec3{0.3, -0.5, 0.8}, {0.12, 0.16, 0.1}), 0.06);
   // Mouth: the arch of the teeth, the lips, the line between them, the
   // corners, the hollow below.
   d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.73, 0.74}, {0.3, 0.26, 0.3}), 0.15);
@@ -210,7 +210,7 @@ double Skin(Vec3 p) {
   const double lids = std::max(Sphere(e, kEyeR + 0.018), -EyeOpening(e.x, e.y));
   d = SMin(d, lids, 0.03);
   // Neck.
-  d = SMin(d, Capsule(p, {0.0, -0.6, -0.15}, {0.0, -2.4, -0.2}, 0.44), 0.25);
+  d = SMin(d, Capsule(p, {0.0, -0.6, -0.22}, {0.0, -2.4, -0.25}, 0.4), 0.25);
   return d;
 }
 
@@ -218,22 +218,50 @@ double Eyes(Vec3 p) { return Sphere(Mirrored(p) - kEyeCentre, kEyeR); }
 
 // ---------------------------------------------------------------- the body
 
-// Body coordinates: like the head's, turned further.
+// Body coordinates: like the head's, turned further. A dark coat with broad
+// shoulders, cut off by the bottom of the picture.
 double Coat(Vec3 b) {
-  double d = Ellipsoid(b - Vec3{0.0, -2.75, -0.25}, {1.7, 1.0, 0.8});
-  d = SMin(d, Capsule(b, {-1.2, -2.05, -0.3}, {1.2, -2.05, -0.3}, 0.36), 0.4);
-  d = SMin(d, Capsule(b, {0.0, -1.75, -0.2}, {0.0, -3.5, -0.2}, 0.6), 0.3);
-  return d;
+  double d = Ellipsoid(b - Vec3{0.0, -3.2, -0.25}, {2.0, 1.45, 0.85});
+  d = SMin(d, Capsule(b, {-1.45, -2.2, -0.3}, {1.45, -2.2, -0.3}, 0.4), 0.55);
+  d = SMin(d, Capsule(b, {0.0, -2.0, -0.2}, {0.0, -3.6, -0.2}, 0.62), 0.3);
+  // The opening round the neck.
+  return SMax(d, 0.5 - std::hypot(b.x, b.z + 0.2), 0.1);
 }
 
-// The white neckband round the throat.
-double Band(Vec3 b) {
-  const double r = std::hypot(b.x, b.z + 0.2);
-  const double ring = r - 0.5;
-  return std::max({ring, b.y + 1.3 - 0.0 * b.z, -(b.y + 1.75)}) - 0.01;
+// The white neckband round the throat and the two linen bands that fall from
+// it over the chest.
+double Linen(Vec3 b) {
+  const double ring = std::hypot(b.x, b.z + 0.22) - 0.47;
+  const double band = std::max({ring, b.y + 1.18, -(b.y + 2.0)}) - 0.012;
+  // The bands: a thin layer on the coat's front, a little apart, widening
+  // down.
+  const double widen = 1.0 + 0.4 * Clamp01((-1.7 - b.y) / 0.8);
+  const double across = std::abs(std::abs(b.x) / widen - 0.11) - 0.1;
+  const double layer = std::max({Coat(b) - 0.035, across, std::abs(b.y + 1.9) - 0.6, -b.z});
+  return std::min(band, layer - 0.005);
 }
 
-enum class Material : uint8_t { kNone, kSkin, kEye, kHair, kCoat, kLinen };
+// ---------------------------------------------------------------- the wig
+
+// The wig's dark inner mass, in head coordinates: a cap over the skull and a
+// fall of hair on either side of the face down to the shoulders, cut off in
+// front of the hairline. The locks lie over it; it shows in the gaps between
+// them.
+constexpr Vec3 kCapCentre{0.0, 0.36, -0.1};
+constexpr Vec3 kCapRadii{0.8, 0.95, 1.02};
+
+// Head z of the hairline's plane at the height y: the wig comes forward to
+// the top of the forehead and leaves the temples and cheeks free.
+double HairlineZ(double y) { return std::max(0.76 + 1.2 * (y - 0.7), 0.05); }
+
+double WigMass(Vec3 p) {
+  const Vec3 q = Mirrored(p);
+  double d = Ellipsoid(p - kCapCentre, kCapRadii);
+  d = SMin(d, RoundCone(q, {0.6, 0.0, -0.25}, {0.92, -2.2, -0.2}, 0.28, 0.24), 0.35);
+  return SMax(d, p.z - HairlineZ(p.y), 0.08);
+}
+
+enum class Material : uint8_t { kNone, kSkin, kEye, kWig, kLock, kCoat, kLinen };
 
 struct SceneHit {
   double d;
@@ -244,16 +272,31 @@ SceneHit Scene(Vec3 c) {
   const Vec3 h = kHead.ToLocal(c);
   const Vec3 b = kBody.ToLocal(c);
   SceneHit hit{Skin(h), Material::kSkin};
-  const double eyes = Eyes(h);
-  if (eyes < hit.d) hit = {eyes, Material::kEye};
-  const double band = Band(b);
-  if (band < hit.d) hit = {band, Material::kLinen};
-  const double coat = Coat(b);
-  if (coat < hit.d) hit = {coat, Material::kCoat};
+  auto take = [&hit](double d, Material m) {
+    if (d < hit.d) hit = {d, m};
+  };
+  take(Eyes(h), Material::kEye);
+  take(WigMass(h), Material::kWig);
+  take(Linen(b), Material::kLinen);
+  take(Coat(b), Material::kCoat);
   return hit;
 }
 
 double SceneDistance(Vec3 c) { return Scene(c).d; }
+
+// Distance to what the locks rest on: the face, the neck and the clothes.
+double BodyDistance(Vec3 c) {
+  const Vec3 h = kHead.ToLocal(c);
+  const Vec3 b = kBody.ToLocal(c);
+  return std::min({Skin(h), Coat(b), Linen(b)});
+}
+
+Vec3 Gradient(double (*f)(Vec3), Vec3 c) {
+  const double e = 0.002;
+  return Normalized({f(c + Vec3{e, 0, 0}) - f(c - Vec3{e, 0, 0}),
+                     f(c + Vec3{0, e, 0}) - f(c - Vec3{0, e, 0}),
+                     f(c + Vec3{0, 0, e}) - f(c - Vec3{0, 0, e})});
+}
 
 Vec3 SceneNormal(Vec3 c) {
   const double e = 0.0015;
@@ -291,11 +334,15 @@ double Occlusion(Vec3 c, Vec3 n) {
 struct Sample {
   Material material = Material::kNone;
   double depth = -1e9;  // camera z
-  Vec3 point, normal, tangent;
+  Vec3 point, normal;
+  Vec3 tangent;  // a lock's direction of the hair
+  Vec3 form;     // a lock's outward direction of the wig's whole mass
   double albedo = 0.0;
   double shadow = 1.0;  // soft shadow from the key light
   double open = 1.0;    // ambient occlusion
 };
+
+constexpr double kPixelsPerUnit = kScale * kSuper;
 
 // Camera position of the centre of a pixel of the large picture, at depth z.
 Vec3 PixelPoint(int x, int y, double z) {
@@ -313,6 +360,190 @@ void ForEachRow(Fn fn) {
       for (int y = k; y < kH; y += threads) fn(y);
     });
   for (std::thread& t : pool) t.join();
+}
+
+// ---------------------------------------------------------------- locks
+
+// One lock of the wig: a band of hair wound round a centre line that starts
+// at the parting, runs over the cap and falls down beside the face. Near the
+// parting the band only waves; lower down it winds into a ringlet.
+struct Lock {
+  std::vector<Vec3> axis;  // camera space, kAxisStep apart
+  double capLength = 0.0;  // length of the part over the cap
+  double coil = 0.0;       // radius of the winding round the axis
+  double tube = 0.0;       // radius of the band of hair
+  double pitch = 0.0;      // drop of one turn
+  double phase = 0.0;
+  double hand = 1.0;  // direction of the winding
+  double tone = 0.0;  // lightness of the hair
+  int id = 0;
+};
+
+constexpr double kAxisStep = 0.01;
+constexpr double kCapEndAngle = 1.72;  // where the cap part ends, from the top
+
+// Points on the cap: the slice of the shell at head depth z, at the angle a
+// from the top toward the side.
+Vec3 CapPoint(double side, double a, double z, double lift) {
+  const Vec3 r{kCapRadii.x + lift, kCapRadii.y + lift, kCapRadii.z + lift};
+  const double slice = std::sqrt(std::max(0.0, 1.0 - std::pow((z - kCapCentre.z) / r.z, 2)));
+  return kCapCentre + Vec3{side * r.x * slice * std::sin(a), r.y * slice * std::cos(a), 0.0} +
+         Vec3{0, 0, z - kCapCentre.z};
+}
+
+// The centre line of a lock in head coordinates: over the cap from `start`
+// (an angle from the top) at head depth `z`, then falling `fall` units,
+// swelling outward like the wig's full sides.
+std::vector<Vec3> LockPath(double side, double start, double z, double lift, double fall,
+                           double wander) {
+  std::vector<Vec3> path;
+  const double back = 0.45 * std::max(0.0, z + 0.15);  // front locks sweep back
+  for (double a = start; a <= kCapEndAngle; a += 0.01) {
+    const double t = (a - start) / (kCapEndAngle - start + 1e-9);
+    // No lock comes in front of the hairline: the front ones follow it.
+    double depth = z - back * t;
+    for (int k = 0; k < 4; ++k)
+      depth = std::min(z - back * t, HairlineZ(CapPoint(side, a, depth, lift).y) - 0.03);
+    path.push_back(CapPoint(side, a, depth, lift));
+  }
+  const Vec3 end = path.back();
+  for (double d = 0.01; d <= fall; d += 0.01) {
+    const double swell = 0.3 * (1.0 - std::exp(-d / 0.6)) + 0.15 * lift * d;
+    const double sway = wander * (Noise2(d * 1.3, side * 7.0 + z * 11.0 + lift * 5.0) - 0.5);
+    const double drift = wander * (Noise2(d * 1.1 + 40.0, z * 13.0 + lift * 3.0) - 0.5);
+    path.push_back(end + Vec3{side * (swell + sway), -d, 0.8 * drift});
+  }
+  return path;
+}
+
+// Moves the centre line of a lock out of the face, the neck and the clothes
+// so the hair rests on them, and resamples it evenly in camera space.
+std::vector<Vec3> Settled(const std::vector<Vec3>& headPath, double clearance) {
+  std::vector<Vec3> raw;
+  raw.reserve(headPath.size());
+  for (const Vec3& h : headPath) {
+    Vec3 c = kHead.ToCamera(h);
+    for (int k = 0; k < 4; ++k) {
+      const double d = BodyDistance(c);
+      if (d >= clearance) break;
+      c = c + Gradient(BodyDistance, c) * (clearance - d + 0.002);
+    }
+    raw.push_back(c);
+  }
+  // Even spacing along the settled line.
+  std::vector<Vec3> even{raw.front()};
+  double carried = 0.0;
+  for (size_t i = 1; i < raw.size(); ++i) {
+    const Vec3 step = raw[i] - raw[i - 1];
+    const double len = Length(step);
+    double at = kAxisStep - carried;
+    while (at <= len) {
+      even.push_back(raw[i - 1] + step * (at / len));
+      at += kAxisStep;
+    }
+    carried = len - (at - kAxisStep);
+  }
+  return even;
+}
+
+// The wig's locks: several tiers on each side, from the parting down to the
+// shoulders, every lock with its own size of curl, tightness and length.
+std::vector<Lock> WigLocks() {
+  std::vector<Lock> locks;
+  Rng rng(1689);
+  int id = 0;
+  for (double side : {-1.0, 1.0}) {
+    // Tier 0 starts at the parting, the outer tiers lower down the cap.
+    for (int tier = 0; tier < 3; ++tier) {
+      const double lift = 0.04 + 0.11 * tier;
+      const double start = tier == 0 ? 0.08 : 0.55 + 0.35 * tier;
+      const int count = 16 - 4 * tier;
+      for (int k = 0; k < count; ++k) {
+        const double z = Lerp(1.0 - 0.35 * tier, -0.95, (k + rng.Range(0.2, 0.8)) / count);
+        Lock lock;
+        lock.coil = rng.Range(0.04, 0.09);
+        lock.tube = rng.Range(0.06, 0.095);
+        lock.pitch = lock.tube * rng.Range(1.8, 2.4);
+        lock.phase = rng.Range(0.0, 2.0 * kPi);
+        lock.hand = rng.Next() < 0.5 ? -1.0 : 1.0;
+        lock.tone = rng.Range(0.42, 0.6);
+        lock.id = id++;
+        const double fall = rng.Range(2.0, 2.9) - 0.25 * tier;
+        const std::vector<Vec3> path =
+            LockPath(side, start + rng.Range(-0.05, 0.1), z, lift, fall, rng.Range(0.1, 0.25));
+        lock.capLength = kAxisStep * static_cast<double>(std::lround(
+                                         (kCapEndAngle - start) / 0.01));
+        lock.axis = Settled(path, lock.coil + lock.tube * 0.8);
+        locks.push_back(std::move(lock));
+      }
+    }
+  }
+  return locks;
+}
+
+// Draws every lock into the large picture as a chain of small balls along
+// the wound band, keeping the nearest surface in each pixel.
+std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
+  std::vector<Sample> hair(static_cast<size_t>(kW) * kH);
+  for (const Lock& lock : locks) {
+    const size_t n = lock.axis.size();
+    double phi = lock.phase, along = 0.0;
+    Vec3 previous = lock.axis.front();
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const double u = kAxisStep * static_cast<double>(i);
+      const double length = kAxisStep * static_cast<double>(n);
+      const Vec3 a = lock.axis[i];
+      const Vec3 t = Normalized(lock.axis[i + 1] - a);
+      const Vec3 e1 = Normalized(Cross(t, {0, 0, 1}));
+      const Vec3 e2 = Cross(e1, t);
+      // Waves over the cap, a ringlet below; thinner toward the end.
+      const double wound = SmoothStep(lock.capLength - 0.1, lock.capLength + 0.4, u);
+      const double coil = Lerp(0.015, lock.coil, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
+      const double pitch = Lerp(0.45, lock.pitch, wound) * (1.0 + 0.3 * SmoothStep(0.0, length, u));
+      const double tube = lock.tube * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
+                          Lerp(0.8, 1.0, wound);
+      // Sub-steps so the balls overlap well along the winding.
+      const double turnSpeed = 2.0 * kPi / pitch;
+      const double pathPerAxis = std::sqrt(1.0 + std::pow(coil * turnSpeed, 2));
+      const int subSteps = std::max(1, static_cast<int>(std::ceil(kAxisStep * pathPerAxis / (0.3 * tube))));
+      for (int s = 0; s < subSteps; ++s) {
+        const double f = (s + 0.5) / subSteps;
+        const Vec3 axisPoint = a + (lock.axis[i + 1] - a) * f;
+        const double angle = phi + lock.hand * turnSpeed * kAxisStep * f;
+        const Vec3 centre = axisPoint + (e1 * std::cos(angle) + e2 * std::sin(angle)) * coil;
+        const Vec3 direction = Normalized(centre - previous);
+        along += Length(centre - previous);
+        previous = centre;
+        const Vec3 form = Normalized(kHead.ToCamera(
+            Vec3{kHead.ToLocal(axisPoint).x, 0.3, kHead.ToLocal(axisPoint).z + 0.1}));
+        const double cx = (kOriginX + centre.x * kScale) * kSuper;
+        const double cy = (kOriginY - centre.y * kScale) * kSuper;
+        const double rp = tube * kPixelsPerUnit;
+        const Vec3 across = Normalized(Cross(direction, {0, 0, 1}));
+        for (int y = std::max(0, static_cast<int>(cy - rp)); y <= std::min(kH - 1, static_cast<int>(cy + rp)); ++y)
+          for (int x = std::max(0, static_cast<int>(cx - rp)); x <= std::min(kW - 1, static_cast<int>(cx + rp)); ++x) {
+            const double dx = (x + 0.5 - cx) / kPixelsPerUnit;
+            const double dy = -(y + 0.5 - cy) / kPixelsPerUnit;
+            const double dd = tube * tube - dx * dx - dy * dy;
+            if (dd <= 0.0) continue;
+            const double dz = std::sqrt(dd);
+            Sample& h = hair[static_cast<size_t>(y) * kW + x];
+            if (centre.z + dz <= h.depth) continue;
+            h.material = Material::kLock;
+            h.depth = centre.z + dz;
+            h.normal = Vec3{dx, dy, dz} * (1.0 / tube);
+            h.point = centre + h.normal * tube;
+            h.tangent = direction;
+            h.form = form;
+            // Strands along the band: fine stripes across it.
+            const double stripe = Noise2(Dot(h.normal, across) * 6.0 + lock.id * 31.7, along * 1.5);
+            h.albedo = lock.tone * (0.65 + 0.6 * stripe);
+          }
+      }
+      phi += lock.hand * turnSpeed * kAxisStep;
+    }
+  }
+  return hair;
 }
 
 double SkinAlbedo(Vec3 h) {
@@ -336,7 +567,7 @@ double SkinAlbedo(Vec3 h) {
   // lip.
   const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) *
                        (1.0 - lips) * (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
-  a *= 1.0 - 0.1 * beard;
+  a *= 1.0 - 0.16 * beard;
   return a;
 }
 
@@ -344,12 +575,20 @@ double EyeAlbedo(Vec3 h, Vec3 gaze) {
   const Vec3 q = Mirrored(h);
   const Vec3 g = h.x < 0 ? Vec3{-gaze.x, gaze.y, gaze.z} : gaze;
   const double c = Dot(Normalized(q - kEyeCentre), g);
-  if (c > 0.992) return 0.04;  // pupil
+  if (c > 0.992) return 0.04;                                   // pupil
   if (c > 0.89) return 0.22 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
-  if (c > 0.87) return 0.12;  // its dark rim
-  return 0.72;               // the white, never quite white
+  if (c > 0.87) return 0.12;                                    // its dark rim
+  return 0.5;                                                   // the white, in the lids' shade
 }
 
+// The coat's cloth: dark, with the soft light and dark of its folds.
+double CoatAlbedo(Vec3 b) {
+  const double folds = Noise2(b.x * 2.2 + 3.0, b.y * 0.9 + b.z * 1.5);
+  return 0.1 * (0.7 + 0.6 * folds);
+}
+
+// Ray-marches the head, the wig's mass and the clothes through every pixel
+// of the large picture.
 std::vector<Sample> RenderFigure() {
   std::vector<Sample> samples(static_cast<size_t>(kW) * kH);
   // The eyes look at the viewer.
@@ -358,7 +597,7 @@ std::vector<Sample> RenderFigure() {
     for (int x = 0; x < kW; ++x) {
       Sample& s = samples[static_cast<size_t>(y) * kW + x];
       const Vec3 start = PixelPoint(x, y, 3.0);
-      if (start.y > 1.6 || std::abs(start.x) > 2.6) continue;
+      if (start.y > 1.8 || std::abs(start.x) > 2.7) continue;
       double t = 0.0;
       SceneHit hit{1.0, Material::kNone};
       for (int i = 0; i < 160 && t < 6.0; ++i) {
@@ -376,8 +615,9 @@ std::vector<Sample> RenderFigure() {
       switch (hit.material) {
         case Material::kSkin: s.albedo = SkinAlbedo(h); break;
         case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
-        case Material::kCoat: s.albedo = 0.09; break;
-        case Material::kLinen: s.albedo = 0.8; break;
+        case Material::kWig: s.albedo = 0.2; break;
+        case Material::kCoat: s.albedo = CoatAlbedo(kBody.ToLocal(c)); break;
+        case Material::kLinen: s.albedo = 0.82; break;
         default: break;
       }
       s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 10.0);
@@ -387,8 +627,48 @@ std::vector<Sample> RenderFigure() {
   return samples;
 }
 
+// Puts the locks in front of what they hide and finds their shadows.
+void AddLocks(std::vector<Sample>& samples, const std::vector<Sample>& hair) {
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      if (hair[i].material != Material::kLock || hair[i].depth <= samples[i].depth) continue;
+      samples[i] = hair[i];
+      samples[i].shadow = SoftShadow(hair[i].point + hair[i].normal * 0.01, kKey, 6.0);
+    }
+  });
+}
+
+// Shade of hollows seen in the depth of the picture: a pixel much deeper
+// than its neighbourhood lies in a gap (between curls, beside the cheek).
+std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
+  constexpr int kRadius = 3 * kSuper;
+  constexpr double kFloor = -1.5;  // depth given to the background
+  std::vector<double> depth(samples.size()), across(samples.size()), out(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    depth[i] = samples[i].material == Material::kNone ? kFloor : std::max(samples[i].depth, kFloor);
+  auto at = [](const std::vector<double>& v, int x, int y) {
+    return v[static_cast<size_t>(std::clamp(y, 0, kH - 1)) * kW + std::clamp(x, 0, kW - 1)];
+  };
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      double sum = 0.0;
+      for (int k = -kRadius; k <= kRadius; ++k) sum += at(depth, x + k, y);
+      across[static_cast<size_t>(y) * kW + x] = sum / (2 * kRadius + 1);
+    }
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      double sum = 0.0;
+      for (int k = -kRadius; k <= kRadius; ++k) sum += at(across, x, y + k);
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      const double deeper = sum / (2 * kRadius + 1) - depth[i];
+      out[i] = Clamp01(1.0 - 3.0 * std::max(0.0, deeper));
+    }
+  return out;
+}
+
 // Light reflected toward the viewer by a sample, in linear units.
-double Shade(const Sample& s) {
+double Shade(const Sample& s, double hollow) {
   const Vec3 n = s.normal;
   const Vec3 view{0, 0, 1};
   const double ndl = Dot(n, kKey);
@@ -398,47 +678,77 @@ double Shade(const Sample& s) {
       // Light scattered in the skin wraps a little round into the shadow.
       const double wrap = Clamp01((ndl + 0.25) / 1.25);
       const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.15;
-      const double fill = std::max(0.0, Dot(n, kFill)) * 0.16;
-      const double sky = (0.5 + 0.5 * n.y) * 0.14 * s.open;
+      const double fill = std::max(0.0, Dot(n, kFill)) * 0.1;
+      const double sky = (0.5 + 0.5 * n.y) * 0.11 * s.open;
       const Vec3 half = Normalized(kKey + view);
-      const double gloss = s.material == Material::kEye ? std::pow(std::max(0.0, Dot(n, half)), 120.0) * 3.0
-                                                         : std::pow(std::max(0.0, Dot(n, half)), 18.0) * 0.1;
-      return s.albedo * (key + fill + sky) * Lerp(0.55, 1.0, s.open) + gloss * s.shadow;
+      const double gloss = s.material == Material::kEye
+                               ? std::pow(std::max(0.0, Dot(n, half)), 120.0) * 3.0
+                               : std::pow(std::max(0.0, Dot(n, half)), 18.0) * 0.1;
+      return (s.albedo * (key + fill + sky) * Lerp(0.55, 1.0, s.open) + gloss * s.shadow) *
+             Lerp(0.6, 1.0, hollow);
     }
-    case Material::kCoat:
-    case Material::kLinen: {
+    case Material::kLock: {
+      // The ball's own roundness, softened by the round of the whole wig.
+      const Vec3 m = Normalized(n * 0.6 + s.form * 0.4);
+      const double wrap = Clamp01((Dot(m, kKey) + 0.15) / 1.15);
+      const double key = wrap * Lerp(0.1, 1.0, s.shadow) * 1.1;
+      const double sky = (0.5 + 0.5 * m.y) * 0.12;
+      // The sheen of hair runs across the strands (Kajiya and Kay).
+      const Vec3 half = Normalized(kKey + view);
+      const double th = Dot(s.tangent, half);
+      const double sheen = std::pow(std::sqrt(std::max(0.0, 1.0 - th * th)), 50.0) * 0.25 *
+                           s.shadow * Clamp01(ndl * 3.0);
+      return (s.albedo * (key + sky) + sheen) * hollow;
+    }
+    case Material::kWig: return s.albedo * (0.2 + 0.5 * std::max(0.0, ndl) * s.shadow) * hollow;
+    case Material::kCoat: {
       const double key = std::max(0.0, ndl) * Lerp(0.1, 1.0, s.shadow);
       const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
-      return s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open);
+      // A light from behind catches the shoulders' edge.
+      const double rim = std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.1, 0.5, n.y) *
+                         0.45 * s.open;
+      return (s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) + rim) * Lerp(0.5, 1.0, hollow);
+    }
+    case Material::kLinen: {
+      // White linen stays light even in the head's shadow: the room's light
+      // and the light it passes on inside its folds.
+      const double key = Clamp01((ndl + 0.2) / 1.2) * Lerp(0.35, 1.0, s.shadow);
+      const double sky = (0.6 + 0.4 * n.y) * 0.3 * s.open;
+      return s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) * Lerp(0.6, 1.0, hollow);
     }
     default: return 0.0;
   }
 }
 
 // The ground behind the sitter: dark, a little lighter behind the shadowed
-// side of the head, inside a painted oval.
+// side of the head.
 double Background(double x, double y) {
-  const double glow = std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
-  return 0.03 + 0.07 * glow;
+  const double glow =
+      std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
+  return 0.025 + 0.075 * glow;
 }
 
+// The painted oval: the picture inside, a dark spandrel outside.
 double Vignette(double x, double y) {
-  const double dx = (x - kWidth * 0.5) / (kWidth * 0.5 - 2.0);
-  const double dy = (y - kHeight * 0.5) / (kHeight * 0.5 - 2.0);
+  const double dx = (x - kWidth * 0.5) / (kWidth * 0.5 - 4.0);
+  const double dy = (y - kHeight * 0.5) / (kHeight * 0.5 - 3.0);
   const double r = std::sqrt(dx * dx + dy * dy);
-  return 1.0 - 0.8 * SmoothStep(0.82, 1.02, r);
+  return 1.0 - 0.85 * SmoothStep(0.9, 1.0, r);
 }
 
 }  // namespace
 
 QImage DrawPortrait() {
-  const std::vector<Sample> samples = RenderFigure();
+  std::vector<Sample> samples = RenderFigure();
+  AddLocks(samples, SplatLocks(WigLocks()));
+  const std::vector<double> hollow = DepthOcclusion(samples);
   std::vector<double> light(samples.size());
   ForEachRow([&](int y) {
     for (int x = 0; x < kW; ++x) {
       const size_t i = static_cast<size_t>(y) * kW + x;
       const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-      const double v = samples[i].material == Material::kNone ? Background(px, py) : Shade(samples[i]);
+      const double v = samples[i].material == Material::kNone ? Background(px, py)
+                                                               : Shade(samples[i], hollow[i]);
       light[i] = v * Vignette(px, py);
     }
   });
