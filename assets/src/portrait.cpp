@@ -193,8 +193,8 @@ double Skin(Vec3 p) {
            0.06);
   d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.3, 0.92}, {0.13, 0.2, 0.12}), 0.08);
   d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.41, 1.09}, {0.06, 0.06, 0.06}), 0.06);
-  d = SMin(d, Ellipsoid(q - Vec3{0.1, -0.45, 0.99}, {0.05, 0.045, 0.055}), 0.05);
-  d = SMax(d, -Ellipsoid(q - Vec3{0.055, -0.49, 1.04}, {0.03, 0.015, 0.035}), 0.015);
+  d = SMin(d, Ellipsoid(q - Vec3{0.1, -0.44, 0.96}, {0.065, 0.055, 0.06}), 0.07);
+  d = SMax(d, -Ellipsoid(q - Vec3{0.05, -0.5, 1.02}, {0.025, 0.011, 0.03}), 0.015);
   // Cheeks, and the fold from the nose to the corner of the mouth.
   d = SMin(d, Ellipsoid(q - Vec3{0.3, -0.5, 0.8}, {0.12, 0.16, 0.1}), 0.06);
   // Mouth: the arch of the teeth, the lips, the line between them, the
@@ -223,22 +223,27 @@ double Eyes(Vec3 p) { return Sphere(Mirrored(p) - kEyeCentre, kEyeR); }
 double Coat(Vec3 b) {
   double d = Ellipsoid(b - Vec3{0.0, -3.2, -0.25}, {2.0, 1.45, 0.85});
   d = SMin(d, Capsule(b, {-1.45, -2.2, -0.3}, {1.45, -2.2, -0.3}, 0.4), 0.55);
+  // The slope from the neck to the shoulders.
+  const Vec3 m = Mirrored(b);
+  d = SMin(d, Capsule(m, {0.0, -1.55, -0.3}, {1.25, -2.1, -0.3}, 0.36), 0.35);
   d = SMin(d, Capsule(b, {0.0, -2.0, -0.2}, {0.0, -3.6, -0.2}, 0.62), 0.3);
   // The opening round the neck.
   return SMax(d, 0.5 - std::hypot(b.x, b.z + 0.2), 0.1);
 }
 
-// The white neckband round the throat and the two linen bands that fall from
-// it over the chest.
+// The white neckcloth: wound round the throat, knotted under the chin, its
+// two ends falling over the chest with soft folds.
 double Linen(Vec3 b) {
-  const double ring = std::hypot(b.x, b.z + 0.22) - 0.47;
-  const double band = std::max({ring, b.y + 1.18, -(b.y + 2.0)}) - 0.012;
-  // The bands: a thin layer on the coat's front, a little apart, widening
+  const double wound = Ellipsoid(b - Vec3{0.0, -1.45, -0.15}, {0.5, 0.34, 0.52});
+  const double knot = Ellipsoid(b - Vec3{0.0, -1.72, 0.36}, {0.15, 0.12, 0.08});
+  // The ends: a thin layer on the coat's front, a little apart, widening
   // down.
-  const double widen = 1.0 + 0.4 * Clamp01((-1.7 - b.y) / 0.8);
+  const double widen = 1.0 + 0.45 * Clamp01((-1.7 - b.y) / 0.8);
   const double across = std::abs(std::abs(b.x) / widen - 0.11) - 0.1;
-  const double layer = std::max({Coat(b) - 0.035, across, std::abs(b.y + 1.9) - 0.6, -b.z});
-  return std::min(band, layer - 0.005);
+  const double folds = 0.006 * std::sin(b.x / widen * 45.0);
+  const double ends =
+      std::max({Coat(b) - 0.035 + folds, across, std::abs(b.y + 2.0) - 0.5, -b.z}) - 0.005;
+  return SMin(SMin(wound, knot, 0.08), ends, 0.06);
 }
 
 // ---------------------------------------------------------------- the wig
@@ -248,7 +253,7 @@ double Linen(Vec3 b) {
 // front of the hairline. The locks lie over it; it shows in the gaps between
 // them.
 constexpr Vec3 kCapCentre{0.0, 0.36, -0.1};
-constexpr Vec3 kCapRadii{0.8, 0.95, 1.02};
+constexpr Vec3 kCapRadii{0.83, 0.99, 1.04};
 
 // Head z of the hairline's plane at the height y: the wig comes forward to
 // the top of the forehead and leaves the temples and cheeks free.
@@ -376,6 +381,7 @@ struct Lock {
   double phase = 0.0;
   double hand = 1.0;  // direction of the winding
   double tone = 0.0;  // lightness of the hair
+  bool fromParting = false;  // starts at the parting, full width
   int id = 0;
 };
 
@@ -391,6 +397,23 @@ Vec3 CapPoint(double side, double a, double z, double lift) {
          Vec3{0, 0, z - kCapCentre.z};
 }
 
+// No lock comes in front of the hairline: the front ones follow it. The
+// deepest slice not beyond `z` whose cap point lies behind the hairline (the
+// further forward the slice, the lower its point and the further back the
+// hairline there), found by halving.
+double BehindHairline(double side, double a, double z, double lift) {
+  auto behind = [&](double depth) {
+    return depth <= HairlineZ(CapPoint(side, a, depth, lift).y) - 0.03;
+  };
+  if (behind(z)) return z;
+  double lo = kCapCentre.z, hi = z;
+  for (int k = 0; k < 30; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (behind(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 // The centre line of a lock in head coordinates: over the cap from `start`
 // (an angle from the top) at head depth `z`, then falling `fall` units,
 // swelling outward like the wig's full sides.
@@ -400,11 +423,7 @@ std::vector<Vec3> LockPath(double side, double start, double z, double lift, dou
   const double back = 0.45 * std::max(0.0, z + 0.15);  // front locks sweep back
   for (double a = start; a <= kCapEndAngle; a += 0.01) {
     const double t = (a - start) / (kCapEndAngle - start + 1e-9);
-    // No lock comes in front of the hairline: the front ones follow it.
-    double depth = z - back * t;
-    for (int k = 0; k < 4; ++k)
-      depth = std::min(z - back * t, HairlineZ(CapPoint(side, a, depth, lift).y) - 0.03);
-    path.push_back(CapPoint(side, a, depth, lift));
+    path.push_back(CapPoint(side, a, BehindHairline(side, a, z - back * t, lift), lift));
   }
   const Vec3 end = path.back();
   for (double d = 0.01; d <= fall; d += 0.01) {
@@ -456,8 +475,8 @@ std::vector<Lock> WigLocks() {
     // Tier 0 starts at the parting, the outer tiers lower down the cap.
     for (int tier = 0; tier < 3; ++tier) {
       const double lift = 0.04 + 0.11 * tier;
-      const double start = tier == 0 ? 0.08 : 0.55 + 0.35 * tier;
-      const int count = 16 - 4 * tier;
+      const double start = tier == 0 ? 0.06 : 0.55 + 0.35 * tier;
+      const int count = tier == 0 ? 22 : 16 - 4 * tier;
       for (int k = 0; k < count; ++k) {
         const double z = Lerp(1.0 - 0.35 * tier, -0.95, (k + rng.Range(0.2, 0.8)) / count);
         Lock lock;
@@ -466,11 +485,15 @@ std::vector<Lock> WigLocks() {
         lock.pitch = lock.tube * rng.Range(1.8, 2.4);
         lock.phase = rng.Range(0.0, 2.0 * kPi);
         lock.hand = rng.Next() < 0.5 ? -1.0 : 1.0;
-        lock.tone = rng.Range(0.42, 0.6);
+        lock.tone = rng.Range(0.36, 0.52);
         lock.id = id++;
-        const double fall = rng.Range(2.0, 2.9) - 0.25 * tier;
+        lock.fromParting = tier == 0;
+        // Every other lock of the first tier covers the cap and ends soon
+        // below it, so the falls keep gaps between their curls.
+        const bool shortLock = tier == 0 && k % 2 == 1;
+        const double fall = shortLock ? rng.Range(0.2, 0.7) : rng.Range(2.0, 2.9) - 0.25 * tier;
         const std::vector<Vec3> path =
-            LockPath(side, start + rng.Range(-0.05, 0.1), z, lift, fall, rng.Range(0.1, 0.25));
+            LockPath(side, start + rng.Range(-0.04, 0.08), z, lift, fall, rng.Range(0.1, 0.25));
         lock.capLength = kAxisStep * static_cast<double>(std::lround(
                                          (kCapEndAngle - start) / 0.01));
         lock.axis = Settled(path, lock.coil + lock.tube * 0.8);
@@ -496,12 +519,14 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
       const Vec3 t = Normalized(lock.axis[i + 1] - a);
       const Vec3 e1 = Normalized(Cross(t, {0, 0, 1}));
       const Vec3 e2 = Cross(e1, t);
+      // Curls swell and shrink along a lock, no two alike.
+      const double swell = 0.75 + 0.5 * Noise2(u * 1.7, lock.id * 3.3);
       // Waves over the cap, a ringlet below; thinner toward the end.
       const double wound = SmoothStep(lock.capLength - 0.1, lock.capLength + 0.4, u);
-      const double coil = Lerp(0.015, lock.coil, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
+      const double coil = Lerp(0.015, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
       const double pitch = Lerp(0.45, lock.pitch, wound) * (1.0 + 0.3 * SmoothStep(0.0, length, u));
-      const double tube = lock.tube * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
-                          Lerp(0.8, 1.0, wound);
+      const double tube = lock.tube * swell * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
+                          (lock.fromParting ? 1.0 : Lerp(0.4, 1.0, SmoothStep(0.0, 0.3, u)));
       // Sub-steps so the balls overlap well along the winding.
       const double turnSpeed = 2.0 * kPi / pitch;
       const double pathPerAxis = std::sqrt(1.0 + std::pow(coil * turnSpeed, 2));
@@ -615,7 +640,7 @@ std::vector<Sample> RenderFigure() {
       switch (hit.material) {
         case Material::kSkin: s.albedo = SkinAlbedo(h); break;
         case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
-        case Material::kWig: s.albedo = 0.2; break;
+        case Material::kWig: s.albedo = 0.14; break;
         case Material::kCoat: s.albedo = CoatAlbedo(kBody.ToLocal(c)); break;
         case Material::kLinen: s.albedo = 0.82; break;
         default: break;
@@ -662,7 +687,7 @@ std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
       for (int k = -kRadius; k <= kRadius; ++k) sum += at(across, x, y + k);
       const size_t i = static_cast<size_t>(y) * kW + x;
       const double deeper = sum / (2 * kRadius + 1) - depth[i];
-      out[i] = Clamp01(1.0 - 3.0 * std::max(0.0, deeper));
+      out[i] = Clamp01(1.0 - 4.5 * std::max(0.0, deeper));
     }
   return out;
 }
@@ -689,7 +714,7 @@ double Shade(const Sample& s, double hollow) {
     }
     case Material::kLock: {
       // The ball's own roundness, softened by the round of the whole wig.
-      const Vec3 m = Normalized(n * 0.6 + s.form * 0.4);
+      const Vec3 m = Normalized(n * 0.45 + s.form * 0.55);
       const double wrap = Clamp01((Dot(m, kKey) + 0.15) / 1.15);
       const double key = wrap * Lerp(0.1, 1.0, s.shadow) * 1.1;
       const double sky = (0.5 + 0.5 * m.y) * 0.12;
