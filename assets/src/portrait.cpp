@@ -430,7 +430,10 @@ std::vector<Vec3> LockPath(double side, double start, double z, double lift, dou
     const double swell = 0.3 * (1.0 - std::exp(-d / 0.6)) + 0.15 * lift * d;
     const double sway = wander * (Noise2(d * 1.3, side * 7.0 + z * 11.0 + lift * 5.0) - 0.5);
     const double drift = wander * (Noise2(d * 1.1 + 40.0, z * 13.0 + lift * 3.0) - 0.5);
-    path.push_back(end + Vec3{side * (swell + sway), -d, 0.8 * drift});
+    // At the shoulders the front locks fall forward over them onto the
+    // chest, the back ones behind them.
+    const double overShoulder = SmoothStep(1.0, 2.0, d) * (z > -0.35 ? 0.5 : -0.4);
+    path.push_back(end + Vec3{side * (swell + sway), -d, 0.8 * drift + overShoulder});
   }
   return path;
 }
@@ -492,8 +495,11 @@ std::vector<Lock> WigLocks() {
         // below it, so the falls keep gaps between their curls.
         const bool shortLock = tier == 0 && k % 2 == 1;
         const double fall = shortLock ? rng.Range(0.2, 0.7) : rng.Range(2.0, 2.9) - 0.25 * tier;
-        const std::vector<Vec3> path =
-            LockPath(side, start + rng.Range(-0.04, 0.08), z, lift, fall, rng.Range(0.1, 0.25));
+        // One draw at a time: the order of a call's arguments is the
+        // compiler's choice.
+        const double root = start + rng.Range(-0.04, 0.08);
+        const double wander = rng.Range(0.1, 0.25);
+        const std::vector<Vec3> path = LockPath(side, root, z, lift, fall, wander);
         lock.capLength = kAxisStep * static_cast<double>(std::lround(
                                          (kCapEndAngle - start) / 0.01));
         lock.axis = Settled(path, lock.coil + lock.tube * 0.8);
@@ -593,6 +599,16 @@ double SkinAlbedo(Vec3 h) {
   const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) *
                        (1.0 - lips) * (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
   a *= 1.0 - 0.16 * beard;
+  // The line between the lips, turning down a little at the firm corners.
+  const double corner = q.x / 0.2;
+  const double parting = std::exp(-std::pow((h.y + 0.735 + 0.025 * corner * corner) / 0.012, 2));
+  a *= 1.0 - 0.55 * parting * (1.0 - SmoothStep(0.9, 1.15, corner)) * SmoothStep(0.8, 0.9, h.z);
+  // The lashes darken the edge of the upper lid.
+  const Vec3 e = q - kEyeCentre;
+  if (e.z > 0.0 && std::abs(e.x) < 0.18 && e.y > -0.02) {
+    const double edge = EyeOpening(e.x, e.y);
+    a *= 1.0 - 0.6 * std::exp(-std::pow(edge / 0.012, 2));
+  }
   return a;
 }
 
@@ -601,7 +617,7 @@ double EyeAlbedo(Vec3 h, Vec3 gaze) {
   const Vec3 g = h.x < 0 ? Vec3{-gaze.x, gaze.y, gaze.z} : gaze;
   const double c = Dot(Normalized(q - kEyeCentre), g);
   if (c > 0.992) return 0.04;                                   // pupil
-  if (c > 0.89) return 0.22 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
+  if (c > 0.89) return 0.14 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
   if (c > 0.87) return 0.12;                                    // its dark rim
   return 0.5;                                                   // the white, in the lids' shade
 }
@@ -645,7 +661,7 @@ std::vector<Sample> RenderFigure() {
         case Material::kLinen: s.albedo = 0.82; break;
         default: break;
       }
-      s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 10.0);
+      s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 7.0);
       s.open = Occlusion(c, s.normal);
     }
   });
