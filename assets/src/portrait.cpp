@@ -1,13 +1,19 @@
 // The portrait on the theory screen: Isaac Newton in his late forties, head
 // and shoulders in three-quarter view, in the grey tones of a painted
-// likeness. The head, the neck, the neckband and the coat are shapes given by
-// signed distance functions; a ray is marched through every pixel to find
-// them, and they are lit by a key light from the upper left with soft shadows
-// and ambient occlusion. The hair is drawn lock by lock as tubes in space,
-// depth-tested against the rest. Everything is drawn kSuper times larger than
-// the picture and then reduced.
+// likeness inside a dark oval.
+//
+// The head, the neck, the wig's inner mass, the neckcloth and the coat are
+// shapes given by signed distance functions; a ray is marched through every
+// pixel to find them, and they are lit by a key light from the upper left with
+// soft shadows and ambient occlusion, so the far cheek is lit and the near one
+// falls into shadow. The wig is drawn lock by lock: each lock is a band of
+// hair wound round a centre line that starts at the parting, runs over the cap
+// and falls beside the face, and the band is drawn as a chain of small balls
+// kept where they are nearest the viewer. Where a pixel lies much deeper than
+// its neighbours (between curls, behind the cheek) it is darkened, which gives
+// the dark gaps in the hair. Everything is drawn kSuper times larger than the
+// picture and then reduced.
 #include <QImage>
-#include <cstdlib>  // DEBUG-REMOVE
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +28,7 @@ namespace {
 
 constexpr int kWidth = 197;
 constexpr int kHeight = 220;
-constexpr int kSuper = 4;
+constexpr int kSuper = 4;  // drawn four times larger, then reduced
 constexpr int kW = kWidth * kSuper;
 constexpr int kH = kHeight * kSuper;
 
@@ -39,9 +45,7 @@ struct Vec3 {
 };
 Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
 Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-Vec3 operator*(double k, Vec3 a) { return a * k; }
 double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -74,12 +78,14 @@ Frame Turned(double turn, double bow, double roll) {
   return {rotate({1, 0, 0}), rotate({0, 1, 0}), rotate({0, 0, 1})};
 }
 
-const Frame kHead = std::getenv("PORTRAIT_TURN") ? Turned(std::atof(std::getenv("PORTRAIT_TURN")) * kPi / 180.0, 0, 0) :  // DEBUG-REMOVE
-Turned(28.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
+// The head turned 28 degrees to the viewer's left, bowed a little; the body
+// turned a little further.
+const Frame kHead = Turned(28.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
 const Frame kBody = Turned(36.0 * kPi / 180.0, 0.0, 0.0);
 
 // The lights, in camera space: the key light from the upper left and in
-// front, a weak fill from the right, and the sky of the room.
+// front, and a weak fill from the right (the room's light from above is
+// added in Shade).
 const Vec3 kKey = Normalized({-0.75, 0.5, 0.45});
 const Vec3 kFill = Normalized({0.7, 0.1, 0.7});
 
@@ -98,12 +104,6 @@ double Noise2(double x, double y) {
   const double sx = Smooth(x - i), sy = Smooth(y - j);
   auto h = [](int a, int b) { return Hash(a * 7919 + b * 104729); };
   return Lerp(Lerp(h(i, j), h(i + 1, j), sx), Lerp(h(i, j + 1), h(i + 1, j + 1), sx), sy);
-}
-double Noise3(Vec3 p) {
-  const int k = static_cast<int>(std::floor(p.z));
-  const double sz = Smooth(p.z - k);
-  return Lerp(Noise2(p.x + k * 17.31, p.y - k * 9.17), Noise2(p.x + (k + 1) * 17.31, p.y - (k + 1) * 9.17),
-              sz);
 }
 
 // ---------------------------------------------------------------- shapes
@@ -227,6 +227,8 @@ double Coat(Vec3 b) {
   const Vec3 m = Mirrored(b);
   d = SMin(d, Capsule(m, {0.0, -1.55, -0.3}, {1.25, -2.1, -0.3}, 0.36), 0.35);
   d = SMin(d, Capsule(b, {0.0, -2.0, -0.2}, {0.0, -3.6, -0.2}, 0.62), 0.3);
+  // Soft folds of the cloth, running down from the shoulders.
+  d += 0.03 * (Noise2(b.x * 3.2 + 5.0, b.y * 0.7 + 2.0) - 0.5);
   // The opening round the neck.
   return SMax(d, 0.5 - std::hypot(b.x, b.z + 0.2), 0.1);
 }
@@ -296,6 +298,7 @@ double BodyDistance(Vec3 c) {
   return std::min({Skin(h), Coat(b), Linen(b)});
 }
 
+// The direction in which a distance grows fastest.
 Vec3 Gradient(double (*f)(Vec3), Vec3 c) {
   const double e = 0.002;
   return Normalized({f(c + Vec3{e, 0, 0}) - f(c - Vec3{e, 0, 0}),
@@ -334,6 +337,13 @@ double Occlusion(Vec3 c, Vec3 n) {
 }
 
 // ---------------------------------------------------------------- the picture
+
+// How much light the materials give back: skin, the wig's inner mass (dark,
+// seen only in the gaps), the coat's dark cloth and the white linen.
+constexpr double kSkinAlbedo = 0.66;
+constexpr double kWigMassAlbedo = 0.08;
+constexpr double kCoatAlbedo = 0.1;
+constexpr double kLinenAlbedo = 0.82;
 
 // What a pixel of the large picture shows.
 struct Sample {
@@ -379,8 +389,8 @@ struct Lock {
   double tube = 0.0;       // radius of the band of hair
   double pitch = 0.0;      // drop of one turn
   double phase = 0.0;
-  double hand = 1.0;  // direction of the winding
-  double tone = 0.0;  // lightness of the hair
+  double hand = 1.0;         // direction of the winding
+  double tone = 0.0;         // lightness of the hair
   bool fromParting = false;  // starts at the parting, full width
   int id = 0;
 };
@@ -414,17 +424,25 @@ double BehindHairline(double side, double a, double z, double lift) {
   return lo;
 }
 
-// The centre line of a lock in head coordinates: over the cap from `start`
-// (an angle from the top) at head depth `z`, then falling `fall` units,
-// swelling outward like the wig's full sides.
-std::vector<Vec3> LockPath(double side, double start, double z, double lift, double fall,
-                           double wander) {
-  std::vector<Vec3> path;
+// The centre line of a lock in head coordinates, and the length of its part
+// over the cap.
+struct LockLine {
+  std::vector<Vec3> points;
+  double capLength = 0.0;
+};
+
+// A lock's centre line: over the cap from `start` (an angle from the top) at
+// head depth `z`, then falling `fall` units, swelling outward like the wig's
+// full sides and swaying by up to `wander`.
+LockLine LockPath(double side, double start, double z, double lift, double fall, double wander) {
+  LockLine line;
+  std::vector<Vec3>& path = line.points;
   const double back = 0.45 * std::max(0.0, z + 0.15);  // front locks sweep back
   for (double a = start; a <= kCapEndAngle; a += 0.01) {
     const double t = (a - start) / (kCapEndAngle - start + 1e-9);
     path.push_back(CapPoint(side, a, BehindHairline(side, a, z - back * t, lift), lift));
   }
+  for (size_t i = 1; i < path.size(); ++i) line.capLength += Length(path[i] - path[i - 1]);
   const Vec3 end = path.back();
   for (double d = 0.01; d <= fall; d += 0.01) {
     const double swell = 0.3 * (1.0 - std::exp(-d / 0.6)) + 0.15 * lift * d;
@@ -435,7 +453,7 @@ std::vector<Vec3> LockPath(double side, double start, double z, double lift, dou
     const double overShoulder = SmoothStep(1.0, 2.0, d) * (z > -0.35 ? 0.5 : -0.4);
     path.push_back(end + Vec3{side * (swell + sway), -d, 0.8 * drift + overShoulder});
   }
-  return path;
+  return line;
 }
 
 // Moves the centre line of a lock out of the face, the neck and the clothes
@@ -499,10 +517,9 @@ std::vector<Lock> WigLocks() {
         // compiler's choice.
         const double root = start + rng.Range(-0.04, 0.08);
         const double wander = rng.Range(0.1, 0.25);
-        const std::vector<Vec3> path = LockPath(side, root, z, lift, fall, wander);
-        lock.capLength = kAxisStep * static_cast<double>(std::lround(
-                                         (kCapEndAngle - start) / 0.01));
-        lock.axis = Settled(path, lock.coil + lock.tube * 0.8);
+        const LockLine line = LockPath(side, root, z, lift, fall, wander);
+        lock.capLength = line.capLength;
+        lock.axis = Settled(line.points, lock.coil + lock.tube * 0.8);
         locks.push_back(std::move(lock));
       }
     }
@@ -529,14 +546,18 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
       const double swell = 0.75 + 0.5 * Noise2(u * 1.7, lock.id * 3.3);
       // Waves over the cap, a ringlet below; thinner toward the end.
       const double wound = SmoothStep(lock.capLength - 0.1, lock.capLength + 0.4, u);
-      const double coil = Lerp(0.015, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
+      const double coil =
+          Lerp(0.015, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
       const double pitch = Lerp(0.45, lock.pitch, wound) * (1.0 + 0.3 * SmoothStep(0.0, length, u));
       const double tube = lock.tube * swell * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
                           (lock.fromParting ? 1.0 : Lerp(0.4, 1.0, SmoothStep(0.0, 0.3, u)));
       // Sub-steps so the balls overlap well along the winding.
-      const double turnSpeed = 2.0 * kPi / pitch;
+      // The winding tightens and loosens unevenly, as hair does.
+      const double turnSpeed =
+          2.0 * kPi / pitch * (0.7 + 0.6 * Noise2(u * 2.3 + 11.0, lock.id * 1.7));
       const double pathPerAxis = std::sqrt(1.0 + std::pow(coil * turnSpeed, 2));
-      const int subSteps = std::max(1, static_cast<int>(std::ceil(kAxisStep * pathPerAxis / (0.3 * tube))));
+      const int subSteps =
+          std::max(1, static_cast<int>(std::ceil(kAxisStep * pathPerAxis / (0.3 * tube))));
       for (int s = 0; s < subSteps; ++s) {
         const double f = (s + 0.5) / subSteps;
         const Vec3 axisPoint = a + (lock.axis[i + 1] - a) * f;
@@ -551,8 +572,10 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
         const double cy = (kOriginY - centre.y * kScale) * kSuper;
         const double rp = tube * kPixelsPerUnit;
         const Vec3 across = Normalized(Cross(direction, {0, 0, 1}));
-        for (int y = std::max(0, static_cast<int>(cy - rp)); y <= std::min(kH - 1, static_cast<int>(cy + rp)); ++y)
-          for (int x = std::max(0, static_cast<int>(cx - rp)); x <= std::min(kW - 1, static_cast<int>(cx + rp)); ++x) {
+        for (int y = std::max(0, static_cast<int>(cy - rp));
+             y <= std::min(kH - 1, static_cast<int>(cy + rp)); ++y)
+          for (int x = std::max(0, static_cast<int>(cx - rp));
+               x <= std::min(kW - 1, static_cast<int>(cx + rp)); ++x) {
             const double dx = (x + 0.5 - cx) / kPixelsPerUnit;
             const double dy = -(y + 0.5 - cy) / kPixelsPerUnit;
             const double dd = tube * tube - dx * dx - dy * dy;
@@ -579,7 +602,7 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
 
 double SkinAlbedo(Vec3 h) {
   const Vec3 q = Mirrored(h);
-  double a = 0.66;
+  double a = kSkinAlbedo;
   // Lips a little darker.
   const double lips = std::exp(-std::pow((h.y + 0.745) / 0.07, 2) - std::pow(h.x / 0.21, 4));
   a *= 1.0 - 0.18 * lips * SmoothStep(0.85, 0.95, h.z);
@@ -596,8 +619,8 @@ double SkinAlbedo(Vec3 h) {
   }
   // A shaved beard shows as a faint shade on the jaw, the chin and above the
   // lip.
-  const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) *
-                       (1.0 - lips) * (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
+  const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) * (1.0 - lips) *
+                       (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
   a *= 1.0 - 0.16 * beard;
   // The line between the lips, turning down a little at the firm corners.
   const double corner = q.x / 0.2;
@@ -625,7 +648,7 @@ double EyeAlbedo(Vec3 h, Vec3 gaze) {
 // The coat's cloth: dark, with the soft light and dark of its folds.
 double CoatAlbedo(Vec3 b) {
   const double folds = Noise2(b.x * 2.2 + 3.0, b.y * 0.9 + b.z * 1.5);
-  return 0.1 * (0.7 + 0.6 * folds);
+  return kCoatAlbedo * (0.7 + 0.6 * folds);
 }
 
 // Ray-marches the head, the wig's mass and the clothes through every pixel
@@ -656,9 +679,9 @@ std::vector<Sample> RenderFigure() {
       switch (hit.material) {
         case Material::kSkin: s.albedo = SkinAlbedo(h); break;
         case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
-        case Material::kWig: s.albedo = 0.14; break;
+        case Material::kWig: s.albedo = kWigMassAlbedo; break;
         case Material::kCoat: s.albedo = CoatAlbedo(kBody.ToLocal(c)); break;
-        case Material::kLinen: s.albedo = 0.82; break;
+        case Material::kLinen: s.albedo = kLinenAlbedo; break;
         default: break;
       }
       s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 7.0);
@@ -746,8 +769,8 @@ double Shade(const Sample& s, double hollow) {
       const double key = std::max(0.0, ndl) * Lerp(0.1, 1.0, s.shadow);
       const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
       // A light from behind catches the shoulders' edge.
-      const double rim = std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.1, 0.5, n.y) *
-                         0.45 * s.open;
+      const double rim =
+          std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.1, 0.5, n.y) * 0.45 * s.open;
       return (s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) + rim) * Lerp(0.5, 1.0, hollow);
     }
     case Material::kLinen: {
@@ -764,8 +787,7 @@ double Shade(const Sample& s, double hollow) {
 // The ground behind the sitter: dark, a little lighter behind the shadowed
 // side of the head.
 double Background(double x, double y) {
-  const double glow =
-      std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
+  const double glow = std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
   return 0.025 + 0.075 * glow;
 }
 
@@ -789,20 +811,10 @@ QImage DrawPortrait() {
       const size_t i = static_cast<size_t>(y) * kW + x;
       const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
       const double v = samples[i].material == Material::kNone ? Background(px, py)
-                                                               : Shade(samples[i], hollow[i]);
+                                                              : Shade(samples[i], hollow[i]);
       light[i] = v * Vignette(px, py);
     }
   });
-  if (const char* dbg = std::getenv("PORTRAIT_BIG")) {  // DEBUG-REMOVE
-    QImage big(kW, kH, QImage::Format_RGB32);
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const double v = light[static_cast<size_t>(y) * kW + x];
-        const int g = static_cast<int>(std::lround(Clamp01(std::pow(Clamp01(v / (1.0 + 0.35 * v)), 1.0 / 2.2)) * 255.0));
-        big.setPixel(x, y, qRgb(g, g, g));
-      }
-    big.save(QString::fromLocal8Bit(dbg));
-  }
   // Reduce to the picture's size, averaging the light, then to grey levels.
   QImage out(kWidth, kHeight, QImage::Format_RGB32);
   for (int y = 0; y < kHeight; ++y)
