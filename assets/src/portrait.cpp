@@ -770,7 +770,7 @@ double Shade(const Sample& s, double hollow) {
       const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
       // A light from behind catches the shoulders' edge.
       const double rim =
-          std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.1, 0.5, n.y) * 0.45 * s.open;
+          std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.4, 0.3, n.y) * 0.65 * s.open;
       return (s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) + rim) * Lerp(0.5, 1.0, hollow);
     }
     case Material::kLinen: {
