@@ -622,6 +622,15 @@ double SkinAlbedo(Vec3 h) {
   const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) * (1.0 - lips) *
                        (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
   a *= 1.0 - 0.16 * beard;
+  // The folds from the wings of the nose past the corners of the mouth.
+  {
+    const double ax = 0.15, ay = -0.46, bx = 0.28, by = -0.82;
+    const double along = Clamp01(((q.x - ax) * (bx - ax) + (h.y - ay) * (by - ay)) /
+                                 ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)));
+    const double off = std::hypot(q.x - Lerp(ax, bx, along), h.y - Lerp(ay, by, along));
+    a *= 1.0 - 0.22 * std::exp(-std::pow(off / 0.025, 2)) * (1.0 - along * 0.6) *
+                   SmoothStep(0.55, 0.7, h.z);
+  }
   // The line between the lips, turning down a little at the firm corners.
   const double corner = q.x / 0.2;
   const double parting = std::exp(-std::pow((h.y + 0.735 + 0.025 * corner * corner) / 0.012, 2));
@@ -708,6 +717,9 @@ void AddLocks(std::vector<Sample>& samples, const std::vector<Sample>& hair) {
 std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
   constexpr int kRadius = 3 * kSuper;
   constexpr double kFloor = -1.5;  // depth given to the background
+  // Gaps deeper than this are no darker: hair far behind the cheek is shaded,
+  // not outlined in black.
+  constexpr double kDeepest = 0.13;
   std::vector<double> depth(samples.size()), across(samples.size()), out(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
     depth[i] = samples[i].material == Material::kNone ? kFloor : std::max(samples[i].depth, kFloor);
@@ -726,7 +738,7 @@ std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
       for (int k = -kRadius; k <= kRadius; ++k) sum += at(across, x, y + k);
       const size_t i = static_cast<size_t>(y) * kW + x;
       const double deeper = sum / (2 * kRadius + 1) - depth[i];
-      out[i] = Clamp01(1.0 - 4.5 * std::max(0.0, deeper));
+      out[i] = Clamp01(1.0 - 4.5 * std::clamp(deeper, 0.0, kDeepest));
     }
   return out;
 }
@@ -741,7 +753,7 @@ double Shade(const Sample& s, double hollow) {
     case Material::kEye: {
       // Light scattered in the skin wraps a little round into the shadow.
       const double wrap = Clamp01((ndl + 0.25) / 1.25);
-      const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.15;
+      const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.25;
       const double fill = std::max(0.0, Dot(n, kFill)) * 0.1;
       const double sky = (0.5 + 0.5 * n.y) * 0.11 * s.open;
       const Vec3 half = Normalized(kKey + view);
