@@ -51,7 +51,6 @@ std::unique_ptr<bench::MinimalWindow> g_minimal;
 lab::TForm1& Window() {
   if (!g_form) {
     g_form = std::make_unique<lab::TForm1>();
-    lab::Form1 = g_form.get();
     ShowExposed(*g_form);
     g_form->Button8Click();  // "эксперимент": the workspace comes into view
     Flush();
@@ -189,7 +188,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   g_form.reset();
-  lab::Form1 = nullptr;
   g_minimal.reset();
   return 0;
 }

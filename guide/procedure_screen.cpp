@@ -9,54 +9,74 @@
 
 namespace lab {
 
+namespace {
+
+// The nine steps in step order: the label (named as laid out) and its click
+// handler, and the box of the step's explanation.
+struct StepMembers {
+  TLabel* TForm1::*label;
+  void (TForm1::*click)();
+  TLabel* TForm1::*explanation;
+};
+constexpr std::array<StepMembers, 9> kSteps = {{
+    {&TForm1::Label8, &TForm1::Label8Click, &TForm1::Label17},
+    {&TForm1::Label9, &TForm1::Label9Click, &TForm1::Label18},
+    {&TForm1::Label10, &TForm1::Label10Click, &TForm1::Label19},
+    {&TForm1::Label11, &TForm1::Label11Click, &TForm1::Label20},
+    {&TForm1::Label13, &TForm1::Label13Click, &TForm1::Label21},
+    {&TForm1::Label15, &TForm1::Label15Click, &TForm1::Label22},
+    {&TForm1::Label14, &TForm1::Label14Click, &TForm1::Label23},
+    {&TForm1::Label12, &TForm1::Label12Click, &TForm1::Label24},
+    {&TForm1::Label16, &TForm1::Label16Click, &TForm1::Label25},
+}};
+
+}  // namespace
+
+std::array<TLabel*, 9> TForm1::Steps() const {
+  std::array<TLabel*, 9> steps{};
+  for (std::size_t i = 0; i < kSteps.size(); ++i) steps[i] = this->*kSteps[i].label;
+  return steps;
+}
+
+std::array<TLabel*, 9> TForm1::Explanations() const {
+  std::array<TLabel*, 9> explanations{};
+  for (std::size_t i = 0; i < kSteps.size(); ++i) explanations[i] = this->*kSteps[i].explanation;
+  return explanations;
+}
+
 void TForm1::CreateProcedureScreen() {
   Panel3 = NewPanel(this, 0, 0, 640, 480);
   Panel3->SetVisible(false);
+  AddScreen(Panel3);
 
   Label7 = NewLabel(Panel3, 248, 60, guide::ProcedureHeading(), LayoutFont(16, true));
 
-  // The step labels keep the names they were laid out with; their order on
-  // the screen (one line each, 20 pixels apart) is the step order.
-  struct Step {
-    TLabel* TForm1::*label;
-    void (TForm1::*click)();
-  };
-  const std::array<Step, 9> steps = {{
-      {&TForm1::Label8, &TForm1::Label8Click},
-      {&TForm1::Label9, &TForm1::Label9Click},
-      {&TForm1::Label10, &TForm1::Label10Click},
-      {&TForm1::Label11, &TForm1::Label11Click},
-      {&TForm1::Label13, &TForm1::Label13Click},
-      {&TForm1::Label15, &TForm1::Label15Click},
-      {&TForm1::Label14, &TForm1::Label14Click},
-      {&TForm1::Label12, &TForm1::Label12Click},
-      {&TForm1::Label16, &TForm1::Label16Click},
-  }};
-  for (int i = 0; i < 9; ++i) {
-    TLabel* label = NewLabel(Panel3, 100, 100 + 20 * i, guide::StepText(i + 1));
-    label->OnClick = [this, click = steps[i].click] { (this->*click)(); };
+  // The steps stand in step order, one line each, 20 pixels apart.
+  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+    const int step = static_cast<int>(i) + 1;
+    TLabel* label = NewLabel(Panel3, 100, 80 + 20 * step, guide::StepText(step));
+    label->OnClick = [this, click = kSteps[i].click] { (this->*click)(); };
     label->SetTabStop(true);  // Tab and the arrows reach the steps, Enter or Space picks one
-    this->*steps[i].label = label;
+    this->*kSteps[i].label = label;
   }
 
   // The explanations share one cream box; only step 1's shows at first.
-  TLabel** explanations[9] = {&Label17, &Label18, &Label19, &Label20, &Label21,
-                              &Label22, &Label23, &Label24, &Label25};
-  for (int i = 0; i < 9; ++i) {
-    TLabel* box = NewTextBox(Panel3, 100, 300, 440, 100, guide::ExplanationText(i + 1));
+  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+    const int step = static_cast<int>(i) + 1;
+    TLabel* box = NewTextBox(Panel3, 100, 300, 440, 100, guide::ExplanationText(step));
     box->SetColor(clCream);
-    box->SetVisible(i == 0);
-    *explanations[i] = box;
+    box->SetVisible(step == 1);
+    this->*kSteps[i].explanation = box;
   }
 
   Button6 = NewButton(Panel3, 592, 16, 25, 20, QStringLiteral("ОК"));
   Button6->OnClick = [this] { Button6Click(); };
 }
 
-// Shows the explanation of the step (1..9) and hides the other eight.
+// Shows the explanation of the step (1..9) and hides the other eight, in
+// order from step 1's to step 9's.
 void TForm1::ShowExplanation(int step) {
-  TLabel* const explanations[9] = {Label17, Label18, Label19, Label20, Label21,
-                                   Label22, Label23, Label24, Label25};
+  const std::array<TLabel*, 9> explanations = Explanations();
   for (int i = 0; i < 9; ++i) explanations[i]->SetVisible(i + 1 == step);
 }
 

@@ -7,18 +7,10 @@
 #include "guide/guide_pictures.h"
 #include "guide/guide_texts.h"
 #include "toolkit/image.h"
-#include "toolkit/jpeg_image.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
 namespace lab {
-
-bool LoadJpegPicture(TImage& image, std::span<const unsigned char> jpeg) {
-  TJPEGImage picture;
-  const bool decoded = picture.LoadFromMemory(jpeg);
-  image.SetPicture(picture.Picture());  // empty when it did not decode
-  return decoded;
-}
 
 namespace {
 
@@ -49,6 +41,7 @@ void FitFontToBox(TLabel& label) {
 
 void TForm1::CreateTheoryScreen() {
   Panel6 = NewPanel(this, 0, 0, 640, 480);
+  AddScreen(Panel6);
 
   Image3 = NewImage(Panel6, 8, 48, 201, 225);
   LoadJpegPicture(*Image3, assets::PortraitPicture());
@@ -66,6 +59,7 @@ void TForm1::CreateTheoryScreen() {
 
 void TForm1::CreateTitleScreen() {
   Panel7 = NewPanel(this, 0, 0, 640, 480);
+  AddScreen(Panel7);
 
   Label28 = NewTextBox(Panel7, 312, 120, 313, 73, guide::TitleText(), LayoutFont(19, true));
   FitFontToBox(*Label28);

@@ -5,12 +5,8 @@
 // (IEEE quad on AArch64 Linux, plain double with MSVC), so the last bits of a
 // result may differ there and a figure may land one pixel off in rare cases.
 
-#include <cfloat>
-
 namespace lab {
 
 using Extended = long double;
-
-inline constexpr bool kHasX87Extended = (LDBL_MANT_DIG == 64);
 
 }  // namespace lab

@@ -11,6 +11,16 @@ namespace {
 // Every expression is evaluated in extended precision and stored as double.
 Extended X(double v) { return static_cast<Extended>(v); }
 double D(Extended v) { return static_cast<double>(v); }
+
+// The cart's body and rear wheel at the given left, the front wheel as far
+// right of the rear one as the body is wider than the wheel.
+void PlaceCart(FlightScene& scene, int left) {
+  scene.CartBody().SetLeft(left);
+  scene.RearWheel().SetLeft(left);
+  scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
+                             scene.FrontWheel().Width());
+}
+
 }  // namespace
 
 int RestTop(FlightScene& scene) { return scene.CartBody().Top() - scene.Ball().Height(); }
@@ -29,8 +39,7 @@ void SetLaunch(FlightState& s, Extended speedValue, std::string_view angleText) 
 void ResetFlight(FlightState& s, FlightScene& scene, Extended speedValue,
                  std::string_view angleText, bool clearReadout) {
   FlightFigure& ball = scene.Ball();
-  ball.SetLeft(0);
-  ball.SetTop(RestTop(scene));
+  ball.MoveTo(0, RestTop(scene));
   s.PosX = ball.Left();
   s.PosY = ball.Top();
   s.Gravity = ResetGravity;
@@ -38,10 +47,7 @@ void ResetFlight(FlightState& s, FlightScene& scene, Extended speedValue,
   s.ElapsedMs = 0.0;
   if (clearReadout) scene.SetReadout("0");
   SetLaunch(s, speedValue, angleText);  // a bad angle text stops the reset here
-  scene.CartBody().SetLeft(0);
-  scene.RearWheel().SetLeft(0);
-  scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
-                             scene.FrontWheel().Width());
+  PlaceCart(scene, 0);
 }
 
 void StepFlight(FlightState& s, FlightScene& scene) {
@@ -70,12 +76,8 @@ void PlaceFigures(const FlightState& s, FlightScene& scene) {
   // on growing.
   const int left = FigureCoord(s.PosX);
   const int ballTop = LandingClampActs(s, scene) ? RestTop(scene) : FigureCoord(s.PosY);
-  scene.Ball().SetLeft(left);
-  scene.Ball().SetTop(ballTop);
-  scene.CartBody().SetLeft(left);
-  scene.RearWheel().SetLeft(left);
-  scene.FrontWheel().SetLeft(scene.RearWheel().Left() + scene.CartBody().Width() -
-                             scene.FrontWheel().Width());
+  scene.Ball().MoveTo(left, ballTop);
+  PlaceCart(scene, left);
 }
 
 }  // namespace lab

@@ -18,6 +18,11 @@ class FlightFigure {
   virtual int Height() const = 0;
   virtual void SetLeft(int left) = 0;
   virtual void SetTop(int top) = 0;
+  // Left, then top; a figure that can take both at once overrides it.
+  virtual void MoveTo(int left, int top) {
+    SetLeft(left);
+    SetTop(top);
+  }
 };
 
 class FlightScene {

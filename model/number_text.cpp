@@ -120,22 +120,23 @@ Extended ParseReal(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
+namespace {
+// 2^63: the first magnitude beyond a 64-bit integer, and where the x87 unit
+// stops reducing a sine's or cosine's argument.
+constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+}  // namespace
+
 std::int64_t RoundHalfEven(Extended value) {
   if (std::isnan(value)) return 0;
-  constexpr Extended kTwo63 = 9223372036854775808.0L;
-  if (value >= kTwo63) return std::numeric_limits<std::int64_t>::max();
-  if (value < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+  if (value < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
   // The program never leaves round-to-nearest-even, so llrintl rounds halves
   // to the even neighbour.
   return llrintl(value);
 }
 
-namespace {
-constexpr Extended kTrigLimit = 9223372036854775808.0L;  // 2^63
-}
-
 Extended Sine(Extended radians) {
-  if (std::fabs(radians) >= kTrigLimit) return 0.0L;
+  if (std::fabs(radians) >= kTwoTo63) return 0.0L;
 #if defined(__x86_64__) || defined(__i386__)
   Extended result;
   asm("fsin" : "=t"(result) : "0"(radians));
@@ -146,7 +147,7 @@ Extended Sine(Extended radians) {
 }
 
 Extended Cosine(Extended radians) {
-  if (std::fabs(radians) >= kTrigLimit) return 0.0L;
+  if (std::fabs(radians) >= kTwoTo63) return 0.0L;
 #if defined(__x86_64__) || defined(__i386__)
   Extended result;
   asm("fcos" : "=t"(result) : "0"(radians));

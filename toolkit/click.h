@@ -4,7 +4,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QWidget>
 
 namespace lab {
@@ -35,12 +34,5 @@ class ClickTracker {
  private:
   bool pressed_ = false;
 };
-
-// Sets one colour of a widget's own palette.
-inline void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
-  QPalette p = widget.palette();
-  p.setColor(role, color);
-  widget.setPalette(p);
-}
 
 }  // namespace lab

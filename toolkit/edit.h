@@ -13,13 +13,22 @@ class TEdit : public TControl<QLineEdit> {
   explicit TEdit(QWidget* parent);
 
   QString Text() const { return text(); }
-  void SetText(const QString& text) { setText(text); }
+  // A text set by the program shows from its start, with the cursor before
+  // its first character: a readout wider than its field shows "10,7" of
+  // 10,74, never "0,74", which would look like another time.
+  void SetText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+  }
   void SetFontColor(const TColor& color);
 
-  // Narrows the field's font just enough (down to 70 % width) for `sample` to
-  // fit the field's width. The substitute for the layout's font is wider than
-  // the one the narrow angle field was laid out for; condensing the glyphs
-  // keeps the field's bounds and the text whole.
+  // Makes `sample` fit the field's width, for a field laid out narrower than
+  // the face that stands in for the layout's font sets its widest text (the
+  // angle field's "90"). The family's designed condensed face comes first, at
+  // the same pixel size, hinted so that its digits stand as tall as the
+  // field's own font sets them, and with its letters one pixel closer where
+  // it is still too wide. Only where the family has no condensed face is the
+  // font stretched instead (down to 70 %).
   void FitFontTo(const QString& sample);
 
  protected:
@@ -27,10 +36,11 @@ class TEdit : public TControl<QLineEdit> {
   // text and its selection, so that it shows on a field whose text is
   // selected as the focus arrives.
   //
-  // A field at rest (no focus, no selection, its text short enough to stand
-  // unscrolled) draws its text itself: the same pixels as QLineEdit's own
-  // painting, for about a quarter less work. The time readout is such a
-  // field and is repainted at every tick.
+  // A field at rest (no focus, no selection, its text standing unscrolled:
+  // it fits, or the cursor is at its start) draws its text itself: the same
+  // pixels as QLineEdit's own painting, for about a quarter less work. The
+  // time readout is such a field and is repainted at every tick
+  // (bench/README.md has what it buys).
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -41,12 +51,6 @@ class TEdit : public TControl<QLineEdit> {
   };
   LineBox BoxOfLine() const;
   bool AtRest() const;
-
-  // QLineEdit keeps a horizontal scroll offset from one paint to the next
-  // and sets it back to zero whenever the whole text fits. It is known to be
-  // zero until QLineEdit paints a text that does not fit, and again once it
-  // has painted one that does; only then may this field draw its own text.
-  bool scrollKnownZero_ = true;
 };
 
 }  // namespace lab

@@ -77,15 +77,10 @@ void LabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
   DrawDottedRect(painter, thumb.adjusted(2, 2, -2, -2));
 }
 
-int LabStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                          const QWidget* widget) const {
-  return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
 int LabStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   switch (hint) {
-    case SH_ScrollBar_LeftClickAbsolutePosition: return false;
+    case SH_ScrollBar_LeftClickAbsolutePosition:
     case SH_ScrollBar_ContextMenu: return false;
     default: return QProxyStyle::styleHint(hint, option, widget, returnData);
   }

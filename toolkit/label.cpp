@@ -8,6 +8,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/focus_mark.h"
+#include "toolkit/palette.h"
 
 namespace lab {
 

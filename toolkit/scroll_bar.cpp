@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "toolkit/application.h"
 
@@ -58,6 +59,22 @@ bool TScrollBar::TranslateKey(QEvent* e) {
   triggerAction(action);
   key->accept();
   return true;
+}
+
+void TScrollBar::wheelEvent(QWheelEvent* event) {
+  // Qt would move by the desktop's "lines per notch" (3) times the small
+  // step; a slider has the small step alone. Wheels that report parts of a
+  // notch (120 eighths of a degree) move once the parts make a whole one;
+  // a part left over is dropped when the wheel turns the other way.
+  constexpr int kNotch = 120;
+  const QPoint angle = event->angleDelta();
+  int eighths = angle.y() != 0 ? angle.y() : angle.x();
+  if (event->inverted()) eighths = -eighths;
+  if (eighths * wheelEighths_ < 0) wheelEighths_ = 0;  // turned the other way
+  wheelEighths_ += eighths;
+  for (; wheelEighths_ >= kNotch; wheelEighths_ -= kNotch) triggerAction(SliderSingleStepAdd);
+  for (; wheelEighths_ <= -kNotch; wheelEighths_ += kNotch) triggerAction(SliderSingleStepSub);
+  event->accept();
 }
 
 void TScrollBar::ValueChanged() {

@@ -9,8 +9,9 @@ namespace lab {
 
 // A horizontal slider. OnChange fires for every change of position the user
 // makes (arrow 1, track SmallChange/LargeChange, every position of a thumb
-// drag, keyboard arrows, page keys, Home, End), never for positions set from
-// code. Right, Down and Page Down increase it; Left, Up and Page Up decrease it.
+// drag, keyboard arrows, page keys, Home, End, a notch of the wheel), never
+// for positions set from code. Right, Down and Page Down increase it; Left, Up and Page Up decrease
+// it.
 class TScrollBar : public TControl<QScrollBar> {
  public:
   explicit TScrollBar(QWidget* parent);
@@ -32,11 +33,14 @@ class TScrollBar : public TControl<QScrollBar> {
 
  protected:
   bool event(QEvent* event) override;
+  // A notch of the wheel (up or left increases) is one small step.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool TranslateKey(QEvent* event);
   void ValueChanged();
   int userEventDepth_ = 0;
+  int wheelEighths_ = 0;  // a part of a notch not yet turned into a step
 };
 
 }  // namespace lab

@@ -3,32 +3,22 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QWidget>
 
 #include "toolkit/colors.h"
-#include "toolkit/form.h"
 
 namespace lab {
 
-TShape::TShape(TForm& owner, TShapeType type, int left, int top, int width, int height)
-    : owner_(owner), type_(type), box_(left, top, width, height), shownBox_(box_) {
-  owner_.AddFigure(this);
-}
+TShape::TShape(TShapeType type, int left, int top, int width, int height)
+    : type_(type), box_(left, top, width, height) {}
 
 void TShape::MoveTo(int left, int top) {
   if (left == box_.x() && top == box_.y()) return;
+  const QRect vacated = box_;
   box_.moveTo(left, top);
-  if (!movePending_) {
-    movePending_ = true;
-    owner_.FigureMoved(this);
-  }
-}
-
-void TShape::InvalidateMove() {
-  movePending_ = false;
-  if (box_ == shownBox_) return;  // moved away and back: nothing to repaint
-  owner_.update(shownBox_);
-  owner_.update(box_);
-  shownBox_ = box_;
+  if (surface_ == nullptr) return;
+  surface_->update(vacated);
+  surface_->update(box_);
 }
 
 void TShape::Paint(QPainter& painter) const {

@@ -1,6 +1,8 @@
 #include "workspace/form1.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QShortcut>
 
 #include "model/flight_model.h"
 #include "toolkit/application.h"
@@ -8,8 +10,6 @@
 #include "toolkit/image.h"
 
 namespace lab {
-
-TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
   SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
@@ -20,11 +20,18 @@ TForm1::TForm1() {
   // shows nothing else: it is built now, and the rest once that frame is
   // painted (see CreateWorkspace).
   CreateTitleScreen();
+  Panel7->installEventFilter(this);
+  // Ctrl+J asks for the lab journal on every screen of the window.
+  auto* journalKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+  connect(journalKey, &QShortcut::activated, this, [this] {
+    if (listener_) listener_->JournalRequested();
+  });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::CreateWorkspace() {
-  if (workspaceCreated_) return;
-  workspaceCreated_ = true;
+  if (WorkspaceCreated()) return;
   // Children stack in the order they are created: the figures lie on the
   // window's surface below them all, then the ruler strip, the two control
   // groups, the vertical ruler, and the three screens, title on top.
@@ -38,6 +45,7 @@ void TForm1::CreateWorkspace() {
   Panel7->raise();  // made first, the title screen still stacks on top
   ShowCreatedControls();
   CreateTimer();
+  scene_ = std::make_unique<FormScene>(*Shape1, *Shape2, *Shape3, *Shape4, *Edit3, *Timer1);
   OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
   TApplication::Guard([this] { FormCreate(); });
 }
@@ -52,17 +60,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return TForm::eventFilter(watched, event);
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
-
 void TForm1::CreateFigures() {
   // Positions as laid out; FormCreate puts the ball on the cart at the left.
-  Shape1 = new TShape(*this, TShapeType::stCircle, 0, 362, 17, 17);
-  Shape2 = new TShape(*this, TShapeType::stRectangle, 105, 370, 49, 6);
-  Shape3 = new TShape(*this, TShapeType::stCircle, 104, 375, 10, 10);
-  Shape4 = new TShape(*this, TShapeType::stCircle, 144, 375, 10, 10);
-  scene_.Attach();
+  Shape1 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 0, 362, 17, 17));
+  Shape2 = AddFigure(std::make_unique<TShape>(TShapeType::stRectangle, 105, 370, 49, 6));
+  Shape3 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 104, 375, 10, 10));
+  Shape4 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 144, 375, 10, 10));
 }
 
 void TForm1::CreateTimer() {
@@ -72,9 +75,17 @@ void TForm1::CreateTimer() {
 }
 
 void TForm1::FormCreate() {
-  ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
+  ResetFlight(flight_, *scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/false);
   DrawRulers();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (listener_ && !listener_->LabMayClose()) {
+    event->ignore();
+    return;
+  }
+  TForm::closeEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

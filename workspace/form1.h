@@ -1,8 +1,11 @@
 #pragma once
 // The main window: the experiment workspace with its figures, run controls,
 // launch parameters and rulers, and the guide screens laid over it. One
-// class, with one method per event of its controls.
+// class, with one method per event of its controls. The controls keep the
+// names of the window's layout; doc/controls.md maps each of them to what the
+// pupil sees.
 
+#include <array>
 #include <memory>
 
 #include "model/flight_state.h"
@@ -16,6 +19,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "workspace/form_scene.h"
+#include "workspace/lab_listener.h"
 
 namespace lab {
 
@@ -26,123 +30,130 @@ class TForm1 : public TForm {
   TForm1();
   ~TForm1() override;
 
-  // Figures, painted on the window's surface: the ball and the cart.
-  TShape* Shape1 = nullptr;  // ball
-  TShape* Shape2 = nullptr;  // cart body
-  TShape* Shape3 = nullptr;  // rear wheel
-  TShape* Shape4 = nullptr;  // front wheel
+  // Figures, painted on the window's surface below every control.
+  TShape* Shape1 = nullptr;  // the ball, 17 × 17
+  TShape* Shape2 = nullptr;  // the cart's body, 49 × 6, top 370
+  TShape* Shape3 = nullptr;  // the cart's rear wheel, 10 × 10
+  TShape* Shape4 = nullptr;  // the cart's front wheel, 10 × 10
 
-  // Horizontal ruler strip.
-  TPanel* Panel1 = nullptr;
-  TImage* Image1 = nullptr;
-  TLabel* Label3 = nullptr;
+  // Horizontal ruler along the bottom edge, for the range.
+  TPanel* Panel1 = nullptr;  // the ruler's strip
+  TImage* Image1 = nullptr;  // its marks, drawn by DrawRulers
+  TLabel* Label3 = nullptr;  // its numbers 5, 10, 15, 20
 
   // Run controls.
-  TGroupBox* GroupBox1 = nullptr;
-  TButton* Button2 = nullptr;  // "начало"
-  TButton* Button1 = nullptr;  // "пуск"
-  TButton* Button3 = nullptr;  // "стоп"
-  TLabel* Label5 = nullptr;    // "t ="
-  TEdit* Edit3 = nullptr;      // time readout, s
-  TLabel* Label4 = nullptr;    // "c"
-  TButton* Button4 = nullptr;  // "ход работы"
-  TButton* Button5 = nullptr;  // "выход"
+  TGroupBox* GroupBox1 = nullptr;  // the group of run controls
+  TButton* Button2 = nullptr;      // "начало": ball back on the cart, clock to 0
+  TButton* Button1 = nullptr;      // "пуск": starts the timer
+  TButton* Button3 = nullptr;      // "стоп": stops the timer (in пуск's place)
+  TLabel* Label5 = nullptr;        // "t =" before the readout
+  TEdit* Edit3 = nullptr;          // the time readout, s
+  TLabel* Label4 = nullptr;        // "c" (seconds) after the readout
+  TButton* Button4 = nullptr;      // "ход работы": opens the procedure screen
+  TButton* Button5 = nullptr;      // "выход": closes the window
 
   // Launch parameters.
-  TGroupBox* GroupBox2 = nullptr;
-  TLabel* Label1 = nullptr;  // "Vo"
-  TEdit* Edit1 = nullptr;    // speed
-  TScrollBar* ScrollBar1 = nullptr;
-  TLabel* Label2 = nullptr;  // "Alfa"
-  TEdit* Edit2 = nullptr;    // angle
-  TScrollBar* ScrollBar2 = nullptr;
+  TGroupBox* GroupBox2 = nullptr;    // the group of launch parameters
+  TLabel* Label1 = nullptr;          // "Vo"
+  TEdit* Edit1 = nullptr;            // the speed, cm/s (echoes the slider; can be typed)
+  TScrollBar* ScrollBar1 = nullptr;  // the speed slider, 5..40
+  TLabel* Label2 = nullptr;          // "Alfa"
+  TEdit* Edit2 = nullptr;            // the angle, degrees (echoes the slider; can be typed)
+  TScrollBar* ScrollBar2 = nullptr;  // the angle slider, 0..90
 
-  // Vertical ruler.
-  TPanel* Panel2 = nullptr;
-  TImage* Image2 = nullptr;
-  TLabel* Label6 = nullptr;
+  // Vertical ruler, for the height; moves to a press on the bare field.
+  TPanel* Panel2 = nullptr;  // the ruler's panel
+  TImage* Image2 = nullptr;  // its marks, drawn by DrawRulers
+  TLabel* Label6 = nullptr;  // the white column of its numbers 10 and 5
 
   // Procedure screen: heading, nine steps (named as laid out, not in step
   // order), nine explanations (in step order), "ОК".
-  TPanel* Panel3 = nullptr;
-  TLabel* Label7 = nullptr;
-  TLabel* Label8 = nullptr;   // step 1
-  TLabel* Label9 = nullptr;   // step 2
-  TLabel* Label10 = nullptr;  // step 3
-  TLabel* Label11 = nullptr;  // step 4
-  TLabel* Label13 = nullptr;  // step 5
-  TLabel* Label15 = nullptr;  // step 6
-  TLabel* Label14 = nullptr;  // step 7
-  TLabel* Label12 = nullptr;  // step 8
-  TLabel* Label16 = nullptr;  // step 9
-  TLabel* Label17 = nullptr;  // explanations of steps 1..9: Label17..Label25
-  TLabel* Label18 = nullptr;
-  TLabel* Label19 = nullptr;
-  TLabel* Label20 = nullptr;
-  TLabel* Label21 = nullptr;
-  TLabel* Label22 = nullptr;
-  TLabel* Label23 = nullptr;
-  TLabel* Label24 = nullptr;
-  TLabel* Label25 = nullptr;
-  TButton* Button6 = nullptr;  // "ОК"
+  TPanel* Panel3 = nullptr;    // the procedure screen, hidden at start
+  TLabel* Label7 = nullptr;    // "ХОД РАБОТЫ"
+  TLabel* Label8 = nullptr;    // step 1: initial speed and angle
+  TLabel* Label9 = nullptr;    // step 2: range and time of flight
+  TLabel* Label10 = nullptr;   // step 3: greatest height
+  TLabel* Label11 = nullptr;   // step 4: other angles
+  TLabel* Label13 = nullptr;   // step 5: range against angle
+  TLabel* Label15 = nullptr;   // step 6: time against angle
+  TLabel* Label14 = nullptr;   // step 7: height against angle
+  TLabel* Label12 = nullptr;   // step 8: range against speed
+  TLabel* Label16 = nullptr;   // step 9: conclusions
+  TLabel* Label17 = nullptr;   // explanation of step 1 (shown at start)
+  TLabel* Label18 = nullptr;   // explanation of step 2
+  TLabel* Label19 = nullptr;   // explanation of step 3
+  TLabel* Label20 = nullptr;   // explanation of step 4
+  TLabel* Label21 = nullptr;   // explanation of step 5
+  TLabel* Label22 = nullptr;   // explanation of step 6
+  TLabel* Label23 = nullptr;   // explanation of step 7
+  TLabel* Label24 = nullptr;   // explanation of step 8
+  TLabel* Label25 = nullptr;   // explanation of step 9
+  TButton* Button6 = nullptr;  // "ОК": closes the procedure screen
 
   // Theory screen.
-  TPanel* Panel6 = nullptr;
-  TImage* Image3 = nullptr;   // portrait
-  TLabel* Label26 = nullptr;  // portrait caption
-  TLabel* Label27 = nullptr;  // theory text
-  TPanel* Panel8 = nullptr;   // "OK"
+  TPanel* Panel6 = nullptr;   // the theory screen
+  TImage* Image3 = nullptr;   // the portrait
+  TLabel* Label26 = nullptr;  // the portrait's caption
+  TLabel* Label27 = nullptr;  // the theory text
+  TPanel* Panel8 = nullptr;   // "OK", a panel used as a button: to the workspace
 
   // Title screen.
-  TPanel* Panel7 = nullptr;
-  TLabel* Label28 = nullptr;   // title
+  TPanel* Panel7 = nullptr;    // the title screen, on top at start
+  TLabel* Label28 = nullptr;   // the work's title
   TLabel* Label29 = nullptr;   // "Лабораторная работа"
-  TLabel* Label30 = nullptr;   // goal
-  TImage* Image4 = nullptr;    // title picture
-  TButton* Button7 = nullptr;  // "описание работы"
-  TButton* Button8 = nullptr;  // "эксперимент"
+  TLabel* Label30 = nullptr;   // the goal of the work
+  TImage* Image4 = nullptr;    // the title picture, a cannon
+  TButton* Button7 = nullptr;  // "описание работы": to the theory screen
+  TButton* Button8 = nullptr;  // "эксперимент": straight to the workspace
 
-  TTimer* Timer1 = nullptr;
+  TTimer* Timer1 = nullptr;  // 20 ms, off at start: each tick is one step of the flight
+
+  // The step labels and the explanation boxes in step order (1..9).
+  std::array<TLabel*, 9> Steps() const;
+  std::array<TLabel*, 9> Explanations() const;
 
   // The title screen is built with the window; everything under it, and the
   // timer, once the window's first frame has been painted, or earlier when a
   // title screen button needs it. Until then those members are null.
   void CreateWorkspace();
-  bool WorkspaceCreated() const { return workspaceCreated_; }
+  bool WorkspaceCreated() const { return scene_ != nullptr; }
+
+  // Who follows the pupil's work (the lab journal), or none. Not owned.
+  void SetListener(LabListener* listener) { listener_ = listener; }
 
   // The flight model's state, one record for the program's life.
   FlightState& Flight() { return flight_; }
-  FormScene& Scene() { return scene_; }
 
   // Event handlers.
-  void FormCreate();
-  void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Timer1Timer();
-  void ScrollBar1Change();
-  void ScrollBar2Change();
-  void DrawRulers();
+  void FormCreate();  // window created: reset the flight, draw the rulers
+  void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);  // ruler to x
+  void Button1Click();                                                       // "пуск"
+  void Button2Click();                                                       // "начало"
+  void Button3Click();                                                       // "стоп"
+  void Button4Click();      // "ход работы"
+  void Button5Click();      // "выход"
+  void Timer1Timer();       // a tick: one step of the flight
+  void ScrollBar1Change();  // the speed slider moved by the pupil
+  void ScrollBar2Change();  // the angle slider moved by the pupil
+  void DrawRulers();        // the marks of both rulers, once
 
-  void Label8Click();
-  void Label9Click();
-  void Label10Click();
-  void Label11Click();
-  void Label13Click();
-  void Label15Click();
-  void Label14Click();
-  void Label12Click();
-  void Label16Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Panel8Click();
+  void Label8Click();   // step 1 clicked: its explanation
+  void Label9Click();   // step 2
+  void Label10Click();  // step 3
+  void Label11Click();  // step 4
+  void Label13Click();  // step 5
+  void Label15Click();  // step 6
+  void Label14Click();  // step 7
+  void Label12Click();  // step 8
+  void Label16Click();  // step 9
+  void Button6Click();  // "ОК" on the procedure screen: back to the workspace
+  void Button7Click();  // "описание работы": the theory screen
+  void Button8Click();  // "эксперимент": the workspace
+  void Panel8Click();   // "OK" on the theory screen: the workspace
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -159,13 +170,10 @@ class TForm1 : public TForm {
 
   void ShowExplanation(int step);  // 1..9
 
+  LabListener* listener_ = nullptr;
   bool workspaceQueued_ = false;
-  bool workspaceCreated_ = false;
   FlightState flight_;
-  FormScene scene_{*this};
+  std::unique_ptr<FormScene> scene_;  // once the workspace is built
 };
-
-// The single main window of the running program.
-extern TForm1* Form1;
 
 }  // namespace lab

@@ -2,6 +2,7 @@
 // procedure screen and the way out.
 
 #include "model/flight_model.h"
+#include "model/launch_values.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
@@ -57,14 +58,18 @@ void TForm1::Button1Click() {  // "пуск"
 void TForm1::Button3Click() {  // "стоп"
   Timer1->SetEnabled(false);
   Swap(Button3, Button1);
+  if (listener_) {
+    const LaunchValues launch = LaunchValuesOf(flight_);
+    listener_->FlightStopped({launch.speed, launch.angle, flight_.ElapsedMs / 1000.0});
+  }
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are
-  ResetFlight(flight_, scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
+  ResetFlight(flight_, *scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/true);
 }
 
-void TForm1::Timer1Timer() { StepFlight(flight_, scene_); }
+void TForm1::Timer1Timer() { StepFlight(flight_, *scene_); }
 
 void TForm1::Button4Click() { Panel3->SetVisible(true); }  // "ход работы"
 

@@ -44,13 +44,9 @@ class FirstPaintWatcher : public QObject {
 
 class FirstFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_ = std::make_unique<lab::TForm1>();
-    lab::Form1 = form_.get();
-  }
+  void SetUp() override { form_ = std::make_unique<lab::TForm1>(); }
   void TearDown() override {
     if (form_->Timer1) form_->Timer1->SetEnabled(false);
-    lab::Form1 = nullptr;
   }
   lab::TForm1& Form() { return *form_; }
 
@@ -111,7 +107,6 @@ TEST_F(FirstFrameTest, ATitleButtonPressedBeforeTheWorkspaceExistsFindsItBuilt) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     auto form = std::make_unique<lab::TForm1>();
-    lab::Form1 = form.get();
     form->show();  // no event is processed: nothing has been painted yet
     ASSERT_FALSE(form->WorkspaceCreated());
     QTest::mouseClick(c.press(*form), Qt::LeftButton);
@@ -122,7 +117,6 @@ TEST_F(FirstFrameTest, ATitleButtonPressedBeforeTheWorkspaceExistsFindsItBuilt) 
     // Set up as at any start: the ball on the cart.
     EXPECT_EQ(form->Shape1->Left(), form->Shape2->Left());
     form->Timer1->SetEnabled(false);
-    lab::Form1 = nullptr;
   }
 }
 

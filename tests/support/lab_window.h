@@ -16,7 +16,6 @@ namespace lab_test {
 class LabWindow {
  public:
   explicit LabWindow(bool passTitleScreens = true) : form_(std::make_unique<lab::TForm1>()) {
-    lab::Form1 = form_.get();
     form_->show();
     QApplication::setActiveWindow(form_.get());
     (void)QTest::qWaitForWindowExposed(form_.get());
@@ -29,10 +28,7 @@ class LabWindow {
     if (passTitleScreens && form_->Button8 != nullptr && form_->Panel7->Visible())
       QTest::mouseClick(form_->Button8, Qt::LeftButton);
   }
-  ~LabWindow() {
-    form_->Timer1->SetEnabled(false);
-    lab::Form1 = nullptr;
-  }
+  ~LabWindow() { form_->Timer1->SetEnabled(false); }
   lab::TForm1& operator*() { return *form_; }
   lab::TForm1* operator->() const { return form_.get(); }
   lab::TForm1* get() const { return form_.get(); }

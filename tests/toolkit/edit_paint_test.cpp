@@ -90,6 +90,33 @@ TEST_P(EditPaintTest, EveryReadoutOfALongFlight) {
   }
 }
 
+// A readout wider than its field shows its start, whichever way the field is
+// painted: "10,7" of 10,74 and never "0,74". What the field shows is the
+// left part of what a field wide enough shows.
+TEST_P(EditPaintTest, TextsWiderThanTheFieldShowTheirStart) {
+  lab::TEdit wide(&window);
+  wide.SetBounds(0, 0, 400, edit->height());
+  wide.setFont(edit->font());
+  wide.SetFontColor(lab::clNavy);
+  wide.show();
+  std::vector<QString> texts;
+  for (int ms = 10000; ms < 100000; ms += 20)  // 10 to 99,98 s
+    texts.push_back(QString::fromStdString(lab::FormatReal(ms / 1000.0L)).replace('.', ','));
+  for (const char* text : {"100", "100,02", "1234,56", "99999,98", "1000000"})
+    texts.push_back(text);
+  for (const QString& text : texts) {
+    wide.SetText(text);
+    edit->SetText(text);
+    reference->SetText(text);
+    const QImage shown = edit->grab().toImage();
+    // The left part of the wide field, in device pixels (the grabs are
+    // scaled on a scaled desktop).
+    const QImage start = wide.grab().toImage().copy(QRect(QPoint(0, 0), shown.size()));
+    ASSERT_EQ(shown, start) << text.toStdString() << ", drawn by the field";
+    ASSERT_EQ(reference->grab().toImage(), start) << text.toStdString() << ", drawn by QLineEdit";
+  }
+}
+
 // Texts that fit and texts that do not, in turns: whatever scroll offset a
 // wide text left behind, the field and QLineEdit agree on the next ones.
 TEST_P(EditPaintTest, TextsThatFitAfterTextsThatDoNot) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -119,6 +121,54 @@ TEST_F(SliderTest, CancelCaptureEndsADragWithoutAChange) {
   QTest::mouseMove(bar, start + QPoint(5, 0));  // the mouse no longer drags it
   EXPECT_EQ(bar->Position(), at);
   EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Turns the wheel over the slider by `eighths` of a degree (120 a notch).
+void Wheel(lab::TScrollBar* bar, int eighths, bool horizontal = false) {
+  const QPointF at = QRectF(bar->rect()).center();
+  const QPoint delta = horizontal ? QPoint(eighths, 0) : QPoint(0, eighths);
+  QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(bar, &event);
+}
+
+// The wheel moves a slider by its small step, one change a notch, each the
+// pupil's own (an OnChange); a wheel that reports parts of a notch moves it
+// once the parts make a whole one.
+TEST_F(SliderTest, TheWheelMovesOneSmallStepANotch) {
+  const struct {
+    const char* name;
+    std::vector<int> turns;  // eighths of a degree, one wheel event each
+    std::vector<int> seen;   // positions reported by OnChange, from 20
+  } cases[] = {
+      {"one notch up", {120}, {21}},
+      {"one notch down", {-120}, {19}},
+      {"three notches", {120, 120, 120}, {21, 22, 23}},
+      {"three notches at once", {360}, {21, 22, 23}},
+      {"half notches", {60, 60, 60}, {21}},
+      {"back and forth", {120, -120}, {21, 20}},
+  };
+  for (const auto& c : cases) {
+    bar->SetPosition(20);
+    seen.clear();
+    for (int turn : c.turns) Wheel(bar, turn);
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
+  // A tilted wheel moves it the same way.
+  bar->SetPosition(20);
+  seen.clear();
+  Wheel(bar, 120, /*horizontal=*/true);
+  EXPECT_EQ(seen, std::vector<int>{21});
+  // At an end a notch changes nothing and reports nothing.
+  bar->SetPosition(40);
+  seen.clear();
+  Wheel(bar, 120);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(bar->Position(), 40);
 }
 
 }  // namespace
