@@ -547,7 +547,7 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
       // Waves over the cap, a ringlet below; thinner toward the end.
       const double wound = SmoothStep(lock.capLength - 0.1, lock.capLength + 0.4, u);
       const double coil =
-          Lerp(0.015, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
+          Lerp(0.022, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
       const double pitch = Lerp(0.45, lock.pitch, wound) * (1.0 + 0.3 * SmoothStep(0.0, length, u));
       const double tube = lock.tube * swell * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
                           (lock.fromParting ? 1.0 : Lerp(0.4, 1.0, SmoothStep(0.0, 0.3, u)));
@@ -657,7 +657,15 @@ double EyeAlbedo(Vec3 h, Vec3 gaze) {
 // The coat's cloth: dark, with the soft light and dark of its folds.
 double CoatAlbedo(Vec3 b) {
   const double folds = Noise2(b.x * 2.2 + 3.0, b.y * 0.9 + b.z * 1.5);
-  return kCoatAlbedo * (0.7 + 0.6 * folds);
+  // The coat's two fronts meet down the middle below the neckcloth: a shade
+  // where one laps over the other, and a light along its edge.
+  double front = 1.0;
+  if (b.z > 0.0 && b.y < -2.3) {
+    const double x = b.x + 0.03 * (b.y + 2.3);
+    front += 0.6 * std::exp(-std::pow((x + 0.05) / 0.025, 2)) -
+             0.6 * std::exp(-std::pow((x - 0.01) / 0.03, 2));
+  }
+  return kCoatAlbedo * (0.7 + 0.6 * folds) * front;
 }
 
 // Ray-marches the head, the wig's mass and the clothes through every pixel
