@@ -40,7 +40,7 @@ class TShape {
   TShapeType type_;
   QRect box_;
   QWidget* surface_ = nullptr;
-  mutable QImage sprite_;  // the figure drawn once, at the last device scale
+  mutable QImage sprite_;          // the figure drawn once, at the last device scale
   mutable qreal spriteScale_ = 0;  // a circle's: the scale its sprite was made for
 };
 
