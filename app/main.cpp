@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 
+#include "app/display_check.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
@@ -31,6 +33,12 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Qt aborts when no platform of its can open a display: say which display
+  // and why, and end with status 1.
+  if (const auto problem = lab::DisplayProblem(argc, argv)) {
+    std::fprintf(stderr, "%s\n", problem->c_str());
+    return 1;
+  }
   QApplication app(argc, argv);
   // The desktop matches the window with its menu entry (and so its name and
   // icon in the task bar) by this id.

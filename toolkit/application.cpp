@@ -1,7 +1,6 @@
 #include "toolkit/application.h"
 
 #include <exception>
-#include <memory>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -75,13 +74,15 @@ bool TApplication::LoadQtTranslations(QApplication& app) {
   const QStringList languages = QLocale::system().uiLanguages();
   if (languages.isEmpty() || QLocale(languages.first()).language() != QLocale::Russian)
     return false;
-  auto translator = std::make_unique<QTranslator>(&app);
-  if (!translator->load(QStringLiteral("qtbase_ru"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      !QCoreApplication::installTranslator(translator.get()))
-    return false;
-  translator.release();  // owned by the application from now on
-  return true;
+  // A child of the application, which deletes it; one that cannot be used
+  // goes at once.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_ru"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator))
+    return true;
+  delete translator;
+  return false;
 }
 
 void TApplication::ReadLocaleSettings() {

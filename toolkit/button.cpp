@@ -20,7 +20,8 @@ void TButton::SetCaption(const QString& caption) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-  // Enter presses the focused button, as on the platform the layout came from.
+  // Enter presses the focused button as Space does: the window has no default
+  // button, so Enter has no other job, and a pupil expects it to press.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       event->modifiers() == Qt::NoModifier) {
     event->accept();

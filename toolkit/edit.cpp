@@ -4,8 +4,12 @@
 #include "toolkit/palette.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -30,24 +34,80 @@ TEdit::TEdit(QWidget* parent) : TControl<QLineEdit>(parent) {
 
 void TEdit::SetFontColor(const TColor& color) { SetPaletteColor(*this, QPalette::Text, color); }
 
+namespace {
+
+// Whether the text fits a field of the given width unscrolled: QLineEdit's
+// own test, the text's width rounded and one pixel for the cursor.
+bool FitsWidth(const QFont& font, const QString& text, int width) {
+  return qRound(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= width;
+}
+
+// The height in pixels of the text's ink as it is drawn.
+int InkHeight(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(2, 2 + metrics.ascent(), text);
+  }
+  int top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        top = std::min(top, y);
+        bottom = y;
+      }
+  return bottom - top + 1;
+}
+
+// The family's condensed face of the same weight, or none.
+std::optional<QFont> CondensedFace(const QFont& font) {
+  const QString style = QFontInfo(font).styleName();
+  const QString condensed = style == QLatin1String("Book") || style == QLatin1String("Regular")
+                                ? QStringLiteral("Condensed")
+                                : QStringLiteral("Condensed ") + style;
+  if (!QFontDatabase::styles(font.family()).contains(condensed)) return std::nullopt;
+  QFont face = font;
+  face.setStyleName(condensed);
+  return face;
+}
+
+}  // namespace
+
 void TEdit::FitFontTo(const QString& sample) {
-  // The widest stretch, from 100 % down to 70 % in steps of 5, at which the
-  // sample fits the field. Every stretch measured loads a font of its own,
-  // which is slow, so the width at 100 % gives the first guess and a step
-  // either way confirms it, instead of trying each stretch from the top.
-  QFont f = font();
+  const QFont own = font();
+  if (FitsWidth(own, sample, width())) return;
+  if (std::optional<QFont> condensed = CondensedFace(own)) {
+    // A face's hinting can round its digits one pixel taller or shorter than
+    // the regular face's at the same size; the hinting that keeps them as
+    // tall as the field's own font is taken.
+    const int height = InkHeight(own, sample);
+    for (QFont::HintingPreference hinting :
+         {own.hintingPreference(), QFont::PreferVerticalHinting, QFont::PreferNoHinting}) {
+      condensed->setHintingPreference(hinting);
+      if (InkHeight(*condensed, sample) == height) break;
+    }
+    if (!FitsWidth(*condensed, sample, width()))
+      condensed->setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    setFont(*condensed);
+    return;
+  }
+  // The widest stretch, from 95 % down to 70 % in steps of 5, at which the
+  // sample fits. Every stretch measured loads a font of its own, which is
+  // slow, so the width at 100 % gives the first guess and a step either way
+  // confirms it, instead of trying each stretch from the top.
+  QFont f = own;
+  const int full = QFontMetrics(f).horizontalAdvance(sample);
   const auto fits = [&](int stretch) {
     f.setStretch(stretch);
     return QFontMetrics(f).horizontalAdvance(sample) <= width();
   };
-  f.setStretch(100);
-  const int full = QFontMetrics(f).horizontalAdvance(sample);
-  int stretch = 100;
-  if (full > width()) {
-    stretch = std::clamp(width() * 100 / full / 5 * 5, 70, 95);
-    while (stretch > 70 && !fits(stretch)) stretch -= 5;
-    while (stretch < 95 && fits(stretch + 5)) stretch += 5;
-  }
+  int stretch = std::clamp(width() * 100 / full / 5 * 5, 70, 95);
+  while (stretch > 70 && !fits(stretch)) stretch -= 5;
+  while (stretch < 95 && fits(stretch + 5)) stretch += 5;
   f.setStretch(stretch);
   setFont(f);
 }

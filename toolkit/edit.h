@@ -22,10 +22,13 @@ class TEdit : public TControl<QLineEdit> {
   }
   void SetFontColor(const TColor& color);
 
-  // Narrows the field's font just enough (down to 70 % width) for `sample` to
-  // fit the field's width. The substitute for the layout's font is wider than
-  // the one the narrow angle field was laid out for; condensing the glyphs
-  // keeps the field's bounds and the text whole.
+  // Makes `sample` fit the field's width, for a field laid out narrower than
+  // the face that stands in for the layout's font sets its widest text (the
+  // angle field's "90"). The family's designed condensed face comes first, at
+  // the same pixel size, hinted so that its digits stand as tall as the
+  // field's own font sets them, and with its letters one pixel closer where
+  // it is still too wide. Only where the family has no condensed face is the
+  // font stretched instead (down to 70 %).
   void FitFontTo(const QString& sample);
 
  protected:
@@ -48,7 +51,6 @@ class TEdit : public TControl<QLineEdit> {
   };
   LineBox BoxOfLine() const;
   bool AtRest() const;
-
 };
 
 }  // namespace lab

@@ -80,7 +80,7 @@ void LabStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
 int LabStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const {
   switch (hint) {
-    case SH_ScrollBar_LeftClickAbsolutePosition: return false;
+    case SH_ScrollBar_LeftClickAbsolutePosition:
     case SH_ScrollBar_ContextMenu: return false;
     default: return QProxyStyle::styleHint(hint, option, widget, returnData);
   }

@@ -63,6 +63,7 @@ bool ScreenFocus::eventFilter(QObject* watched, QEvent* event) {
   auto* screen = static_cast<QWidget*>(watched);  // only screens are watched
   if (event->type() == QEvent::Show && TopScreen() == screen) {
     QWidget* focus = window_.focusWidget();
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): Qt filters events of objects only
     if (focus && !screen->isAncestorOf(focus)) focusBeforeScreen_ = focus;
     KeepFocusOnTopScreen();
   } else if (event->type() == QEvent::Hide && screen->isHidden()) {

@@ -10,7 +10,8 @@ namespace lab {
 // A horizontal slider. OnChange fires for every change of position the user
 // makes (arrow 1, track SmallChange/LargeChange, every position of a thumb
 // drag, keyboard arrows, page keys, Home, End, a notch of the wheel), never
-// for positions set from code. Right, Down and Page Down increase it; Left, Up and Page Up decrease it.
+// for positions set from code. Right, Down and Page Down increase it; Left, Up and Page Up decrease
+// it.
 class TScrollBar : public TControl<QScrollBar> {
  public:
   explicit TScrollBar(QWidget* parent);

@@ -3,9 +3,16 @@
 // over a plain-data scene and prints CSV, so a teacher can tabulate flights
 // and the tests can check the model from outside.
 
+#include <getopt.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,16 +26,25 @@
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 
+#ifndef PROJECTILE_TABLE_VERSION
+#error "PROJECTILE_TABLE_VERSION must be defined by the build (the CMake project version)"
+#endif
+
 namespace {
 
+constexpr char kProgram[] = "projectile-table";
+constexpr int kExitWrite = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitConversion = 2;
 
+// The rulers give one unit to each 30 pixels.
+constexpr int kPixelsPerRulerUnit = 30;
+
 const char kUsage[] =
-    "usage: projectile-table [--speed V] [--angle A] [--separator .|,] [--max-ticks N]\n"
-    "       projectile-table --grid [--separator .|,] [--max-ticks N]\n"
-    "       projectile-table --trace [--ticks N] [--speed V] [--angle A] [--separator .|,]"
-    " [--max-ticks N]\n";
+    "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
+    "       projectile-table --grid [OPTIONS]\n"
+    "       projectile-table --trace [--ticks N] [--speed V] [--angle A] [OPTIONS]\n"
+    "       projectile-table --help | --version\n";
 
 const char kHelp[] =
     "Runs the lab's flight model (a ball thrown at an angle to the horizon from a\n"
@@ -47,9 +63,12 @@ const char kHelp[] =
     "                                        tick) with the ball's least top\n"
     "                 theory_time_s,theory_range_px,theory_height_px\n"
     "                                        the continuous parabola with the same\n"
-    "                                        launch velocity and gravity\n"
+    "                                        launch velocity and gravity, to 12\n"
+    "                                        significant digits\n"
     "               A flight that has not landed within --max-ticks leaves the\n"
     "               three landing columns empty; its peak is over ticks 1..N.\n"
+    "               With --speeds or --angles, one such row for every speed of\n"
+    "               the list (outer) and every angle of the list (inner).\n"
     "  --grid       the same row for every whole speed 5..40 (outer) and every\n"
     "               whole angle 0..90 (inner).\n"
     "  --trace      one row per tick from 0 (just after the reset) to --ticks N\n"
@@ -58,121 +77,315 @@ const char kHelp[] =
     "                 tick,time_s,ball_left,ball_top,cart_left,rear_wheel_left,\n"
     "                 front_wheel_left\n"
     "\n"
-    "Options:\n"
-    "  --speed V        launch speed in the speed slider's units, cm/s (default 40);\n"
-    "                   any number text, read as a typed speed is\n"
-    "  --angle A        launch angle in degrees, read as the angle field's text\n"
-    "                   (default 45)\n"
-    "  --separator S    decimal separator '.' (default) or ',', used both for\n"
-    "                   reading --speed and --angle and for the numbers printed;\n"
-    "                   fields holding ',' are printed in double quotes\n"
-    "  --max-ticks N    ticks to wait for the landing, 1..2147483647 (default 100000)\n"
-    "  --ticks N        with --trace: the last tick printed, 0..2147483647\n"
-    "  --help           this text\n"
+    "Options (a value follows as the next argument or after '=': --speed=30):\n"
+    "  --speed V          launch speed in the speed slider's units, cm/s (default\n"
+    "                     40); any number text, read as a typed speed is\n"
+    "  --angle A          launch angle in degrees, read as the angle field's text\n"
+    "                     (default 45)\n"
+    "  --speeds LIST      several speeds, e.g. 10,20,30,40; instead of --speed\n"
+    "  --angles LIST      several angles, e.g. 15,30,45,60,75; instead of --angle\n"
+    "                     The items of a list are separated by ';', and with the\n"
+    "                     decimal point also by ','; each is read as --speed or\n"
+    "                     --angle reads its text.\n"
+    "  --separator S      decimal separator '.' (default) or ',', used both for\n"
+    "                     reading speeds and angles and for the numbers printed\n"
+    "  --csv-separator C  the field separator, one character (default ','), e.g.\n"
+    "                     ';' for a spreadsheet that expects a decimal comma; a\n"
+    "                     field holding it, a '\"' or a line break is printed in\n"
+    "                     double quotes\n"
+    "  --units U          px (default): lengths in window pixels, as named above;\n"
+    "                     ruler: lengths in units of the rulers (30 px each),\n"
+    "                     measured from the ball at rest: horizontal ones from\n"
+    "                     its left edge to the right, heights from its top up.\n"
+    "                     The length columns become\n"
+    "                       landing_x_ruler,peak_height_ruler,peak_x_ruler,\n"
+    "                       theory_range_ruler,theory_height_ruler\n"
+    "                     and in a trace\n"
+    "                       ball_x_ruler,ball_height_ruler,cart_x_ruler,\n"
+    "                       rear_wheel_x_ruler,front_wheel_x_ruler\n"
+    "  --lang L           column titles in English (en, default) or Russian (ru)\n"
+    "  --max-ticks N      ticks to wait for the landing, 1..2147483647 (default\n"
+    "                     100000); a flight certain not to land within them is\n"
+    "                     reported as soon as that is certain\n"
+    "  --ticks N          with --trace: the last tick printed, 0..2147483647\n"
+    "  -h, --help         this text\n"
+    "  --version          the program's version\n"
+    "Each option may be given once.\n"
     "\n"
-    "Exit status: 0 on success, 2 for a bad option or a speed or angle text that\n"
-    "is not a number (the message goes to stderr).\n";
+    "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
+    "option or a speed or angle text that is not a number (the message goes to\n"
+    "stderr).\n";
 
 struct UsageError {
   std::string message;
 };
 
+// A failed write to stdout, with its errno.
+struct WriteError {
+  int error;
+};
+
+// Stdout through one buffer, every write() checked: a full disk or a closed
+// pipe ends the run at the next flush, also where SIGPIPE is ignored.
+class Output {
+ public:
+  explicit Output(int fd) : fd_(fd), interactive_(isatty(fd) == 1) {}
+
+  void Write(std::string_view text) { buffer_.append(text); }
+
+  // A row is complete: a terminal sees it at once, a file or pipe in blocks.
+  void EndRow() {
+    if (interactive_ || buffer_.size() >= kBlock) Flush();
+  }
+
+  void Flush() {
+    size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw WriteError{errno};
+      }
+      done += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+  int fd_;
+  bool interactive_;
+  std::string buffer_;
+};
+
 enum class Mode { Summary, Grid, Trace };
+enum class Units { Pixels, Ruler };
+enum class Language { English, Russian };
 
 struct Options {
   Mode mode = Mode::Summary;
   std::string speedText = "40";
   std::string angleText = "45";
+  std::optional<std::string> speedList, angleList;  // the texts of --speeds, --angles
   std::string separator = ".";
-  std::int32_t maxTicks = 100000;
-  std::optional<std::int32_t> traceTicks;
+  char fieldSeparator = ',';
+  Units units = Units::Pixels;
+  Language language = Language::English;
+  std::int64_t maxTicks = 100000;
+  std::optional<std::int64_t> traceTicks;
   bool help = false;
+  bool version = false;
 };
 
 // What one flight from a reset shows: the landing, the peak and the theory.
 struct FlightSummary {
-  std::optional<std::int32_t> landingTick;  // empty: not landed within maxTicks
+  std::optional<std::int64_t> landingTick;  // empty: not landed within maxTicks
   std::string landingReadout;
   int landingLeft = 0;
-  std::int32_t peakTick = 0;
+  std::int64_t peakTick = 0;
   int peakTop = 0;
   int peakLeft = 0;
+  int restTop = 0;  // the ball's top at rest, where heights count from
   lab::Extended theoryTimeS = 0;
   lab::Extended theoryRangePx = 0;
   lab::Extended theoryHeightPx = 0;
 };
 
+// The options getopt_long knows; a long option's value is its id.
+enum OptionId : int {
+  kOptHelp = 'h',
+  kOptSpeed = 256,
+  kOptAngle,
+  kOptSpeeds,
+  kOptAngles,
+  kOptGrid,
+  kOptTrace,
+  kOptTicks,
+  kOptMaxTicks,
+  kOptSeparator,
+  kOptCsvSeparator,
+  kOptUnits,
+  kOptLang,
+  kOptVersion,
+};
+
+const option kLongOptions[] = {
+    {"help", no_argument, nullptr, kOptHelp},
+    {"version", no_argument, nullptr, kOptVersion},
+    {"speed", required_argument, nullptr, kOptSpeed},
+    {"angle", required_argument, nullptr, kOptAngle},
+    {"speeds", required_argument, nullptr, kOptSpeeds},
+    {"angles", required_argument, nullptr, kOptAngles},
+    {"grid", no_argument, nullptr, kOptGrid},
+    {"trace", no_argument, nullptr, kOptTrace},
+    {"ticks", required_argument, nullptr, kOptTicks},
+    {"max-ticks", required_argument, nullptr, kOptMaxTicks},
+    {"separator", required_argument, nullptr, kOptSeparator},
+    {"csv-separator", required_argument, nullptr, kOptCsvSeparator},
+    {"units", required_argument, nullptr, kOptUnits},
+    {"lang", required_argument, nullptr, kOptLang},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string OptionName(int id) {
+  for (const option& o : kLongOptions)
+    if (o.name != nullptr && o.val == id) return std::string("--") + o.name;
+  return "-" + std::string(1, static_cast<char>(id));
+}
+
 // A whole number option value; locale-free (from_chars), whole text only.
-std::int32_t ParseCount(std::string_view option, std::string_view text, std::int32_t least) {
+std::int64_t ParseCount(int id, std::string_view text, std::int32_t least) {
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least)
-    throw UsageError{std::string(option) + " needs a whole number from " + lab::FormatInt(least) +
+    throw UsageError{OptionName(id) + " needs a whole number from " + lab::FormatInt(least) +
                      " to 2147483647, not '" + std::string(text) + "'"};
   return value;
 }
 
+// The message for an option getopt_long refused ('?'): `refused` is its
+// optopt (the option's id, a short option's letter, or 0 for a long option it
+// did not recognize) and `element` the argument that held it.
+std::string RefusedOption(std::string_view element, int refused) {
+  if (refused == kOptHelp || refused >= kOptSpeed) return OptionName(refused) + " takes no value";
+  if (refused != 0) return "unknown option '-" + std::string(1, static_cast<char>(refused)) + "'";
+  std::string_view name = element.substr(std::min<size_t>(2, element.size()));
+  name = name.substr(0, name.find('='));
+  std::string candidates;
+  int matches = 0;
+  for (const option& o : kLongOptions)
+    if (o.name != nullptr && !name.empty() && std::string_view(o.name).starts_with(name))
+      candidates += (matches++ > 0 ? ", --" : "--") + std::string(o.name);
+  if (matches > 1)
+    return "ambiguous option '--" + std::string(name) + "' (could be " + candidates + ")";
+  return "unknown option '" + std::string(element.substr(0, element.find('='))) + "'";
+}
+
 Options ParseOptions(int argc, char** argv) {
   Options options;
-  bool grid = false, trace = false, speedGiven = false, angleGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw UsageError{std::string(arg) + " needs a value"};
-      return argv[++i];
-    };
-    if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--grid") {
-      grid = true;
-    } else if (arg == "--trace") {
-      trace = true;
-    } else if (arg == "--speed") {
-      options.speedText = value();
-      speedGiven = true;
-    } else if (arg == "--angle") {
-      options.angleText = value();
-      angleGiven = true;
-    } else if (arg == "--separator") {
-      const std::string_view sep = value();
-      if (sep != "." && sep != ",")
-        throw UsageError{"--separator must be '.' or ',', not '" + std::string(sep) + "'"};
-      options.separator = sep;
-    } else if (arg == "--max-ticks") {
-      options.maxTicks = ParseCount(arg, value(), 1);
-    } else if (arg == "--ticks") {
-      options.traceTicks = ParseCount(arg, value(), 0);
-    } else {
-      throw UsageError{"unknown option '" + std::string(arg) + "'"};
+  std::vector<int> seen;
+  opterr = 0;  // the messages are ours, each starting with the program's name
+  optind = 1;
+  for (;;) {
+    const int id = getopt_long(argc, argv, ":h", kLongOptions, nullptr);
+    if (id == -1) break;
+    if (id == ':') throw UsageError{OptionName(optopt) + " needs a value"};
+    if (id == '?') throw UsageError{RefusedOption(argv[optind - 1], optopt)};
+    if (std::find(seen.begin(), seen.end(), id) != seen.end())
+      throw UsageError{OptionName(id) + " is given more than once"};
+    seen.push_back(id);
+    const std::string_view value = optarg != nullptr ? optarg : "";
+    switch (id) {
+      case kOptHelp: options.help = true; break;
+      case kOptVersion: options.version = true; break;
+      case kOptGrid: options.mode = Mode::Grid; break;
+      case kOptTrace: options.mode = Mode::Trace; break;
+      case kOptSpeed: options.speedText = value; break;
+      case kOptAngle: options.angleText = value; break;
+      case kOptSpeeds: options.speedList = value; break;
+      case kOptAngles: options.angleList = value; break;
+      case kOptTicks: options.traceTicks = ParseCount(id, value, 0); break;
+      case kOptMaxTicks: options.maxTicks = ParseCount(id, value, 1); break;
+      case kOptSeparator:
+        if (value != "." && value != ",")
+          throw UsageError{"--separator must be '.' or ',', not '" + std::string(value) + "'"};
+        options.separator = value;
+        break;
+      case kOptCsvSeparator: {
+        // One character that cannot be part of a number or a title: a tab, a
+        // space or ASCII punctuation other than the quote.
+        const bool ok = value.size() == 1 && value[0] != '"' &&
+                        (value[0] == '\t' || value[0] == ' ' ||
+                         (value[0] > ' ' && value[0] < 0x7f &&
+                          !std::isalnum(static_cast<unsigned char>(value[0]))));
+        if (!ok)
+          throw UsageError{"--csv-separator must be one character such as ',' ';' or a tab, not '" +
+                           std::string(value) + "'"};
+        options.fieldSeparator = value[0];
+        break;
+      }
+      case kOptUnits:
+        if (value != "px" && value != "ruler")
+          throw UsageError{"--units must be 'px' or 'ruler', not '" + std::string(value) + "'"};
+        options.units = value == "px" ? Units::Pixels : Units::Ruler;
+        break;
+      case kOptLang:
+        if (value != "en" && value != "ru")
+          throw UsageError{"--lang must be 'en' or 'ru', not '" + std::string(value) + "'"};
+        options.language = value == "en" ? Language::English : Language::Russian;
+        break;
     }
   }
-  if (grid && trace) throw UsageError{"--grid and --trace exclude each other"};
-  if (grid && (speedGiven || angleGiven))
-    throw UsageError{"--grid runs its own speeds and angles; drop --speed and --angle"};
-  if (options.traceTicks && !trace) throw UsageError{"--ticks goes with --trace"};
-  options.mode = grid ? Mode::Grid : trace ? Mode::Trace : Mode::Summary;
+  if (optind < argc) throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
+
+  const auto given = [&](int id) { return std::find(seen.begin(), seen.end(), id) != seen.end(); };
+  if (given(kOptGrid) && given(kOptTrace))
+    throw UsageError{"--grid and --trace exclude each other"};
+  if (given(kOptGrid) &&
+      (given(kOptSpeed) || given(kOptAngle) || given(kOptSpeeds) || given(kOptAngles)))
+    throw UsageError{"--grid runs its own speeds and angles; drop --speed, --angle and the lists"};
+  if (given(kOptTrace) && (given(kOptSpeeds) || given(kOptAngles)))
+    throw UsageError{"--trace follows one flight; give --speed and --angle, not lists"};
+  if (given(kOptSpeed) && given(kOptSpeeds))
+    throw UsageError{"--speed and --speeds exclude each other"};
+  if (given(kOptAngle) && given(kOptAngles))
+    throw UsageError{"--angle and --angles exclude each other"};
+  if (options.traceTicks && !given(kOptTrace)) throw UsageError{"--ticks goes with --trace"};
   return options;
 }
 
-// A CSV field, quoted when it holds the delimiter, a quote or a line break.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
+// The items of a --speeds or --angles text: separated by ';', and by ','
+// too when ',' is not the decimal separator. Each is a number text to read.
+std::vector<std::string> ListItems(const std::string& text, const std::string& separator) {
+  const std::string delimiters = separator == "," ? ";" : ";,";
+  std::vector<std::string> items(1);
   for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+    if (delimiters.find(c) != std::string::npos) {
+      items.emplace_back();
+    } else {
+      items.back() += c;
+    }
   }
-  return quoted + '"';
+  return items;
 }
 
-void PrintRow(const std::vector<std::string>& fields) {
-  std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) line += ',';
-    line += CsvField(fields[i]);
+// Writes CSV rows: fields are quoted when they hold the field separator, a
+// quote or a line break.
+class CsvWriter {
+ public:
+  CsvWriter(Output& out, char separator) : out_(out), separator_(separator) {}
+
+  void Row(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) line += separator_;
+      line += Field(fields[i]);
+    }
+    line += '\n';
+    out_.Write(line);
+    out_.EndRow();
   }
-  line += '\n';
-  std::cout << line;
+
+ private:
+  std::string Field(const std::string& text) const {
+    if (text.find_first_of(std::string{separator_, '"', '\r', '\n'}) == std::string::npos)
+      return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+      if (c == '"') quoted += '"';
+      quoted += c;
+    }
+    return quoted + '"';
+  }
+
+  Output& out_;
+  char separator_;
+};
+
+std::string FormatCount(std::int64_t value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
 }
 
 // The reset the window's Reset button does, with the speed text read as a
@@ -182,13 +395,44 @@ void Launch(lab::FlightState& state, lab::PlainScene& scene, const std::string& 
   lab::ResetFlight(state, scene, lab::ParseReal(speedText), angleText, /*clearReadout=*/false);
 }
 
+// Whether ticks tick+1 .. lastTick of a flight that has not landed by `tick`
+// can change nothing the summary shows, so the count may stop here.
+//
+// After a reset Gravity and TimeStep are 1: a tick adds VelY to PosY, then 1
+// to VelY, each sum rounded to a double. Rounding is monotonic, so a tick
+// that starts with VelY <= 0 leaves PosY no larger and the ball's figure no
+// lower (its top, FigureCoord(PosY), no larger): that tick cannot land. If
+// the figure is also as high as a figure goes (top -FigureCoordLimit), it
+// cannot set a new peak either. How long VelY = v < 0 stays <= 0:
+//  - from -2^53 < v <= -1 it rises by exactly 1 a tick (the sums are exact),
+//    so ticks tick+1 .. tick+n all start with VelY <= 0 when n - 1 <= -v;
+//    the same holds for -1 < v < 0 with n = 1;
+//  - from v <= -2^53 (-inf included) it rises by at most 2 a tick (one unit
+//    in the last place below 2^54, nothing at all beyond, where adding
+//    gravity no longer changes it), so it stays below 0 for 2^51 ticks and
+//    more, longer than any count: the flight is certain never to land.
+//    PosY is then below -2^53, or -inf, and the figure at its highest.
+// A NaN VelY fails v < 0; it makes PosY NaN, which counts as below the cart
+// and lands at once.
+bool RestOfFlightChangesNothing(const lab::FlightState& s, const lab::PlainScene& scene,
+                                std::int64_t tick, std::int64_t lastTick) {
+  constexpr double kTwo53 = 9007199254740992.0;
+  if (s.Gravity != 1.0 || s.TimeStep != 1.0) return false;
+  const double v = s.VelY;
+  if (scene.ball.Top() != -lab::FigureCoordLimit || !(v < 0)) return false;
+  if (v <= -kTwo53) return true;
+  const std::int64_t ticksLeft = lastTick - tick;
+  return ticksLeft <= 0 || static_cast<double>(ticksLeft - 1) <= -v;
+}
+
 FlightSummary Summarize(const std::string& speedText, const std::string& angleText,
-                        std::int32_t maxTicks) {
+                        std::int64_t maxTicks) {
   lab::FlightState state;
   lab::PlainScene scene;
   Launch(state, scene, speedText, angleText);
 
   FlightSummary summary;
+  summary.restTop = lab::RestTop(scene);
   // The parabola through the same launch velocity and gravity, in ticks.
   const lab::Extended vx = state.VelX, vyUp = -static_cast<lab::Extended>(state.VelY);
   const lab::Extended g = state.Gravity;
@@ -199,7 +443,7 @@ FlightSummary Summarize(const std::string& speedText, const std::string& angleTe
   const lab::Extended rise = vyUp < 0 ? 0 : vyUp;
   summary.theoryHeightPx = rise * rise / (2 * g);
 
-  for (std::int32_t tick = 1; tick <= maxTicks; ++tick) {
+  for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
     lab::StepFlight(state, scene);
     if (tick == 1 || scene.ball.Top() < summary.peakTop) {
       summary.peakTick = tick;
@@ -212,77 +456,192 @@ FlightSummary Summarize(const std::string& speedText, const std::string& angleTe
       summary.landingLeft = scene.ball.Left();
       break;
     }
+    if (RestOfFlightChangesNothing(state, scene, tick, maxTicks)) break;
   }
   return summary;
 }
 
-void PrintSummaryHeader() {
-  PrintRow({"speed", "angle", "landing_tick", "time_s", "landing_left", "peak_tick", "peak_top",
-            "peak_left", "theory_time_s", "theory_range_px", "theory_height_px"});
+// Column titles: English, Russian.
+struct Title {
+  const char* english;
+  const char* russian;
+};
+
+const Title kSummaryTitlesPx[] = {
+    {"speed", "начальная скорость, см/с"},
+    {"angle", "угол бросания, °"},
+    {"landing_tick", "такт приземления"},
+    {"time_s", "время полёта, с"},
+    {"landing_left", "дальность полёта, пикс."},
+    {"peak_tick", "такт наибольшей высоты"},
+    {"peak_top", "верхний край тела в наивысшей точке, пикс."},
+    {"peak_left", "левый край тела в наивысшей точке, пикс."},
+    {"theory_time_s", "время полёта по теории, с"},
+    {"theory_range_px", "дальность полёта по теории, пикс."},
+    {"theory_height_px", "наибольшая высота по теории, пикс."},
+};
+
+const Title kSummaryTitlesRuler[] = {
+    {"speed", "начальная скорость, см/с"},
+    {"angle", "угол бросания, °"},
+    {"landing_tick", "такт приземления"},
+    {"time_s", "время полёта, с"},
+    {"landing_x_ruler", "дальность полёта, ед. линейки"},
+    {"peak_tick", "такт наибольшей высоты"},
+    {"peak_height_ruler", "наибольшая высота, ед. линейки"},
+    {"peak_x_ruler", "x в наивысшей точке, ед. линейки"},
+    {"theory_time_s", "время полёта по теории, с"},
+    {"theory_range_ruler", "дальность полёта по теории, ед. линейки"},
+    {"theory_height_ruler", "наибольшая высота по теории, ед. линейки"},
+};
+
+const Title kTraceTitlesPx[] = {
+    {"tick", "такт"},
+    {"time_s", "время, с"},
+    {"ball_left", "тело: левый край, пикс."},
+    {"ball_top", "тело: верхний край, пикс."},
+    {"cart_left", "тележка: левый край, пикс."},
+    {"rear_wheel_left", "заднее колесо: левый край, пикс."},
+    {"front_wheel_left", "переднее колесо: левый край, пикс."},
+};
+
+const Title kTraceTitlesRuler[] = {
+    {"tick", "такт"},
+    {"time_s", "время, с"},
+    {"ball_x_ruler", "тело: x, ед. линейки"},
+    {"ball_height_ruler", "тело: высота, ед. линейки"},
+    {"cart_x_ruler", "тележка: x, ед. линейки"},
+    {"rear_wheel_x_ruler", "заднее колесо: x, ед. линейки"},
+    {"front_wheel_x_ruler", "переднее колесо: x, ед. линейки"},
+};
+
+template <size_t N>
+std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
+  std::vector<std::string> row;
+  for (const Title& t : titles)
+    row.push_back(language == Language::English ? t.english : t.russian);
+  return row;
 }
 
-void PrintSummary(const std::string& speedText, const std::string& angleText,
-                  const FlightSummary& s) {
-  using lab::FormatInt;
-  using lab::FormatReal;
-  const bool landed = s.landingTick.has_value();
-  PrintRow({speedText, angleText, landed ? FormatInt(*s.landingTick) : "",
-            landed ? s.landingReadout : "", landed ? FormatInt(s.landingLeft) : "",
-            FormatInt(s.peakTick), FormatInt(s.peakTop), FormatInt(s.peakLeft),
-            FormatReal(s.theoryTimeS), FormatReal(s.theoryRangePx), FormatReal(s.theoryHeightPx)});
+// A theory value rounded to 12 significant digits, as FormatReal prints it.
+// The parabola goes through the model's launch velocity, whose angle is
+// converted with the model's pi, 3.141592; that shifts the 45-degree range
+// by 5e-14 of itself and would print 556.96 as 556.95999999997. Twelve digits
+// keep every figure a measurement can be compared with and drop such tails.
+std::string TheoryText(lab::Extended value) {
+  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
+  char text[64];
+  const auto written =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
+  lab::Extended rounded = value;
+  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
+  return lab::FormatReal(rounded);
 }
 
-void PrintTraceRow(std::int32_t tick, const lab::PlainScene& scene) {
-  using lab::FormatInt;
-  PrintRow({FormatInt(tick), scene.readout, FormatInt(scene.ball.Left()),
-            FormatInt(scene.ball.Top()), FormatInt(scene.cartBody.Left()),
-            FormatInt(scene.rearWheel.Left()), FormatInt(scene.frontWheel.Left())});
-}
+// Prints rows in the chosen units: pixels as whole numbers, ruler units with
+// 15 significant digits and theory values with 12 (FormatReal, the chosen
+// decimal separator).
+class TablePrinter {
+ public:
+  TablePrinter(Output& out, const Options& options)
+      : csv_(out, options.fieldSeparator), units_(options.units), language_(options.language) {}
 
-void RunTrace(const Options& options) {
-  // Ticks are counted in 64 bits so that the landing tick + 3 of a flight
-  // landing near the end of the 32-bit range does not overflow.
+  void SummaryHeader() {
+    csv_.Row(Titles(units_ == Units::Pixels ? kSummaryTitlesPx : kSummaryTitlesRuler, language_));
+  }
+
+  void Summary(const std::string& speedText, const std::string& angleText, const FlightSummary& s) {
+    const bool landed = s.landingTick.has_value();
+    const bool px = units_ == Units::Pixels;
+    const std::string landingLeft = !landed ? "" : px ? Px(s.landingLeft) : Ruler(s.landingLeft);
+    const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
+    const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
+    const std::string range =
+        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / kPixelsPerRulerUnit);
+    const std::string height =
+        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / kPixelsPerRulerUnit);
+    csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
+              landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
+              peakLeft, TheoryText(s.theoryTimeS), range, height});
+  }
+
+  void TraceHeader() {
+    csv_.Row(Titles(units_ == Units::Pixels ? kTraceTitlesPx : kTraceTitlesRuler, language_));
+  }
+
+  void TraceRow(std::int64_t tick, lab::PlainScene& scene) {
+    const bool px = units_ == Units::Pixels;
+    const int restTop = lab::RestTop(scene);
+    const auto x = [&](int left) { return px ? Px(left) : Ruler(left); };
+    csv_.Row({FormatCount(tick), scene.readout, x(scene.ball.Left()),
+              px ? Px(scene.ball.Top()) : Ruler(restTop - scene.ball.Top()),
+              x(scene.cartBody.Left()), x(scene.rearWheel.Left()), x(scene.frontWheel.Left())});
+  }
+
+ private:
+  static std::string Px(int pixels) { return lab::FormatInt(pixels); }
+  static std::string Ruler(int pixels) {
+    return lab::FormatReal(static_cast<lab::Extended>(pixels) / kPixelsPerRulerUnit);
+  }
+
+  CsvWriter csv_;
+  Units units_;
+  Language language_;
+};
+
+void RunTrace(const Options& options, TablePrinter& table) {
   std::int64_t lastTick;
   if (options.traceTicks) {
     lastTick = *options.traceTicks;
   } else {
     const FlightSummary s = Summarize(options.speedText, options.angleText, options.maxTicks);
-    lastTick = s.landingTick ? std::int64_t{*s.landingTick} + 3 : options.maxTicks;
+    lastTick = s.landingTick ? *s.landingTick + 3 : options.maxTicks;
   }
-  lastTick = std::min<std::int64_t>(lastTick, INT32_MAX);
 
   lab::FlightState state;
   lab::PlainScene scene;
   Launch(state, scene, options.speedText, options.angleText);
-  PrintRow({"tick", "time_s", "ball_left", "ball_top", "cart_left", "rear_wheel_left",
-            "front_wheel_left"});
-  PrintTraceRow(0, scene);
+  table.TraceHeader();
+  table.TraceRow(0, scene);
   for (std::int64_t tick = 1; tick <= lastTick; ++tick) {
     lab::StepFlight(state, scene);
-    PrintTraceRow(static_cast<std::int32_t>(tick), scene);
+    table.TraceRow(tick, scene);
   }
 }
 
-int Run(const Options& options) {
+void Run(const Options& options, Output& out) {
+  TablePrinter table(out, options);
   switch (options.mode) {
     case Mode::Summary: {
-      const FlightSummary s = Summarize(options.speedText, options.angleText, options.maxTicks);
-      PrintSummaryHeader();
-      PrintSummary(options.speedText, options.angleText, s);
+      const std::vector<std::string> speeds = options.speedList
+                                                  ? ListItems(*options.speedList, options.separator)
+                                                  : std::vector<std::string>{options.speedText};
+      const std::vector<std::string> angles = options.angleList
+                                                  ? ListItems(*options.angleList, options.separator)
+                                                  : std::vector<std::string>{options.angleText};
+      // Every text is read before the first row, so a bad one prints nothing.
+      for (const std::string& speed : speeds) lab::ParseReal(speed);
+      for (const std::string& angle : angles) lab::ParseReal(angle);
+      table.SummaryHeader();
+      for (const std::string& speed : speeds)
+        for (const std::string& angle : angles)
+          table.Summary(speed, angle, Summarize(speed, angle, options.maxTicks));
       break;
     }
     case Mode::Grid:
-      PrintSummaryHeader();
+      table.SummaryHeader();
       for (std::int32_t speed = 5; speed <= 40; ++speed)
         for (std::int32_t angle = 0; angle <= 90; ++angle) {
           const std::string speedText = lab::FormatInt(speed), angleText = lab::FormatInt(angle);
-          PrintSummary(speedText, angleText, Summarize(speedText, angleText, options.maxTicks));
+          table.Summary(speedText, angleText, Summarize(speedText, angleText, options.maxTicks));
         }
       break;
-    case Mode::Trace: RunTrace(options); break;
+    case Mode::Trace:
+      lab::ParseReal(options.speedText);
+      lab::ParseReal(options.angleText);
+      RunTrace(options, table);
+      break;
   }
-  std::cout.flush();
-  return std::cout ? 0 : 1;
 }
 
 }  // namespace
@@ -292,18 +651,26 @@ int main(int argc, char** argv) {
   try {
     options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << "projectile-table: " << e.message << '\n' << kUsage;
+    std::cerr << kProgram << ": " << e.message << '\n' << kUsage;
     return kExitUsage;
   }
-  if (options.help) {
-    std::cout << kHelp << '\n' << kUsage;
-    return 0;
-  }
-  lab::SetDecimalSeparator(options.separator);
+  Output out(STDOUT_FILENO);
   try {
-    return Run(options);
+    if (options.help) {
+      out.Write(std::string(kHelp) + '\n' + kUsage);
+    } else if (options.version) {
+      out.Write(std::string(kProgram) + " " + PROJECTILE_TABLE_VERSION + "\n");
+    } else {
+      lab::SetDecimalSeparator(options.separator);
+      Run(options, out);
+    }
+    out.Flush();
+    return 0;
   } catch (const lab::EConvertError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << kProgram << ": " << e.what() << '\n';
     return kExitConversion;
+  } catch (const WriteError& e) {
+    std::cerr << kProgram << ": write error: " << std::strerror(e.error) << '\n';
+    return kExitWrite;
   }
 }

@@ -84,8 +84,8 @@ TEST_F(FocusMarkTest, TabMarksExactlyTheFocusedControl) {
 }
 
 TEST_F(FocusMarkTest, ClicksAloneLeaveTheLookUntouchedUntilAKeyIsPressed) {
-  // A pupil who only uses the mouse sees the window as it always was, even
-  // on the control that holds the focus.
+  // A pupil who only uses the mouse never sees a focus mark, not even on
+  // the control that holds the focus: the marks show only after a key.
   for (const Marked& m : Controls()) {
     // ход работы would cover the workspace, выход close it.
     if (m.control == w->Button4 || m.control == w->Button5) continue;

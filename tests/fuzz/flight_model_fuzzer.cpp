@@ -1,7 +1,7 @@
 // The flight model driven the way the window drives it, from arbitrary
 // speeds, angle texts and runs of ticks: resets ("начало"), speed-slider and
-// angle-slider changes (the latter with a typed speed text), and ticks.
-// After every step:
+// angle-slider changes (the latter with a typed speed text), and ticks, and
+// long flights fast-forwarded to their late ticks. After every step:
 //  - every figure position is within +-FigureCoordLimit;
 //  - the ball's figure never sinks below the top of the cart, and it shows
 //    the model's position rounded half to even;
@@ -16,6 +16,16 @@
 //
 // Input: a flags byte (bit 0: comma separator), then up to 32 operations,
 // each an opcode byte followed by its operands (see Lab::Run).
+//
+// A tick costs a few microseconds here (its readout is an extended-precision
+// formatting, and the model is instrumented), so an input runs at most
+// kTickBudget ticks one by one: enough for every flight from the sliders to
+// land (by tick 49) and for slider changes and resets in flight. The late
+// ticks of a long flight (the clock at hours or years, PosY beyond the int
+// range, the figures at their bound) come from the fast-forward instead,
+// which writes the state that many ticks of the same motion leave and then
+// runs the next tick for real. tests/reliability/soak_test.cpp runs 2^22
+// ticks one by one.
 
 #include <algorithm>
 #include <cfenv>
@@ -37,6 +47,11 @@
 namespace {
 
 using lab::Extended;
+
+constexpr long kTickBudget = 512;
+// A fast-forward goes up to 2^40 ticks (some 700 years), 32 of them up to
+// 2^45: the readout then has 14 significant digits, within the 15 it shows.
+constexpr int kMaxFastForwardPower = 40;
 
 class Input {
  public:
@@ -140,16 +155,8 @@ class Lab {
           AngleSliderChange(speedText, position);
           break;
         }
-        case 3: Ticks(in.U16() % 257); break;
-        case 4: {
-          // One long run per input (up to 2^17 ticks, past the point where
-          // PosY leaves the int range); later ones are short, which keeps the
-          // fuzzer's rate of inputs up.
-          const int power = in.Byte() % 18;
-          Ticks(longRunDone_ ? power : 1L << power);
-          longRunDone_ = true;
-          break;
-        }
+        case 3: Ticks(std::min<long>(in.U16() % 257, kTickBudget - ticksRun_)); break;
+        case 4: FastForward(1LL << (in.Byte() % (kMaxFastForwardPower + 1))); break;
       }
     }
   }
@@ -249,17 +256,33 @@ class Lab {
   }
 
   void Ticks(long n) {
-    for (long i = 0; i < n; ++i) {
-      lab::StepFlight(s_, scene_);
-      ++ticks_;
-      cartMayLag_ = false;
-      CheckFigures("tick");
-      FUZZ_CHECK(s_.ElapsedMs == 20.0 * static_cast<double>(ticks_),
-                 "tick " + std::to_string(ticks_) + " clock " + Show(s_.ElapsedMs));
-      if (i < 64 || i + 1 == n)  // the readout costs a formatting; sample long runs
-        FUZZ_CHECK(scene_.readout == ExpectedReadout(ticks_, sep_),
-                   "tick " + std::to_string(ticks_) + " readout " + scene_.readout);
-    }
+    for (long i = 0; i < n; ++i) Tick();
+  }
+
+  void Tick() {
+    lab::StepFlight(s_, scene_);
+    ++ticks_;
+    ++ticksRun_;
+    cartMayLag_ = false;
+    CheckFigures("tick");
+    FUZZ_CHECK(s_.ElapsedMs == 20.0 * static_cast<double>(ticks_),
+               "tick " + std::to_string(ticks_) + " clock " + Show(s_.ElapsedMs));
+    FUZZ_CHECK(scene_.readout == ExpectedReadout(ticks_, sep_),
+               "tick " + std::to_string(ticks_) + " readout " + scene_.readout);
+  }
+
+  // n ticks of flight: the first n - 1 written into the state in closed form
+  // (with Gravity = TimeStep = 1, n ticks add n VelX to PosX, n VelY +
+  // n(n - 1)/2 to PosY and n to VelY), the last one run and checked. The
+  // state differs from n single steps only in the rounding of the sums.
+  void FastForward(long long n) {
+    const long double skipped = static_cast<long double>(n - 1);
+    s_.ElapsedMs = static_cast<double>(s_.ElapsedMs + 20.0L * skipped);
+    s_.PosX = static_cast<double>(s_.PosX + skipped * s_.VelX);
+    s_.PosY = static_cast<double>(s_.PosY + skipped * s_.VelY + skipped * (skipped - 1) / 2);
+    s_.VelY = static_cast<double>(s_.VelY + skipped);
+    ticks_ += n - 1;
+    Tick();
   }
 
   template <class F>
@@ -306,9 +329,9 @@ class Lab {
   std::string sep_;
   lab::FlightState s_;
   lab::PlainScene scene_;
-  long long ticks_ = 0;
+  long long ticks_ = 0;  // since the last reset
+  long ticksRun_ = 0;    // by StepFlight, in this input
   bool cartMayLag_ = false;
-  bool longRunDone_ = false;
 };
 
 }  // namespace

@@ -44,9 +44,7 @@ class FirstPaintWatcher : public QObject {
 
 class FirstFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form_ = std::make_unique<lab::TForm1>();
-  }
+  void SetUp() override { form_ = std::make_unique<lab::TForm1>(); }
   void TearDown() override {
     if (form_->Timer1) form_->Timer1->SetEnabled(false);
   }

@@ -1,16 +1,24 @@
 // projectile-table run as a real process: its rows must be the model's flights,
-// and bad input must end with status 2 and a message.
+// bad input must end with status 2 and a message, and output that cannot be
+// written with status 1 and a message.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/flight_model.h"
+#include "model/flight_state.h"
+#include "model/number_text.h"
+#include "model/plain_scene.h"
 #include "reference_flights.h"
 
 namespace {
@@ -21,13 +29,30 @@ struct ToolRun {
   std::string err;
 };
 
-// Arguments are passed through a shell, so tests quote them themselves.
+// One stderr file per process: ctest runs these tests in parallel.
+std::string ErrFile() {
+  return ::testing::TempDir() + "projectile_table_err_" + std::to_string(getpid()) + ".txt";
+}
+
+std::string ReadAndRemove(const std::string& path) {
+  std::string text;
+  if (FILE* file = fopen(path.c_str(), "r")) {
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), file)) > 0) text.append(buffer.data(), n);
+    fclose(file);
+  }
+  std::remove(path.c_str());
+  return text;
+}
+
+// Arguments are passed through a shell, so tests quote them themselves. A
+// watchdog kills a run that does not end within minutes (status 137), so a
+// hang fails the test instead of stalling the suite.
 ToolRun RunTable(const std::string& args) {
-  // One stderr file per process: ctest runs these tests in parallel.
-  const std::string errFile =
-      ::testing::TempDir() + "projectile_table_err_" + std::to_string(getpid()) + ".txt";
-  const std::string command =
-      std::string("'") + PROJECTILE_TABLE_PATH + "' " + args + " 2>'" + errFile + "'";
+  const std::string errFile = ErrFile();
+  const std::string command = std::string("timeout -s KILL 300 '") + PROJECTILE_TABLE_PATH + "' " +
+                              args + " 2>'" + errFile + "'";
   ToolRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -36,11 +61,7 @@ ToolRun RunTable(const std::string& args) {
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
   const int raw = pclose(pipe);
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (FILE* err = fopen(errFile.c_str(), "r")) {
-    while ((n = fread(buffer.data(), 1, buffer.size(), err)) > 0) run.err.append(buffer.data(), n);
-    fclose(err);
-  }
-  std::remove(errFile.c_str());
+  run.err = ReadAndRemove(errFile);
   return run;
 }
 
@@ -52,7 +73,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Splits a CSV line, honouring double-quoted fields.
-std::vector<std::string> Fields(const std::string& line) {
+std::vector<std::string> Fields(const std::string& line, char separator = ',') {
   std::vector<std::string> fields(1);
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -68,7 +89,7 @@ std::vector<std::string> Fields(const std::string& line) {
       }
     } else if (c == '"') {
       quoted = true;
-    } else if (c == ',') {
+    } else if (c == separator) {
       fields.emplace_back();
     } else {
       fields.back() += c;
@@ -111,11 +132,17 @@ TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   EXPECT_EQ(row[0], "40");
   EXPECT_EQ(row[1], "45");
   EXPECT_EQ(row[2], "35");
-  // The continuous parabola of the default launch: 2·vy/g = 33.4 ticks of
-  // 20 ms, range vx·t ≈ 557 px, height vy²/2g ≈ 139 px.
-  EXPECT_NEAR(std::stod(row[8]), 0.6675, 0.001);
-  EXPECT_NEAR(std::stod(row[9]), 557.0, 0.5);
-  EXPECT_NEAR(std::stod(row[10]), 139.2, 0.1);
+  // The continuous parabola of the model's default launch, to 12 significant
+  // digits. Speed S = 40 * 0.59 = 23.6 px/tick, angle t = 45 / 180 * 3.141592
+  // rad, the model's pi being 3.141592 (pi/4 - t = 1.634e-7), g = 1 px/tick^2:
+  //   time   2 S sin t / g ticks of 20 ms = 0.667508849 * (1 - 1.634e-7) s
+  //          = 0.667508692370857 s
+  //   range  S^2 sin 2t / g = 556.96 * cos(3.268e-7) = 556.96 * (1 - 5.34e-14)
+  //          = 556.959999999970 px, which 15 digits would print in full
+  //   height S^2 sin^2 t / 2g = 278.48 * (1 - 3.268e-7) = 139.239954497079 px
+  EXPECT_EQ(row[8], "0.667508692371");
+  EXPECT_EQ(row[9], "556.96");
+  EXPECT_EQ(row[10], "139.239954497");
 }
 
 TEST(ProjectileTable, CommaSeparatorGovernsOutputAndAngleParsing) {
@@ -125,11 +152,12 @@ TEST(ProjectileTable, CommaSeparatorGovernsOutputAndAngleParsing) {
   ASSERT_EQ(row.size(), 11u);
   EXPECT_EQ(row[1], "45,0");
   EXPECT_EQ(row[3], "0,7");
-  EXPECT_NE(row[8].find(','), std::string::npos);
+  EXPECT_EQ(row[8], "0,667508692371");
+  EXPECT_EQ(row[9], "556,96");
 
   const ToolRun point = RunTable("--angle 45,0");
   EXPECT_EQ(point.status, 2);
-  EXPECT_EQ(point.err, "'45,0' is not a valid floating point value\n");
+  EXPECT_EQ(point.err, "projectile-table: '45,0' is not a valid floating point value\n");
   EXPECT_EQ(point.out, "");
 }
 
@@ -202,39 +230,440 @@ TEST(ProjectileTable, SpeedTakesAnyNumberText) {
 
 struct BadInput {
   const char* args;
-  const char* errorStart;
+  const char* message;  // the first line of stderr
 };
 
 TEST(ProjectileTable, BadInputExitsWithStatusTwo) {
   const BadInput cases[] = {
-      {"--angle ''", "'' is not a valid floating point value"},
-      {"--angle 45°", "'45°' is not a valid floating point value"},
-      {"--speed fast", "'fast' is not a valid floating point value"},
-      {"--trace --speed 1e99999", "'1e99999' is not a valid floating point value"},
-      {"--bogus", "projectile-table: unknown option"},
+      // Texts that are not numbers, as the fields would reject them.
+      {"--angle ''", "projectile-table: '' is not a valid floating point value"},
+      {"--angle 45°", "projectile-table: '45°' is not a valid floating point value"},
+      {"--speed fast", "projectile-table: 'fast' is not a valid floating point value"},
+      {"--speed=", "projectile-table: '' is not a valid floating point value"},
+      {"--trace --speed 1e99999",
+       "projectile-table: '1e99999' is not a valid floating point value"},
+      {"--angles 15,x,45", "projectile-table: 'x' is not a valid floating point value"},
+      {"--angles 15,,45", "projectile-table: '' is not a valid floating point value"},
+      {"--speeds 10,20,", "projectile-table: '' is not a valid floating point value"},
+      {"--separator , --angles '22,5,45'",
+       "projectile-table: '22,5,45' is not a valid floating point value"},
+      // Options getopt_long refuses.
+      {"--bogus", "projectile-table: unknown option '--bogus'"},
+      {"--bogus=3", "projectile-table: unknown option '--bogus'"},
+      {"-x", "projectile-table: unknown option '-x'"},
+      {"--spe 30", "projectile-table: ambiguous option '--spe' (could be --speed, --speeds)"},
       {"--speed", "projectile-table: --speed needs a value"},
-      {"--separator ';'", "projectile-table: --separator"},
-      {"--max-ticks 0", "projectile-table: --max-ticks"},
-      {"--max-ticks 12x", "projectile-table: --max-ticks"},
+      {"--angle", "projectile-table: --angle needs a value"},
+      {"--grid=1", "projectile-table: --grid takes no value"},
+      {"--help=yes", "projectile-table: --help takes no value"},
+      {"30", "projectile-table: unexpected argument '30'"},
+      {"--speed 30 -- 45", "projectile-table: unexpected argument '45'"},
+      // An option given twice, in either spelling.
+      {"--speed 30 --speed 40", "projectile-table: --speed is given more than once"},
+      {"--speed=30 --speed 30", "projectile-table: --speed is given more than once"},
+      {"--grid --grid", "projectile-table: --grid is given more than once"},
+      {"-h --help", "projectile-table: --help is given more than once"},
+      {"--version --version", "projectile-table: --version is given more than once"},
+      {"--lang ru --lang ru", "projectile-table: --lang is given more than once"},
+      {"--max-ticks 5 --max-ticks 5", "projectile-table: --max-ticks is given more than once"},
+      // Bad values.
+      {"--separator ';'", "projectile-table: --separator must be '.' or ',', not ';'"},
+      {"--csv-separator ''",
+       "projectile-table: --csv-separator must be one character such as ',' ';' or a tab, not ''"},
+      {"--csv-separator ';;'",
+       "projectile-table: --csv-separator must be one character such as ',' ';' or a tab, not "
+       "';;'"},
+      {"--csv-separator x",
+       "projectile-table: --csv-separator must be one character such as ',' ';' or a tab, not "
+       "'x'"},
+      {"--csv-separator 7",
+       "projectile-table: --csv-separator must be one character such as ',' ';' or a tab, not "
+       "'7'"},
+      {"--csv-separator '\"'",
+       "projectile-table: --csv-separator must be one character such as ',' ';' or a tab, not "
+       "'\"'"},
+      {"--units cm", "projectile-table: --units must be 'px' or 'ruler', not 'cm'"},
+      {"--lang de", "projectile-table: --lang must be 'en' or 'ru', not 'de'"},
+      {"--max-ticks 0",
+       "projectile-table: --max-ticks needs a whole number from 1 to 2147483647, not '0'"},
+      {"--max-ticks 12x",
+       "projectile-table: --max-ticks needs a whole number from 1 to 2147483647, not '12x'"},
+      {"--max-ticks 2147483648",
+       "projectile-table: --max-ticks needs a whole number from 1 to 2147483647, not "
+       "'2147483648'"},
+      {"--trace --ticks -1",
+       "projectile-table: --ticks needs a whole number from 0 to 2147483647, not '-1'"},
+      // Options that do not go together.
       {"--ticks 3", "projectile-table: --ticks goes with --trace"},
-      {"--grid --trace", "projectile-table:"},
-      {"--grid --angle 3", "projectile-table:"},
+      {"--grid --trace", "projectile-table: --grid and --trace exclude each other"},
+      {"--grid --angle 3",
+       "projectile-table: --grid runs its own speeds and angles; drop --speed, --angle and the "
+       "lists"},
+      {"--grid --speeds 10,20",
+       "projectile-table: --grid runs its own speeds and angles; drop --speed, --angle and the "
+       "lists"},
+      {"--trace --angles 15,30",
+       "projectile-table: --trace follows one flight; give --speed and --angle, not lists"},
+      {"--speed 30 --speeds 10,20", "projectile-table: --speed and --speeds exclude each other"},
+      {"--angles 15,30 --angle 45", "projectile-table: --angle and --angles exclude each other"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     const ToolRun run = RunTable(c.args);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind(c.errorStart, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
     EXPECT_EQ(run.out, "");
   }
+}
+
+TEST(ProjectileTable, OptionValuesMayFollowAnEqualsSign) {
+  const ToolRun spaced = RunTable("--speed 30 --angle 60 --max-ticks 100");
+  ASSERT_EQ(spaced.status, 0) << spaced.err;
+  for (const char* args :
+       {"--speed=30 --angle=60 --max-ticks=100", "--angle=60 --speed 30 --max=100"}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = RunTable(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, spaced.out);
+  }
+  // A value that starts with a minus sign is still the option's value.
+  const ToolRun negative = RunTable("--angle -30");
+  ASSERT_EQ(negative.status, 0) << negative.err;
+  EXPECT_EQ(Fields(Lines(negative.out).at(1))[2], "1");  // thrown downward: lands on tick 1
 }
 
 TEST(ProjectileTable, HelpDescribesTheOptions) {
   const ToolRun run = RunTable("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* word : {"--speed", "--angle", "--separator", "--grid", "--trace", "--ticks",
-                           "--max-ticks", "landing_tick", "theory_range_px"})
+  for (const char* word :
+       {"--speed", "--angle", "--speeds", "--angles", "--separator", "--csv-separator", "--units",
+        "--lang", "--grid", "--trace", "--ticks", "--max-ticks", "--version", "-h", "landing_tick",
+        "theory_range_px", "landing_x_ruler", "ball_height_ruler"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  const ToolRun shortForm = RunTable("-h");
+  EXPECT_EQ(shortForm.status, 0);
+  EXPECT_EQ(shortForm.out, run.out);
+}
+
+TEST(ProjectileTable, VersionIsTheProjectVersion) {
+  const ToolRun run = RunTable("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("projectile-table ") + PROJECT_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
+// Output that cannot be written is an error in every mode, whether it is one
+// line or thousands.
+TEST(ProjectileTable, FullDiskIsAnErrorInEveryMode) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  for (const char* args :
+       {"", "--grid", "--trace", "--trace --ticks 0", "--help", "-h", "--version",
+        "--angles 15,30,45 --units ruler --lang ru", "--speed 1e300 --max-ticks 2147483647"}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = RunTable(std::string(args) + " >/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "projectile-table: write error: No space left on device\n");
+  }
+}
+
+struct PipeRun {
+  bool exited = false;  // within the watchdog's minutes
+  int status = -1;
+  std::string firstLine;
+  std::string err;
+};
+
+// Starts the tool with SIGPIPE ignored (as a parent may leave it), reads the
+// first line of its output, closes the pipe and waits for the tool to end.
+// The watchdog only turns a hang into a failure: how soon it ends is not
+// measured.
+PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
+  PipeRun run;
+  std::vector<std::string> words{PROJECTILE_TABLE_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const std::string errFile = ErrFile();
+
+  int fds[2];
+  if (pipe(fds) != 0) return run;
+  const pid_t pid = fork();
+  if (pid < 0) return run;
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_IGN);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err >= 0) dup2(err, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') run.firstLine += c;
+  close(fds[0]);
+
+  int raw = 0;
+  for (int i = 0; i < 3000 && !run.exited; ++i) {
+    if (waitpid(pid, &raw, WNOHANG) == pid) {
+      run.exited = true;
+    } else {
+      usleep(100 * 1000);
+    }
+  }
+  if (!run.exited) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &raw, 0);
+  }
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = ReadAndRemove(errFile);
+  return run;
+}
+
+// A reader that stops reading ends a long run: the next write fails and the
+// tool stops there, without SIGPIPE to kill it.
+TEST(ProjectileTable, ClosedPipeEndsTheRunWithSigpipeIgnored) {
+  const std::vector<std::string> cases[] = {
+      {"--trace", "--speed", "1e300", "--max-ticks", "2147483647"},  // 2^31 rows
+      {"--trace", "--ticks", "2147483647"},
+      {"--grid"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.front() + " " + (args.size() > 1 ? args[1] : ""));
+    const PipeRun run = RunIntoClosedPipe(args);
+    EXPECT_NE(run.firstLine, "");
+    ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "projectile-table: write error: Broken pipe\n");
+  }
+}
+
+// The summary's columns 2..7 (landing tick, readout, landing left, peak
+// tick, top, left) with every tick up to maxTicks counted: the definition the
+// tool's early stop must agree with.
+std::vector<std::string> CountedSummary(const std::string& speed, const std::string& angle,
+                                        std::int64_t maxTicks) {
+  lab::SetDecimalSeparator(".");
+  lab::FlightState state;
+  lab::PlainScene scene;
+  lab::ResetFlight(state, scene, lab::ParseReal(speed), angle, false);
+  std::vector<std::string> fields(6);
+  int peakTop = 0;
+  for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
+    lab::StepFlight(state, scene);
+    if (tick == 1 || scene.ball.Top() < peakTop) {
+      peakTop = scene.ball.Top();
+      fields[3] = std::to_string(tick);
+      fields[4] = std::to_string(peakTop);
+      fields[5] = std::to_string(scene.ball.Left());
+    }
+    if (lab::LandingClampActs(state, scene)) {
+      fields[0] = std::to_string(tick);
+      fields[1] = scene.readout;
+      fields[2] = std::to_string(scene.ball.Left());
+      break;
+    }
+  }
+  return fields;
+}
+
+struct ExtremeFlight {
+  const char* speed;
+  const char* angle;
+  std::int32_t maxTicks;      // given to the tool
+  std::int32_t countedTicks;  // counted here: the same row, but few enough to count
+  bool lands;
+};
+
+// Flights that rise beyond the figures' limit, or never land at all, end at
+// once even at the top of the --max-ticks range, with the row that counting
+// every tick gives.
+TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
+  constexpr std::int32_t kTop = 2147483647;
+  const ExtremeFlight cases[] = {
+      // Certain never to land: VelY is -inf, or so large that adding gravity
+      // leaves it unchanged; the figure is parked at the top limit from tick 1.
+      {"1e300", "45", kTop, 2000, false},
+      {"1e4000", "45", kTop, 2000, false},  // speed inf: VelY -inf
+      {"1e300", "90", kTop, 2000, false},
+      {"1e300", "180", kTop, 2000, false},  // VelX -5.9e299: parked at the left limit
+      // Would land, but only after more than 2^31 ticks: VelY -4.2e9.
+      {"1e10", "45", kTop, 2000, false},
+      // Extreme texts whose flights land at once.
+      {"1e300", "1e30", kTop, 2000, true},  // the angle's sine and cosine are 0
+      {"1e4000", "0", kTop, 2000, true},    // VelY inf * 0 = NaN: lands on tick 1
+      {"1e300", "-45", kTop, 2000, true},
+      // Above the figures' limit from tick 553 to 3620, then down on tick 4173.
+      {"5000", "45", kTop, 5000, true},
+      // Stopped while still rising, peak reached or not yet.
+      {"1200000", "45", 10, 10, false},
+      {"5000", "45", 1500, 1500, false},
+      {"5000", "45", 4172, 4172, false},
+      {"5000", "45", 4173, 4173, true},
+      {"1e10", "45", 3, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.speed) + " / " + c.angle + " / " + std::to_string(c.maxTicks));
+    const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle +
+                                 " --max-ticks " + std::to_string(c.maxTicks));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto row = Fields(Lines(run.out).at(1));
+    ASSERT_EQ(row.size(), 11u);
+    const std::vector<std::string> shown(row.begin() + 2, row.begin() + 8);
+    EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
+    EXPECT_EQ(row[2] != "", c.lands);
+  }
+}
+
+TEST(ProjectileTable, TraceOfAFlightThatNeverLandsStartsAtOnce) {
+  // Without --ticks the trace first looks for the landing; with a flight
+  // certain never to land that must not take 2^31 ticks.
+  const ToolRun run = RunTable("--trace --speed 1e300 --max-ticks 2147483647 | head -n 3");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Fields(lines[2]), (std::vector<std::string>{"1", "0.02", "1000000", "-1000000",
+                                                        "1000000", "1000000", "1000039"}));
+}
+
+// --units ruler: lengths in units of the rulers, 30 px each, counted from the
+// ball at rest (left 0, top 353): to the right and upward.
+TEST(ProjectileTable, RulerUnits) {
+  const ToolRun run = RunTable("--units ruler");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "speed,angle,landing_tick,time_s,landing_x_ruler,peak_tick,peak_height_ruler,"
+            "peak_x_ruler,theory_time_s,theory_range_ruler,theory_height_ruler");
+  // Landing left 584 / 30; peak top 205, 148 px above 353, / 30; peak left
+  // 284 / 30 to 15 digits; the theory's 556.96 / 30 and 139.239954497 / 30
+  // to 12.
+  EXPECT_EQ(Fields(lines[1]),
+            (std::vector<std::string>{"40", "45", "35", "0.7", "19.4666666666667", "17",
+                                      "4.93333333333333", "9.46666666666667", "0.667508692371",
+                                      "18.5653333333", "4.64133181657"}));
+
+  const ToolRun trace = RunTable("--trace --ticks 1 --units ruler --separator ,");
+  ASSERT_EQ(trace.status, 0) << trace.err;
+  const auto rows = Lines(trace.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0],
+            "tick,time_s,ball_x_ruler,ball_height_ruler,cart_x_ruler,rear_wheel_x_ruler,"
+            "front_wheel_x_ruler");
+  // At rest: the front wheel's left is 39 px. Tick 1: left 17, top 336.
+  EXPECT_EQ(rows[1], "0,0,0,0,0,0,\"1,3\"");
+  EXPECT_EQ(Fields(rows[2]), (std::vector<std::string>{"1", "0,02", "0,566666666666667",
+                                                       "0,566666666666667", "0,566666666666667",
+                                                       "0,566666666666667", "1,86666666666667"}));
+}
+
+TEST(ProjectileTable, RussianColumnTitles) {
+  struct Case {
+    const char* args;
+    std::vector<std::string> titles;
+  };
+  const Case cases[] = {
+      {"--lang ru",
+       {"начальная скорость, см/с", "угол бросания, °", "такт приземления", "время полёта, с",
+        "дальность полёта, пикс.", "такт наибольшей высоты",
+        "верхний край тела в наивысшей точке, пикс.", "левый край тела в наивысшей точке, пикс.",
+        "время полёта по теории, с", "дальность полёта по теории, пикс.",
+        "наибольшая высота по теории, пикс."}},
+      {"--lang ru --units ruler",
+       {"начальная скорость, см/с", "угол бросания, °", "такт приземления", "время полёта, с",
+        "дальность полёта, ед. линейки", "такт наибольшей высоты", "наибольшая высота, ед. линейки",
+        "x в наивысшей точке, ед. линейки", "время полёта по теории, с",
+        "дальность полёта по теории, ед. линейки", "наибольшая высота по теории, ед. линейки"}},
+      {"--lang ru --trace --ticks 0",
+       {"такт", "время, с", "тело: левый край, пикс.", "тело: верхний край, пикс.",
+        "тележка: левый край, пикс.", "заднее колесо: левый край, пикс.",
+        "переднее колесо: левый край, пикс."}},
+      {"--lang ru --trace --ticks 0 --units ruler",
+       {"такт", "время, с", "тело: x, ед. линейки", "тело: высота, ед. линейки",
+        "тележка: x, ед. линейки", "заднее колесо: x, ед. линейки",
+        "переднее колесо: x, ед. линейки"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = RunTable(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(Fields(lines[0]), c.titles);
+    // The rows are the same numbers as with English titles.
+    const ToolRun english = RunTable(std::string(c.args).replace(0, 9, ""));
+    EXPECT_EQ(lines[1], Lines(english.out).at(1));
+  }
+}
+
+TEST(ProjectileTable, CsvSeparator) {
+  // A spreadsheet with a decimal comma expects ';' between the fields: no
+  // quotes are needed then, also in the Russian titles.
+  const ToolRun semicolon = RunTable("--separator , --csv-separator ';' --lang ru");
+  ASSERT_EQ(semicolon.status, 0) << semicolon.err;
+  const auto lines = Lines(semicolon.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].find('"'), std::string::npos);
+  EXPECT_EQ(Fields(lines[0], ';').size(), 11u);
+  EXPECT_EQ(lines[1], "40;45;35;0,7;584;17;205;284;0,667508692371;556,96;139,239954497");
+
+  const ToolRun tab = RunTable("--csv-separator \"$(printf '\\t')\" --trace --ticks 0");
+  ASSERT_EQ(tab.status, 0) << tab.err;
+  EXPECT_EQ(Lines(tab.out).at(1), "0\t0\t0\t353\t0\t0\t39");
+
+  // A field holding the field separator is quoted, whatever that separator is.
+  const ToolRun space = RunTable("--csv-separator ' ' --speed ' 4e1 '");
+  ASSERT_EQ(space.status, 0) << space.err;
+  EXPECT_EQ(Lines(space.out).at(1).substr(0, 14), "\" 4e1 \" 45 35 ");
+}
+
+struct ListCase {
+  const char* args;
+  std::vector<std::pair<std::string, std::string>> flights;  // speed, angle of each row
+};
+
+// --speeds and --angles: a row for every pair, speeds outer, angles inner,
+// each the row a single run of that pair prints.
+TEST(ProjectileTable, SpeedAndAngleLists) {
+  const ListCase cases[] = {
+      // The procedure's angles at the recommended speed.
+      {"--angles 15,30,45,60,75",
+       {{"40", "15"}, {"40", "30"}, {"40", "45"}, {"40", "60"}, {"40", "75"}}},
+      // The procedure's speeds at 45 degrees.
+      {"--speeds 10,20,30,40 --angle 45", {{"10", "45"}, {"20", "45"}, {"30", "45"}, {"40", "45"}}},
+      {"--speeds 10,20 --angles '30;60'", {{"10", "30"}, {"10", "60"}, {"20", "30"}, {"20", "60"}}},
+      {"--speed 30 --angles ' 1e1 ,45'", {{"30", " 1e1 "}, {"30", "45"}}},
+      {"--separator , --angles '22,5;45'", {{"40", "22,5"}, {"40", "45"}}},
+      {"--angles 45", {{"40", "45"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = RunTable(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + c.flights.size());
+    EXPECT_EQ(lines[0], kSummaryHeader);
+    const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
+    for (size_t i = 0; i < c.flights.size(); ++i) {
+      const auto& [speed, angle] = c.flights[i];
+      const ToolRun single = RunTable(std::string(comma ? "--separator , " : "") + "--speed '" +
+                                      speed + "' --angle '" + angle + "'");
+      EXPECT_EQ(lines[1 + i], Lines(single.out).at(1)) << i;
+    }
+  }
+  // The procedure's rows are the reference flights.
+  const ToolRun angles = RunTable("--angles 15,30,45,60,75");
+  const auto lines = Lines(angles.out);
+  for (const auto& f : lab_test::kReferenceFlights) {
+    if (f.speed != 40 || f.angle == 90) continue;
+    const auto row = Fields(lines.at(1 + (f.angle / 15 - 1)));
+    EXPECT_EQ(row[1], std::to_string(f.angle));
+    EXPECT_EQ(row[2], std::to_string(f.landingTick));
+    EXPECT_EQ(row[4], std::to_string(f.landingLeft));
+  }
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -38,7 +40,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <locale>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -64,13 +68,39 @@ uint64_t FromEnv(const char* name, uint64_t fallback) {
   return value.isEmpty() ? fallback : std::strtoull(value.constData(), nullptr, 0);
 }
 
-bool Parses(const QString& text) {
-  try {
-    (void)lab::ParseReal(text.toStdString());
-    return true;
-  } catch (const lab::EConvertError&) {
-    return false;
-  }
+// The monkey's own reading of the rules, written apart from the code under
+// test so that a fault there cannot hide by agreeing with itself.
+
+// The number a field's text spells: spaces, an optional sign, digits with at
+// most one decimal separator (the locale's; a separator alone reads as 0),
+// an optional exponent (E or e, optional sign, digits that may be missing),
+// spaces, and nothing else; none for any other text or a value too large.
+std::optional<long double> SpelledNumber(const QString& text) {
+  const QString separator = QRegularExpression::escape(QLocale().decimalPoint());
+  static const QString pattern =
+      QStringLiteral("^ *([+-]?)([0-9]*)(%1([0-9]*))?(?:[eE]([+-]?[0-9]+)?)? *$");
+  const QRegularExpressionMatch m = QRegularExpression(pattern.arg(separator)).match(text);
+  if (!m.hasMatch() || (m.captured(2).isEmpty() && !m.hasCaptured(3))) return std::nullopt;
+  const QString digits = (m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2)) + "." +
+                         (m.captured(4).isEmpty() ? QStringLiteral("0") : m.captured(4)) +
+                         (m.captured(5).isEmpty() ? QString() : "e" + m.captured(5));
+  std::istringstream in(digits.toStdString());
+  in.imbue(std::locale::classic());
+  long double value = 0;
+  in >> value;
+  if (in.fail() || std::isinf(value)) return std::nullopt;
+  return m.captured(1) == QLatin1String("-") ? -value : value;
+}
+
+bool Parses(const QString& text) { return SpelledNumber(text).has_value(); }
+
+// Where a figure stands for a model coordinate: the nearest pixel (halves to
+// even), bounded to the figures' limit, and a NaN parked at the upper limit.
+int FigurePosition(double value) {
+  constexpr double kLimit = lab::FigureCoordLimit;
+  if (std::isnan(value) || value >= kLimit) return lab::FigureCoordLimit;
+  if (value <= -kLimit) return -lab::FigureCoordLimit;
+  return static_cast<int>(std::nearbyint(value));
 }
 
 // The time readout for a whole number of milliseconds, in whole-number
@@ -223,11 +253,13 @@ class Monkey {
     QApplication::processEvents();
     presses_.clear();
     exitReachable_ = false;
-    ticked_ = sliderDrag_ = false;
+    ticked_ = sliderDrag_ = pressedStart_ = false;
+    ticksBefore_ = ticks_;
     boxesBefore_ = watcher_.Boxes().size();
     slider1Before_ = form_->ScrollBar1->Position();
     slider2Before_ = form_->ScrollBar2->Position();
     rulerBefore_ = form_->Panel2->Left();
+    cartBefore_ = form_->Shape2->Left();
     procedureBefore_ = form_->Panel3->Visible();
     explanationBefore_ = VisibleExplanation();
     timerBefore_ = form_->Timer1->Enabled();
@@ -350,6 +382,7 @@ class Monkey {
     static const std::vector<QString> tokens = {
         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "+", "-", "e", "E", " ",
         "45", "90", "40", "-45", "1e300", "1e4000", "1e30", "30,5", "30.5", "1e-5000", "5e",
+        "1e309",  // a speed no double holds: infinite velocities, NaN ones at 0°
         QString::fromUtf8("а"), QString::fromUtf8("я"), QString::fromUtf8("Ё"),
         QString::fromUtf8("щ"), QString::fromUtf8("°"), QString::fromUtf8("сорок"),
         "x", "!", "'", "%s", "NaN", "inf", "0x1F", "\\", QString::fromUtf8("٫"),
@@ -438,7 +471,15 @@ class Monkey {
         Key(Qt::Key_Delete);
       }
       QString typed;
-      for (int n = Uniform(0, 5); n > 0; --n) {
+      if (Chance(8)) {
+        // A whole extreme value: a speed no double holds gives infinite
+        // velocities, and NaN ones at 0°; a huge angle has no sine.
+        static const std::vector<QString> extremes = {"1e309", "-1e309", "1e300",
+                                                      "0",     "90",     "1e30"};
+        typed = Pick(extremes);
+        for (const QChar c : typed) TypeChar(QString(c));
+      }
+      for (int n = typed.isEmpty() ? Uniform(0, 5) : 0; n > 0; --n) {
         const QString token = RandomToken();
         typed += token;
         for (const QChar c : token) TypeChar(QString(c));
@@ -452,11 +493,28 @@ class Monkey {
              (form_->Timer1->Enabled() ? "" : " (timer off)"));
       for (int i = 0; i < n && form_->Timer1->Enabled(); ++i) Tick();
       ticked_ = form_->Timer1->Enabled();
-    } else if (roll < 89) {  // the pupil resizes the window
+    } else if (roll < 88) {  // the pupil resizes the window
       const QSize size = Chance(40) ? QSize(632, 446) : QSize(Uniform(120, 900), Uniform(90, 700));
       Record("resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
       form_->resize(size);
       QApplication::processEvents();
+    } else if (roll < 89) {
+      // A launch at the edges of the number range: a speed no double holds
+      // typed, then the angle slider taken to an end, which launches with
+      // the typed speed (infinite velocities; at 0° a NaN one).
+      static const std::vector<QString> speeds = {"1e309", "-1e309", "1e300"};
+      const QString speed = Pick(speeds);
+      const QPoint field = InField(form_->Edit1);
+      Click(field);
+      Key(Qt::Key_A, Qt::ControlModifier);
+      Key(Qt::Key_Delete);
+      for (const QChar c : speed) TypeChar(QString(c));
+      const QPoint bar = Clip(form_->ScrollBar2->mapTo(form_, form_->ScrollBar2->rect().center()));
+      const bool toZero = Chance(70);
+      Record("type \"" + speed.toStdString() + "\" over the speed field at " + Where(field) +
+             ", then the angle slider to " + (toZero ? "0" : "90"));
+      Click(bar);
+      Key(toZero ? Qt::Key_Home : Qt::Key_End);
     } else {  // press a button or a panel that acts as one, where it shows
       std::vector<QWidget*> buttons;
       for (QWidget* w : form_->findChildren<QWidget*>()) {
@@ -471,6 +529,7 @@ class Monkey {
         return;
       }
       QWidget* b = Pick(buttons);
+      pressedStart_ = b == form_->Button2;
       const QPoint p = Clip(b->mapTo(form_, b->rect().center()));
       const auto* ab = qobject_cast<QAbstractButton*>(b);
       Record("press the button \"" +
@@ -595,13 +654,28 @@ class Monkey {
     if (f.Shape2->Top() != 370 || f.Shape3->Top() != 375 || f.Shape4->Top() != 375)
       return "the cart left its row";
     if (f.Shape1->Top() > restTop) return "the ball below the top of the cart";
-    if (f.Shape1->Left() != lab::FigureCoord(s.PosX) ||
-        f.Shape1->Top() != std::min(lab::FigureCoord(s.PosY), restTop))
+    if (f.Shape1->Left() != FigurePosition(s.PosX) ||
+        f.Shape1->Top() != std::min(FigurePosition(s.PosY), restTop))
       return "the ball's figure is not where the model has it";
     if (f.Shape4->Left() != f.Shape3->Left() + 39 || f.Shape2->Left() != f.Shape3->Left())
       return "the wheels are not under the cart";
-    // A reset stopped by a bad angle leaves the cart behind until the next tick.
-    const bool stoppedReset = s.PosX == 0 && s.PosY == restTop && s.ElapsedMs == 0;
+    // A reset stopped by a bad angle (its error box raised by this event)
+    // has put the ball back but not yet the cart, which then stays where it
+    // was, whatever happens to the angle field, until something moves it.
+    const bool ballAtStart = s.PosX == 0 && s.PosY == restTop && s.ElapsedMs == 0;
+    const bool stoppedNow = !Parses(f.Edit2->Text()) && watcher_.Boxes().size() > boxesBefore_;
+    cartLeftBehind_ =
+        ballAtStart && f.Shape2->Left() == cartBefore_ && (cartLeftBehind_ || stoppedNow);
+    const bool stoppedReset = cartLeftBehind_;
+    // «начало» reads the angle field before it moves the cart: with a bad
+    // angle the cart stays where it was (unless the timer ticked behind the
+    // error box), with a good one it stands at the start under the ball.
+    if (pressedStart_ && ticks_ == ticksBefore_) {
+      if (!Parses(f.Edit2->Text()) && f.Shape2->Left() != cartBefore_)
+        return "a reset with a bad angle moved the cart";
+      if (Parses(f.Edit2->Text()) && f.Shape2->Left() != 0)
+        return "a reset left the cart away from the start";
+    }
     if (f.Shape2->Left() != f.Shape1->Left() && !stoppedReset)
       return "the cart is not under the ball";
     if (s.ElapsedMs < 0 || std::fmod(s.ElapsedMs, 20.0) != 0) return "the clock is not whole ticks";
@@ -617,8 +691,7 @@ class Monkey {
       if (f.Edit2->Text() != QString::number(p2))
         return "the angle field does not show the angle slider";
       if (Parses(f.Edit1->Text())) {
-        const double speed =
-            static_cast<double>(lab::ParseReal(f.Edit1->Text().toStdString()) * lab::SpeedScale);
+        const double speed = static_cast<double>(*SpelledNumber(f.Edit1->Text()) * lab::SpeedScale);
         const double angle = static_cast<double>(p2 / 180.0L * lab::PiApprox);
         if ((s.Speed != speed && !(std::isnan(s.Speed) && std::isnan(speed))) ||
             s.AngleRad != angle)
@@ -656,8 +729,11 @@ class Monkey {
   bool exitReachable_ = false;
   bool titleGone_ = false, theoryGone_ = false;
   size_t boxesBefore_ = 0;
-  int slider1Before_ = 0, slider2Before_ = 0, rulerBefore_ = 0;
+  int slider1Before_ = 0, slider2Before_ = 0, rulerBefore_ = 0, cartBefore_ = 0;
   bool ticked_ = false, sliderDrag_ = false;
+  bool cartLeftBehind_ = false;  // by a reset that a bad angle stopped
+  bool pressedStart_ = false;    // this event pressed «начало»
+  long ticksBefore_ = 0;
   std::string boxAnswer_, boxStuck_;
   bool procedureBefore_ = false, timerBefore_ = false;
   int explanationBefore_ = -1;

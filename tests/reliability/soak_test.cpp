@@ -6,6 +6,11 @@
 // ElapsedMs is a whole number of milliseconds, so "83886.08", never
 // "83886.0800000001".
 //
+// Memory stays flat: the heap in use at the end of every block of 2^18 ticks
+// after the first is within kHeapGrowthLimit bytes of what it was at the end
+// of the first (the warm-up). A tick that keeps anything, a readout text of
+// a few bytes, say, adds a megabyte per block.
+//
 // The time per tick of the first, the last and the slowest block of 2^18
 // ticks is written to the test's record ("block_ns_per_tick_*" in the XML
 // output of --gtest_output=xml), so that a slowdown over the run shows; it
@@ -13,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +30,7 @@
 #include "model/flight_model.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
+#include "tests/reliability/heap_in_use.h"
 
 namespace {
 
@@ -31,6 +38,10 @@ constexpr long kTicks = 1L << 22;
 constexpr long kBlock = 1L << 18;
 constexpr int kRestTop = 353;
 constexpr int kNever = -1;
+// A tick allocates and frees the same blocks every time, so the heap in use
+// at a block's end repeats to the byte; the margin leaves room for one small
+// block made once, late (none is made today).
+constexpr long kHeapGrowthLimit = 256;
 
 struct SoakCase {
   const char* name;
@@ -101,6 +112,7 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
 
   long landedAt = kNever;
   double firstBlock = 0, lastBlock = 0, slowestBlock = 0;
+  long heapAfterWarmUp = 0, heapGrowth = 0;
   auto blockStart = std::chrono::steady_clock::now();
   for (long tick = 1; tick <= kTicks; ++tick) {
     lab::StepFlight(state, scene);
@@ -115,6 +127,9 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
       ASSERT_EQ(scene.ball.Top(), kRestTop) << "tick " << tick;
     }
     if (tick % kBlock == 0) {
+      const long heap = static_cast<long>(lab_test::HeapBytesInUse());
+      if (tick == kBlock) heapAfterWarmUp = heap;
+      heapGrowth = std::max(heapGrowth, heap - heapAfterWarmUp);
       const auto now = std::chrono::steady_clock::now();
       const double ns = std::chrono::duration<double, std::nano>(now - blockStart).count() / kBlock;
       if (tick == kBlock) firstBlock = ns;
@@ -124,6 +139,8 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
     }
   }
   EXPECT_EQ(landedAt, c.landingTick);
+  EXPECT_LE(heapGrowth, kHeapGrowthLimit)
+      << "heap in use after the warm-up " << heapAfterWarmUp << " bytes";
   EXPECT_EQ(scene.readout, "83886,08");
   if (c.landingTick == kNever) {
     // Still rising, a million pixels up: pinned to the bound.
@@ -131,6 +148,8 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
     EXPECT_EQ(scene.ball.Left(), lab::FigureCoordLimit);
   }
   RecordProperty("ticks", std::to_string(kTicks));
+  RecordProperty("heap_bytes_after_warm_up", std::to_string(heapAfterWarmUp));
+  RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
   RecordProperty("block_ns_per_tick_first", std::to_string(static_cast<long>(firstBlock)));
   RecordProperty("block_ns_per_tick_last", std::to_string(static_cast<long>(lastBlock)));
   RecordProperty("block_ns_per_tick_slowest", std::to_string(static_cast<long>(slowestBlock)));

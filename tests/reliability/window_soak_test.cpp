@@ -3,16 +3,23 @@
 // leaves the 32-bit range and the figures reach their bound, with the window
 // repainting as it goes. The figures, the widgets' geometry and the readout
 // must stay sound at the bound as in the model alone.
+//
+// Memory stays flat: after the first 4096 ticks and their repaint (the
+// warm-up, whose repaints have filled Qt's caches of glyphs), the heap in
+// use at each repaint stays within kHeapGrowthLimit of what it was then. A
+// readout text kept at every tick would add some 4 MB over the run.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "model/flight_constants.h"
 #include "model/number_text.h"
+#include "tests/reliability/heap_in_use.h"
 #include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
@@ -20,6 +27,11 @@
 namespace {
 
 constexpr int kTicks = 1 << 17;
+constexpr int kRepaintEvery = 4096;
+// The growth seen after the warm-up is a few hundred bytes at most (Qt's
+// small pools settling); the margin leaves room for a cache to grow once
+// more, and is still less than a byte per tick of the run.
+constexpr long kHeapGrowthLimit = 64 * 1024;
 
 struct WindowSoakCase {
   const char* name;
@@ -41,6 +53,7 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
   QTest::mouseClick(window->Button1, Qt::LeftButton);
   ASSERT_TRUE(window->Timer1->Enabled());
   const lab::TShape* ball = window->Shape1;
+  long heapAfterWarmUp = 0, heapGrowth = 0;
   for (int tick = 1; tick <= kTicks; ++tick) {
     window->Timer1->Fire();
     const int left = ball->Left(), top = ball->Top();
@@ -49,10 +62,19 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
     ASSERT_LE(top, 353) << "tick " << tick;
     ASSERT_EQ(window->Shape2->Left(), left) << "tick " << tick;
     ASSERT_EQ(window->Shape4->Left(), window->Shape3->Left() + 39) << "tick " << tick;
-    if (tick % 4096 == 0) QApplication::processEvents();  // repaint where the figures went
+    if (tick % kRepaintEvery == 0) {
+      QApplication::processEvents();  // repaint where the figures went
+      const long heap = static_cast<long>(lab_test::HeapBytesInUse());
+      if (tick == kRepaintEvery) heapAfterWarmUp = heap;
+      heapGrowth = std::max(heapGrowth, heap - heapAfterWarmUp);
+    }
   }
   EXPECT_EQ(window->Edit3->Text().toStdString(), "2621" + lab::DecimalSeparator() + "44");
   EXPECT_EQ(ball->Left(), lab::FigureCoordLimit);
+  EXPECT_LE(heapGrowth, kHeapGrowthLimit)
+      << "heap in use after the warm-up " << heapAfterWarmUp << " bytes";
+  RecordProperty("heap_bytes_after_warm_up", std::to_string(heapAfterWarmUp));
+  RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
   QTest::mouseClick(window->Button3, Qt::LeftButton);
   // The window still paints whole with the figures far outside it.
   const QImage shot = window->grab().toImage();

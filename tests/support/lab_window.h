@@ -28,9 +28,7 @@ class LabWindow {
     if (passTitleScreens && form_->Button8 != nullptr && form_->Panel7->Visible())
       QTest::mouseClick(form_->Button8, Qt::LeftButton);
   }
-  ~LabWindow() {
-    form_->Timer1->SetEnabled(false);
-  }
+  ~LabWindow() { form_->Timer1->SetEnabled(false); }
   lab::TForm1& operator*() { return *form_; }
   lab::TForm1* operator->() const { return form_.get(); }
   lab::TForm1* get() const { return form_.get(); }

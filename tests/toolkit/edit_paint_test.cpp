@@ -106,10 +106,13 @@ TEST_P(EditPaintTest, TextsWiderThanTheFieldShowTheirStart) {
     texts.push_back(text);
   for (const QString& text : texts) {
     wide.SetText(text);
-    const QImage start = wide.grab().toImage().copy(0, 0, edit->width(), edit->height());
     edit->SetText(text);
     reference->SetText(text);
-    ASSERT_EQ(edit->grab().toImage(), start) << text.toStdString() << ", drawn by the field";
+    const QImage shown = edit->grab().toImage();
+    // The left part of the wide field, in device pixels (the grabs are
+    // scaled on a scaled desktop).
+    const QImage start = wide.grab().toImage().copy(QRect(QPoint(0, 0), shown.size()));
+    ASSERT_EQ(shown, start) << text.toStdString() << ", drawn by the field";
     ASSERT_EQ(reference->grab().toImage(), start) << text.toStdString() << ", drawn by QLineEdit";
   }
 }

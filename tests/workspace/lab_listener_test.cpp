@@ -1,6 +1,6 @@
 // What the lab window tells its listener (the lab journal): each «стоп» with
 // the launch and the readout, Ctrl+J on every screen, and a close it may
-// refuse. Without a listener the window behaves as before.
+// refuse. Without a listener nothing is reported and every close goes ahead.
 
 #include <gtest/gtest.h>
 

@@ -160,23 +160,95 @@ TEST_F(ParameterPanelTest, KeyboardOrderOfTheParameterPanel) {
   EXPECT_EQ(QApplication::focusWidget(), w->ScrollBar2);
 }
 
+// The text's ink in a grab of a field: the pixels darker than the face.
+// A stroke's width is measured by its ink, not by its pixels: a stem that
+// the hinting leaves between two pixel columns covers both in part.
+struct Ink {
+  int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+  int pixels = 0, runs = 0;  // dark pixels, and the horizontal runs they form
+  double coverage = 0;       // the ink of every pixel, 1 for a pixel of the text's colour
+  int Height() const { return bottom - top + 1; }
+  double Stroke() const { return runs ? coverage / runs : 0; }
+};
+
+Ink InkOf(const QImage& image) {
+  const int face = qGray(image.pixel(image.width() - 1, 0));  // the field's own colour
+  const int text = qGray(lab::clNavy.rgb());
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y) {
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+      const int gray = qGray(image.pixel(x, y));
+      ink.coverage += std::clamp(double(face - gray) / (face - text), 0.0, 1.0);
+      const bool dark = gray < 120;
+      if (dark) {
+        ink.left = std::min(ink.left, x);
+        ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y);
+        ink.bottom = std::max(ink.bottom, y);
+        ++ink.pixels;
+        if (!inRun) ++ink.runs;
+      }
+      inRun = dark;
+    }
+  }
+  return ink;
+}
+
+// What a field shows of a text it was given, and the same text in a field of
+// the same font wide enough for any text.
+struct Shown {
+  QImage field, wide;
+};
+
+Shown ShowIn(lab::TEdit* field, const QString& text) {
+  field->SetText(text);
+  lab::TEdit wide(field->parentWidget());
+  wide.SetBounds(0, 0, 300, field->height());
+  wide.setFont(field->font());
+  wide.SetFontColor(lab::clNavy);
+  wide.SetText(text);
+  wide.show();
+  return {field->grab().toImage(), wide.grab().toImage()};
+}
+
+// The fields are narrow; their digits must not be cut off by the field's
+// edge: each text ends inside its field, and the field shows all of it.
 TEST_F(ParameterPanelTest, FieldsShowTheirWholeText) {
-  // The fields are narrow; their digits must not be cut off by the field's edge.
   struct Case {
     lab::TEdit* field;
     const char* text;
-  } cases[] = {{w->Edit1, "40"}, {w->Edit2, "90"}, {w->Edit3, "0,84"}, {w->Edit3, "1,02"}};
+  } cases[] = {
+      {w->Edit1, "40"}, {w->Edit1, "5"},    {w->Edit2, "90"},   {w->Edit2, "45"},   {w->Edit2, "0"},
+      {w->Edit2, "88"}, {w->Edit3, "0,84"}, {w->Edit3, "1,02"}, {w->Edit3, "9,98"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    c.field->SetText(c.text);
-    const QImage image = c.field->grab().toImage();
-    // The rightmost column stays the face colour: the text ends inside.
-    for (int y = 0; y < image.height(); ++y)
-      EXPECT_EQ(image.pixelColor(image.width() - 1, y), lab::clBtnFace) << "row " << y;
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y) != lab::clBtnFace;
-    EXPECT_GT(ink, 20);
+    const Shown shown = ShowIn(c.field, c.text);
+    const Ink ink = InkOf(shown.wide);
+    EXPECT_GT(ink.pixels, 10);
+    EXPECT_LT(ink.right, c.field->width()) << "the text is wider than its field";
+    EXPECT_EQ(shown.field, shown.wide.copy(0, 0, c.field->width(), c.field->height()));
+  }
+}
+
+// The angle field sets its digits in a narrower face than the speed field,
+// but as tall and as bold: the same digit height and top for every digit,
+// and stems of the same width (measured on the upright stems of 1 and 0; the
+// narrower counters of 4, 5 and 9 join runs that are apart in the wider face).
+TEST_F(ParameterPanelTest, AngleDigitsMatchTheSpeedDigits) {
+  for (const char* text : {"40", "45", "90", "77", "10", "1", "11"}) {
+    SCOPED_TRACE(text);
+    const Ink speed = InkOf(ShowIn(w->Edit1, text).wide);
+    const Ink angle = InkOf(ShowIn(w->Edit2, text).wide);
+    EXPECT_EQ(angle.Height(), speed.Height());
+    EXPECT_EQ(angle.top, speed.top);
+    EXPECT_LT(angle.right - angle.left, speed.right - speed.left) << "not narrower";
+  }
+  for (const char* text : {"10", "1", "11"}) {
+    SCOPED_TRACE(text);
+    EXPECT_NEAR(InkOf(ShowIn(w->Edit2, text).wide).Stroke(),
+                InkOf(ShowIn(w->Edit1, text).wide).Stroke(), 0.35);
   }
 }
 

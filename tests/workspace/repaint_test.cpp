@@ -32,6 +32,9 @@ class RepaintTest : public ::testing::Test {
  protected:
   RepaintTest() {
     QTest::mouseClick(w->Button1, Qt::LeftButton);
+    // The flight runs, but its ticks come from Fire() alone: a real expiry
+    // during Settle() on a loaded machine would move the figures twice.
+    w->Timer1->SetEnabled(false);
     Settle();
   }
   static void Settle() {

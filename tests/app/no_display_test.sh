@@ -1,0 +1,117 @@
+#!/bin/sh
+# The real projectile-lab without a display it can use: no DISPLAY, an empty
+# or malformed one, one with no X server, an X server that refuses the
+# connection or lacks the screen asked for, a Wayland session whose compositor
+# is gone. Each ends with status 1 (not Qt's abort), nothing on standard
+# output and exactly its one line on standard error. Where there is a display
+# to use (offscreen, an X server with its cookie, a Wayland compositor) the
+# program starts.
+set -u
+BINARY="$1"
+. "$(dirname "$0")/../../scripts/lib/x-session.sh"
+x_session_begin no-display
+
+PREFIX="projectile-lab: нет доступа к дисплею"
+
+# lab [VAR=VALUE...] PROGRAM [ARG...]: runs with none of the variables that
+# choose a display but those given; STATUS, and the output in $WORK/out and
+# $WORK/err.
+lab() {
+  env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE \
+    XAUTHORITY="$WORK/no-cookies" XDG_RUNTIME_DIR="$WORK/runtime" \
+    "$@" >"$WORK/out" 2>"$WORK/err" </dev/null
+  STATUS=$?
+}
+
+# refused PATTERN [VAR=VALUE...] PROGRAM [ARG...]: run as lab() runs it, the
+# program ends with status 1, prints nothing on standard output and one line
+# matching PATTERN (a shell pattern) on standard error.
+refused() {
+  pattern=$1
+  shift
+  lab "$@"
+  what=$(echo "$*" | sed "s|$BINARY|projectile-lab|")
+  [ "$STATUS" -eq 1 ] || fail "$what: status $STATUS, not 1; stderr: $(cat "$WORK/err")"
+  [ ! -s "$WORK/out" ] || fail "$what: printed on stdout: $(cat "$WORK/out")"
+  [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "$what: not one line on stderr: $(cat "$WORK/err")"
+  # shellcheck disable=SC2254
+  case "$(cat "$WORK/err")" in
+    $pattern) ;;
+    *) fail "$what: stderr is «$(cat "$WORK/err")»" ;;
+  esac
+  echo "no-display: $what -> $(cat "$WORK/err")"
+}
+
+# starts WHAT [VAR=VALUE...] PROGRAM [ARG...]: the program is still running
+# after 2 s (ended by timeout's TERM, status 124) and has not said it cannot
+# reach a display.
+starts() {
+  what=$1
+  shift
+  lab timeout -s TERM 2 env "$@"
+  [ "$STATUS" -eq 124 ] || fail "$what: did not start (status $STATUS): $(cat "$WORK/err")"
+  if grep -q "$PREFIX" "$WORK/err"; then fail "$what: $(cat "$WORK/err")"; fi
+  echo "no-display: $what -> started"
+}
+
+mkdir -m 700 "$WORK/runtime"
+
+# A display number with no X server: neither its socket nor its lock file.
+FREE=97
+while [ -e "/tmp/.X11-unix/X$FREE" ] || [ -e "/tmp/.X$FREE-lock" ]; do FREE=$((FREE + 1)); done
+
+refused "$PREFIX: переменная DISPLAY не задана" "$BINARY"
+refused "$PREFIX: переменная DISPLAY не задана" DISPLAY= "$BINARY"
+refused "$PREFIX \":$FREE\": X-сервер не отвечает" DISPLAY=":$FREE" "$BINARY"
+refused "$PREFIX \"foo\": неверное имя дисплея" DISPLAY=foo "$BINARY"
+refused "$PREFIX \":x\": неверное имя дисплея" DISPLAY=:x "$BINARY"
+refused "$PREFIX \":-1\": неверное имя дисплея" DISPLAY=:-1 "$BINARY"
+refused "$PREFIX \":$FREE\": X-сервер не отвечает" QT_QPA_PLATFORM=xcb DISPLAY=":$FREE" "$BINARY"
+# A Wayland session whose compositor is gone: Qt would try X next.
+refused "$PREFIX: переменная DISPLAY не задана" WAYLAND_DISPLAY=wayland-9 "$BINARY"
+refused "$PREFIX Wayland \"wayland-9\": композитор не отвечает" QT_QPA_PLATFORM=wayland \
+  WAYLAND_DISPLAY=wayland-9 "$BINARY"
+
+starts "offscreen without DISPLAY" QT_QPA_PLATFORM=offscreen "$BINARY"
+starts "-platform offscreen without DISPLAY" "$BINARY" -platform offscreen
+
+# An X server that admits only the holders of its cookie. The server takes
+# every cookie in its file whatever display the entry names; the client's
+# file names the display the server took.
+COOKIE=$(mcookie)
+xauth -q -f "$WORK/server-cookies" add :0 . "$COOKIE" 2>/dev/null
+Xvfb -displayfd 3 -auth "$WORK/server-cookies" -screen 0 1024x768x24 -nolisten tcp \
+  3>"$WORK/display" 2>"$WORK/xvfb.log" &
+PIDS="$PIDS $!"
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+X=":$(cat "$WORK/display")"
+xauth -q -f "$WORK/cookies" add "$X" . "$COOKIE" 2>/dev/null
+
+refused "$PREFIX \"$X\": X-сервер отказал в доступе (?*)" DISPLAY="$X" "$BINARY"
+refused "$PREFIX \"$X.4\": на X-сервере нет экрана 4" DISPLAY="$X.4" XAUTHORITY="$WORK/cookies" "$BINARY"
+refused "$PREFIX \"$X\": X-сервер отказал в доступе (?*)" DISPLAY=":$FREE" "$BINARY" -display "$X"
+
+# With the cookie the window shows.
+DISPLAY=$X XAUTHORITY="$WORK/cookies"
+export DISPLAY XAUTHORITY
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$BINARY" >"$WORK/app.log" 2>&1 &
+APP=$!
+PIDS="$PIDS $APP"
+x_wait_window "$APP"
+echo "no-display: $X with its cookie -> window $WINDOW"
+kill "$APP"
+
+# A Wayland compositor, where there is one to run and Qt's Wayland plugin.
+if command -v weston >/dev/null 2>&1 &&
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
+  XDG_RUNTIME_DIR="$WORK/runtime" weston --backend=headless-backend.so --socket=lab-wayland \
+    --idle-time=0 >"$WORK/weston.log" 2>&1 &
+  PIDS="$PIDS $!"
+  for _ in $(seq 50); do [ -S "$WORK/runtime/lab-wayland" ] && break; sleep 0.1; done
+  [ -S "$WORK/runtime/lab-wayland" ] || fail "weston did not start: $(cat "$WORK/weston.log")"
+  starts "Wayland session without DISPLAY" WAYLAND_DISPLAY=lab-wayland "$BINARY"
+else
+  echo "no-display: no weston or no Qt Wayland plugin; the Wayland session is not tried"
+fi
+echo "no-display: every case as expected"
