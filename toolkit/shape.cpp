@@ -109,11 +109,21 @@ void TShape::PaintCircle(QPainter& painter) const {
     return;
   }
   const QPointF corner = device.map(QPointF(box_.topLeft()));
+  const QPoint pixel(NearestPixel(corner.x()), NearestPixel(corner.y()));
+  if (scale == std::floor(scale) && QPointF(pixel) == corner &&
+      painter.worldTransform().isIdentity()) {
+    // A whole-number scale puts the box's corner on a whole device pixel:
+    // the sprite, at the device's ratio, lands there pixel for pixel.
+    sprite_.setDevicePixelRatio(scale);
+    painter.drawImage(box_.topLeft(), sprite_);
+    return;
+  }
   painter.save();
   // A world transform that undoes the device's, so that the copy is one
   // sprite pixel to one device pixel.
+  sprite_.setDevicePixelRatio(1);
   painter.setWorldTransform(device.inverted() * painter.worldTransform());
-  painter.drawImage(QPoint(NearestPixel(corner.x()), NearestPixel(corner.y())), sprite_);
+  painter.drawImage(pixel, sprite_);
   painter.restore();
 }
 

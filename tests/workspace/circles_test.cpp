@@ -153,8 +153,9 @@ TEST_F(CirclesTest, EachCircleIsItsOwnMirrorImageClosedAndRound) {
   }
 }
 
+#ifndef LAB_SCALED_TEST  // the unscaled program only
 TEST_F(CirclesTest, TheBallAtOneHundredPercent) {
-  if (scale != 1.0) GTEST_SKIP() << "the pixels of the unscaled ball";
+  ASSERT_EQ(scale, 1.0);
   // The midpoint circle of radius 8: its rows 5, 9, 11, 13, 15, 15, 17
   // pixels wide from the top (and from the bottom), the outline one pixel
   // thick (two where the rim runs at a slant).
@@ -188,5 +189,7 @@ TEST_F(CirclesTest, TheBallAtOneHundredPercent) {
   EXPECT_EQ(shot.pixelColor(200, 158), lab::clBlack);
   EXPECT_EQ(shot.pixelColor(216, 158), lab::clBlack);
 }
+
+#endif
 
 }  // namespace
