@@ -137,13 +137,13 @@ void TForm1::DrawRulers() {
 // Page Down by a unit of the rulers, Home and End to the first and the last
 // x, and Enter (the key that works a control everywhere in the window) to the
 // ball's centre column, where a press would put it if the ball did not take
-// the press: the marks then start at the ball's highest point. Keys with
+// the press: the marks then start at the column of the ball's top. Keys with
 // Shift, Ctrl or Alt are not the ruler's.
 bool TForm1::Panel2KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & ~Qt::KeypadModifier) return false;
   const int last = width() - 1;
   const int left = Panel2->Left();
-  int to = left;
+  int to;
   switch (key) {
     case Qt::Key_Left: to = left - 1; break;
     case Qt::Key_Right: to = left + 1; break;
