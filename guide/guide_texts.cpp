@@ -6,7 +6,12 @@ namespace lab::guide {
 
 namespace {
 
-// Step 8 ends with a space, as it always has.
+// Every text is a UTF-16 literal here; the functions below make QStrings of
+// them.
+
+// The steps as the procedure screen lists them. Step 8 keeps its trailing
+// space: the label sizes itself to its caption, and the space is part of
+// the width the screen was laid out for.
 const std::array<const char16_t*, 9> kSteps = {
     u"1. Установить начальные значения скорости и угла бросания.",
     u"2. Измерить дальность и время полёта.",
@@ -46,8 +51,8 @@ const std::array<const char16_t*, 9> kExplanations = {
 
     u"По результатам измерений строится график зависимости максимальной высоты от угла "
     u"бросания.\n"
-    u"Для всех углов рассчитывается теоретическая высота, и на том же графике строится "
-    u"теоретическая кривая.",
+    u"Для всех углов рассчитываются теоретические значения максимальной высоты, и на том же "
+    u"графике строится теоретическая кривая.",
 
     u"При угле бросания 45 градусов измеряется дальность полёта для начальных скоростей "
     u"10, 20 и 30 см/с.\n"
@@ -60,11 +65,53 @@ const std::array<const char16_t*, 9> kExplanations = {
     u"в погрешность измерений.",
 };
 
+const char16_t kProcedureHeading[] = u"ХОД РАБОТЫ";
+
+// The run of fifteen spaces sets "К ГОРИЗОНТУ" on a line of its own.
+const char16_t kTitle[] =
+    u"ИЗУЧЕНИЕ  ДВИЖЕНИЯ ТЕЛА,  БРОШЕННОГО   ПОД   УГЛОМ               К ГОРИЗОНТУ";
+
+const char16_t kLabWork[] = u"Лабораторная работа";
+
+// The leading spaces centre the heading; the run after it ends its line.
+const char16_t kGoal[] =
+    u"                       Цель работы                Изучение движения тела, "
+    u"брошенного под  углом  к  горизонту, определение времени,  дальности  и высоты полёта.";
+
+const char16_t kTitlePictureName[] = u"Старинная пушка";
+
+const char16_t kPortraitName[] = u"Портрет Исаака Ньютона";
+
+const char16_t kPortraitCaption[] =
+    u"И. Ньютон (1643–1727) — великий английский физик, математик и астроном. Он "
+    u"сформулировал три основных закона механики, открыл закон всемирного тяготения и "
+    u"был одним из создателей математического анализа.";
+
+// A formula is kept whole on its line: the spaces in it are no-break spaces,
+// and a word joiner holds "с²" to "см/".
+// The model's g follows from its units: one pixel per tick per tick, a tick
+// of 20 ms and 30 pixels to a ruler's centimetre (see doc/model.md).
+const char16_t kTheory[] =
+    u"В механике всякое тело движется под действием всех приложенных к нему сил. Движение "
+    u"тела подчиняется второму закону Ньютона: произведение массы тела на его ускорение "
+    u"равно равнодействующей всех сил, действующих на тело (F\u00A0=\u00A0ma).\n"
+    u"Тело, брошенное под углом к горизонту, при отсутствии сопротивления воздуха движется "
+    u"только под действием силы тяжести, направленной вертикально вниз. Такое тело "
+    u"одновременно участвует в двух движениях: равномерном движении по горизонтали и "
+    u"равноускоренном движении по вертикали. Траектория его движения — кривая, которая "
+    u"называется параболой.\n"
+    u"Время полёта t\u00A0=\u00A02v₀\u00A0sin\u00A0α\u00A0/\u00A0g, дальность "
+    u"L\u00A0=\u00A0v₀²\u00A0sin\u00A02α\u00A0/\u00A0g, максимальная высота "
+    u"H\u00A0=\u00A0v₀²\u00A0sin²\u00A0α\u00A0/\u00A0(2g); дальше всего тело летит при "
+    u"угле\u00A045°.\n"
+    u"Здесь v₀ — начальная скорость, α — угол бросания, g — ускорение свободного падения; "
+    u"в модели, по её линейкам, g\u00A0=\u00A083⅓\u00A0см/\u2060с².";
+
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 
-QString ProcedureHeading() { return QStringLiteral("ХОД РАБОТЫ"); }
+QString ProcedureHeading() { return Text(kProcedureHeading); }
 
 QString StepText(int step) { return Text(kSteps.at(static_cast<std::size_t>(step - 1))); }
 
@@ -72,43 +119,18 @@ QString ExplanationText(int step) {
   return Text(kExplanations.at(static_cast<std::size_t>(step - 1)));
 }
 
-// The run of fifteen spaces sets "К ГОРИЗОНТУ" on a line of its own.
-QString TitleText() {
-  return QStringLiteral(
-      "ИЗУЧЕНИЕ  ДВИЖЕНИЯ ТЕЛА,  БРОШЕННОГО   ПОД   УГЛОМ               К ГОРИЗОНТУ");
-}
+QString TitleText() { return Text(kTitle); }
 
-QString LabWorkText() { return QStringLiteral("Лабораторная работа"); }
+QString LabWorkText() { return Text(kLabWork); }
 
-// The leading spaces centre the heading; the run after it ends its line.
-QString GoalText() {
-  return QStringLiteral(
-      "                       Цель работы                Изучение движения тела, "
-      "брошенного под  углом  к  горизонту, определение времени,  дальности  и высоты полёта.");
-}
+QString GoalText() { return Text(kGoal); }
 
-QString PortraitCaption() {
-  return QStringLiteral(
-      "И. Ньютон (1643–1727) — великий английский физик, математик и астроном. Он "
-      "сформулировал три основных закона механики, открыл закон всемирного тяготения и "
-      "был одним из создателей математического анализа.");
-}
-// Formulas are kept whole on their line: no-break spaces around "=" and a
-// word joiner after "/".
-QString TheoryText() {
-  return QStringLiteral(
-      "В механике всякое тело движется под действием всех приложенных к нему сил. Закон "
-      "движения тела — это второй закон Ньютона: произведение массы тела на его ускорение "
-      "равно равнодействующей всех сил, действующих на тело (F = ma).\n"
-      "Тело, брошенное под углом к горизонту, при отсутствии сопротивления воздуха движется "
-      "только под действием силы тяжести, направленной вертикально вниз. Такое тело "
-      "одновременно участвует в двух движениях: равномерном движении по горизонтали и "
-      "равноускоренном движении по вертикали. Траектория его движения — кривая, которая "
-      "называется параболой. Время полёта t\u00A0=\u00A02v₀sinα/\u2060g, дальность "
-      "L\u00A0=\u00A0v₀²sin2α/\u2060g, наибольшая высота H\u00A0=\u00A0v₀²sin²α/\u2060(2g); "
-      "дальше всего тело летит при угле\u00A045°.\n"
-      "Лабораторная работа посвящена изучению движения тела, брошенного под углом к "
-      "горизонту.");
-}
+QString TitlePictureName() { return Text(kTitlePictureName); }
+
+QString PortraitName() { return Text(kPortraitName); }
+
+QString PortraitCaption() { return Text(kPortraitCaption); }
+
+QString TheoryText() { return Text(kTheory); }
 
 }  // namespace lab::guide

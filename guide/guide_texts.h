@@ -15,8 +15,11 @@ QString ExplanationText(int step);
 QString TitleText();
 QString LabWorkText();
 QString GoalText();
+// The title screen's picture, as a screen reader names it.
+QString TitlePictureName();
 
-// Theory screen.
+// Theory screen; the portrait's name is what a screen reader says for it.
+QString PortraitName();
 QString PortraitCaption();
 QString TheoryText();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "guide/guide_texts.h"
+#include "toolkit/accessibility.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
@@ -59,6 +60,10 @@ void TForm1::CreateProcedureScreen() {
     label->SetTabStop(true);  // Tab and the arrows reach the steps, Enter or Space picks one
     this->*kSteps[i].label = label;
   }
+  // A screen reader hears the steps as the items of one list, named by the
+  // heading.
+  const std::array<TLabel*, 9> steps = Steps();
+  GroupAsList(guide::ProcedureHeading(), steps);
 
   // The explanations share one cream box; only step 1's shows at first.
   for (std::size_t i = 0; i < kSteps.size(); ++i) {

@@ -45,6 +45,7 @@ void TForm1::CreateTheoryScreen() {
 
   Image3 = NewImage(Panel6, 8, 48, 201, 225);
   LoadJpegPicture(*Image3, assets::PortraitPicture());
+  Image3->setAccessibleName(guide::PortraitName());
   Label26 = NewTextBox(Panel6, 8, 280, 217, 169, guide::PortraitCaption());
   Label27 = NewTextBox(Panel6, 240, 48, 345, 377, guide::TheoryText());
 
@@ -71,6 +72,7 @@ void TForm1::CreateTitleScreen() {
   // leftmost columns; the control cuts off its bottom rows.
   Image4 = NewImage(Panel7, -24, 128, 321, 225);
   LoadJpegPicture(*Image4, assets::TitlePicture());
+  Image4->setAccessibleName(guide::TitlePictureName());
 
   Button7 = NewButton(Panel7, 150, 400, 150, 20, QStringLiteral("описание работы"));
   Button7->OnClick = [this] { Button7Click(); };

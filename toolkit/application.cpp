@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "model/number_text.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
 #include "toolkit/lab_style.h"
 #include "toolkit/scroll_bar.h"
@@ -66,6 +67,7 @@ void TApplication::Initialize(QApplication& app) {
   ReadLocaleSettings();
   LoadQtTranslations(app);
   app.installEventFilter(new KeyboardCues(&app));
+  InstallAccessibleInterfaces();
 }
 
 bool TApplication::LoadQtTranslations(QApplication& app) {

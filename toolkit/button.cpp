@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 
 namespace lab {
@@ -16,7 +17,7 @@ TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent) {
 
 void TButton::SetCaption(const QString& caption) {
   setText(caption);
-  setAccessibleName(caption);
+  setAccessibleName(AccessibleName(caption));
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

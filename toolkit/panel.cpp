@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/bevel.h"
 #include "toolkit/focus_mark.h"
@@ -56,7 +57,7 @@ TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent) {
 
 void TPanel::SetCaption(const QString& caption) {
   caption_ = caption;
-  setAccessibleName(caption);  // a screen reader reads what the panel shows
+  setAccessibleName(AccessibleName(caption));  // a screen reader reads what the panel shows
   update();
 }
 

@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "model/flight_constants.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/colors.h"
 
@@ -183,8 +185,66 @@ TEST_F(GuideTextsTest, TheoryScreenControls) {
   }
   // The caption names the scientist of the second law the theory cites.
   EXPECT_TRUE(w->Label26->Caption().startsWith(QString::fromUtf8("И. Ньютон")));
-  EXPECT_TRUE(w->Label27->Caption().contains(QString::fromUtf8("второй закон Ньютона")));
-  EXPECT_EQ(w->Label27->Caption().count('\n'), 2);  // three paragraphs
+  EXPECT_TRUE(w->Label27->Caption().contains(
+      QString::fromUtf8("Движение тела подчиняется второму закону Ньютона")));
+  // The law, the flight, the formulas, what their letters stand for.
+  EXPECT_EQ(w->Label27->Caption().count('\n'), 3);
+}
+
+// The formulas of the theory, each whole on one line as the box wraps the
+// text, with every letter they use defined after them, and the model's g
+// the one the flight really falls with: gravity in pixels per tick^2 at 30
+// pixels to a ruler's centimetre and the timer's tick. A pupil who took
+// 9,8 м/с² would get values twelve times too small.
+TEST_F(GuideTextsTest, TheTheoryDefinesItsFormulasLettersAndGivesTheModelsG) {
+  const QString nbsp(QChar(0x00A0));
+  const QString theory = w->Label27->Caption();
+  auto formula = [&](const char* utf8) {
+    return QString::fromUtf8(utf8).replace(' ', nbsp).replace("/с",
+                                                              QString::fromUtf16(u"/\u2060с"));
+  };
+  const QStringList formulas = {formula("t = 2v₀ sin α / g"), formula("L = v₀² sin 2α / g"),
+                                formula("H = v₀² sin² α / (2g)"), formula("g = 83⅓ см/с²")};
+  const QStringList lines = WrappedLines(w->Label27->font(), w->Label27->width(), theory);
+  for (const QString& f : formulas) {
+    SCOPED_TRACE(Utf8(f));
+    ASSERT_EQ(theory.count(f), 1);
+    int holding = 0;
+    for (const QString& line : lines) holding += line.contains(f) ? 1 : 0;
+    EXPECT_EQ(holding, 1) << Utf8(lines.join('|'));
+  }
+  const qsizetype lastFormula = theory.indexOf(formulas[2]);
+  for (const char* definition :
+       {"v₀ — начальная скорость", "α — угол бросания", "g — ускорение свободного падения"})
+    EXPECT_GT(theory.indexOf(QString::fromUtf8(definition)), lastFormula) << definition;
+
+  constexpr double kPixelsPerCentimetre = 30;  // the rulers' long marks
+  const double tickSeconds = w->Timer1->Interval() / 1000.0;
+  const double g = lab::ResetGravity / kPixelsPerCentimetre / (tickSeconds * tickSeconds);
+  EXPECT_NEAR(g, 83.0 + 1.0 / 3.0, 1e-9);
+}
+
+// One term for one quantity on every guide screen: the steps' «максимальная
+// высота», never «наибольшая высота» or a bare «теоретическая высота», and
+// steps 5, 6 and 7 ask for theoretical values alike.
+TEST_F(GuideTextsTest, TheGuideNamesTheHeightAsTheStepsDo) {
+  QStringList texts = {w->Label27->Caption(), w->Label26->Caption(), w->Label30->Caption()};
+  for (lab::TLabel* box : w->Explanations()) texts << box->Caption();
+  for (lab::TLabel* step : w->Steps()) texts << step->Caption();
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains(QRegularExpression(QString::fromUtf8("наибольш\\S* высот"),
+                                                  QRegularExpression::CaseInsensitiveOption)))
+        << Utf8(text);
+    EXPECT_FALSE(text.contains(QString::fromUtf8("теоретическая высота"))) << Utf8(text);
+  }
+  const char* asked[] = {"рассчитываются теоретические значения дальности",
+                         "рассчитываются теоретические значения времени полёта",
+                         "рассчитываются теоретические значения максимальной высоты"};
+  const std::array<lab::TLabel*, 9> explanations = w->Explanations();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(explanations[4 + i]->Caption().contains(QString::fromUtf8(asked[i])))
+        << Utf8(explanations[4 + i]->Caption());
+  EXPECT_TRUE(w->Label27->Caption().contains(QString::fromUtf8("максимальная высота")));
 }
 
 // Every word-wrapped text, measured with the font it is set in, fits its

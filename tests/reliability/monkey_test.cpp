@@ -535,11 +535,17 @@ class Monkey {
       static const std::vector<QString> speeds = {"1e309", "-1e309", "1e300"};
       const QString speed = Pick(speeds);
       const QPoint field = InField(form_->Edit1);
+      const QPoint bar = Clip(form_->ScrollBar2->mapTo(form_, form_->ScrollBar2->rect().center()));
+      // Both must be in view (a window made small hides them): a click that
+      // lands elsewhere would change what the event's checks expect.
+      if (form_->childAt(field) != form_->Edit1 || form_->childAt(bar) != form_->ScrollBar2) {
+        Record("no speed field and angle slider in view for an extreme launch");
+        return;
+      }
       Click(field);
       Key(Qt::Key_A, Qt::ControlModifier);
       Key(Qt::Key_Delete);
       for (const QChar c : speed) TypeChar(QString(c));
-      const QPoint bar = Clip(form_->ScrollBar2->mapTo(form_, form_->ScrollBar2->rect().center()));
       const bool toZero = Chance(70);
       Record("type \"" + speed.toStdString() + "\" over the speed field at " + Where(field) +
              ", then the angle slider to " + (toZero ? "0" : "90"));
@@ -559,10 +565,12 @@ class Monkey {
         return;
       }
       QWidget* b = Pick(buttons);
-      // An open popup (a field's context menu) takes the press: it closes the
-      // popup and presses nothing.
-      pressedStart_ = b == form_->Button2 && QApplication::activePopupWidget() == nullptr;
-      const QPoint p = Clip(b->mapTo(form_, b->rect().center()));
+      const QPoint center = b->mapTo(form_, b->rect().center());
+      const QPoint p = Clip(center);
+      // In a window made smaller than the button's place the press lands
+      // elsewhere, and an open popup (a field's context menu) takes it.
+      pressedStart_ =
+          b == form_->Button2 && p == center && QApplication::activePopupWidget() == nullptr;
       const auto* ab = qobject_cast<QAbstractButton*>(b);
       Record("press the button \"" +
              (ab ? ab->text() : static_cast<lab::TPanel*>(b)->Caption()).toStdString() + "\" at " +
@@ -693,12 +701,13 @@ class Monkey {
     if (f.Shape4->Left() != f.Shape3->Left() + 39 || f.Shape2->Left() != f.Shape3->Left())
       return "the wheels are not under the cart";
     // A reset stopped by a bad angle (its error box raised by this event)
-    // has put the ball back but not yet the cart, which then stays where it
-    // was, whatever happens to the angle field, until something moves it.
+    // has put the ball back but not yet the cart, which then stays where the
+    // last tick left it, whatever happens to the angle field, until
+    // something moves it.
     const bool ballAtStart = s.PosX == 0 && s.PosY == restTop && s.ElapsedMs == 0;
     const bool stoppedNow = !Parses(f.Edit2->Text()) && watcher_.Boxes().size() > boxesBefore_;
     cartLeftBehind_ =
-        ballAtStart && f.Shape2->Left() == cartBefore_ && (cartLeftBehind_ || stoppedNow);
+        ballAtStart && (stoppedNow || (cartLeftBehind_ && f.Shape2->Left() == cartBefore_));
     const bool stoppedReset = cartLeftBehind_;
     // «начало» reads the angle field before it moves the cart: with a bad
     // angle the cart stays where it was (unless the timer ticked behind the
@@ -707,7 +716,7 @@ class Monkey {
       if (!Parses(f.Edit2->Text()) && f.Shape2->Left() != cartBefore_)
         return "a reset with a bad angle moved the cart";
       if (Parses(f.Edit2->Text()) && f.Shape2->Left() != 0)
-        return "a reset left the cart away from the start";
+        return "a reset left the cart at " + std::to_string(f.Shape2->Left());
     }
     if (f.Shape2->Left() != f.Shape1->Left() && !stoppedReset)
       return "the cart is not under the ball";

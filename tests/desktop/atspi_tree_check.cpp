@@ -1,0 +1,237 @@
+// Reads the real program's AT-SPI tree, as a screen reader does, from the
+// accessibility bus of the current D-Bus session, and checks what a reader
+// hears: the window is a frame, the theory's «OK» a push button with a press
+// action, the two pictures graphics with their names, the procedure's steps
+// the nine items of one list, and no name with the layout's runs of spaces.
+// Run by atspi_tree_test.sh with the program already started; exits 1 with
+// the tree printed when a check fails.
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// An accessible object on the bus: its service and object path.
+struct Ref {
+  QString service;
+  QDBusObjectPath path;
+};
+QDBusArgument& operator<<(QDBusArgument& arg, const Ref& ref) {
+  arg.beginStructure();
+  arg << ref.service << ref.path;
+  arg.endStructure();
+  return arg;
+}
+const QDBusArgument& operator>>(const QDBusArgument& arg, Ref& ref) {
+  arg.beginStructure();
+  arg >> ref.service >> ref.path;
+  arg.endStructure();
+  return arg;
+}
+
+// An action: its name, description and key binding.
+struct Action {
+  QString name, description, keys;
+};
+QDBusArgument& operator<<(QDBusArgument& arg, const Action& a) {
+  arg.beginStructure();
+  arg << a.name << a.description << a.keys;
+  arg.endStructure();
+  return arg;
+}
+const QDBusArgument& operator>>(const QDBusArgument& arg, Action& a) {
+  arg.beginStructure();
+  arg >> a.name >> a.description >> a.keys;
+  arg.endStructure();
+  return arg;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Ref)
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+
+struct Node {
+  int depth = 0;
+  int parent = -1;
+  QString role, name;
+  QStringList actions;
+  std::vector<int> children;
+};
+
+class Tree {
+ public:
+  explicit Tree(QDBusConnection bus) : bus_(bus) {}
+
+  // A method call without introspection (QDBusInterface would introspect
+  // every object and keep what it learns).
+  QDBusMessage Call(const Ref& ref, const QString& interface, const QString& method,
+                    const QVariantList& arguments = {}) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(ref.service, ref.path.path(), interface, method);
+    message.setArguments(arguments);
+    return bus_.call(message);
+  }
+
+  QList<Ref> Children(const Ref& ref) {
+    QDBusReply<QList<Ref>> reply = Call(ref, kAccessible, QStringLiteral("GetChildren"));
+    return reply.isValid() ? reply.value() : QList<Ref>{};
+  }
+
+  void Walk(const Ref& ref, int depth, int parent) {
+    Node node;
+    node.depth = depth;
+    node.parent = parent;
+    node.role = QDBusReply<QString>(Call(ref, kAccessible, QStringLiteral("GetRoleName"))).value();
+    node.name =
+        QDBusReply<QDBusVariant>(Call(ref, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                      QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}))
+            .value()
+            .variant()
+            .toString();
+    const QStringList interfaces =
+        QDBusReply<QStringList>(Call(ref, kAccessible, QStringLiteral("GetInterfaces"))).value();
+    if (interfaces.contains(QStringLiteral("org.a11y.atspi.Action"))) {
+      const QDBusReply<QList<Action>> actions =
+          Call(ref, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("GetActions"));
+      for (const Action& a : actions.value()) node.actions << a.name;
+    }
+    const int index = static_cast<int>(nodes.size());
+    nodes.push_back(node);
+    if (parent >= 0) nodes[parent].children.push_back(index);
+    if (depth > 12) return;
+    for (const Ref& child : Children(ref)) Walk(child, depth + 1, index);
+  }
+
+  void Print() const {
+    for (const Node& n : nodes)
+      std::printf("%*s%s \"%s\"%s%s\n", 2 * n.depth, "", qPrintable(n.role), qPrintable(n.name),
+                  n.actions.isEmpty() ? "" : " actions: ", qPrintable(n.actions.join(',')));
+  }
+
+  std::vector<Node> nodes;
+
+ private:
+  QDBusConnection bus_;
+};
+
+int failures = 0;
+void Check(bool ok, const QString& what) {
+  if (ok) return;
+  ++failures;
+  std::printf("atspi: %s\n", qPrintable(what));
+}
+
+const Node* Named(const Tree& tree, const QString& name) {
+  for (const Node& n : tree.nodes)
+    if (n.name == name) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
+namespace {
+int Run(QDBusConnection bus);
+bool verbose = false;
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  verbose = argc > 1;  // any argument: print the tree even when it is right
+  qDBusRegisterMetaType<Ref>();
+  qDBusRegisterMetaType<QList<Ref>>();
+  qDBusRegisterMetaType<Action>();
+  qDBusRegisterMetaType<QList<Action>>();
+
+  const QDBusReply<QString> address =
+      QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+          QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+          QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+  if (!address.isValid()) {
+    std::printf("atspi: no accessibility bus: %s\n", qPrintable(address.error().message()));
+    return 1;
+  }
+  const int failed = Run(QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y")));
+  QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
+  return failed;
+}
+
+namespace {
+
+int Run(QDBusConnection bus) {
+  Tree tree(bus);
+
+  // The program registers with the registry once its window is up; its
+  // frame is then a child of its application object.
+  const Ref registry{QStringLiteral("org.a11y.atspi.Registry"),
+                     QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+  QList<Ref> apps;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000) {
+    apps = tree.Children(registry);
+    if (!apps.isEmpty() && !tree.Children(apps.front()).isEmpty()) break;
+    QThread::msleep(100);
+  }
+  if (apps.isEmpty()) {
+    std::printf("atspi: no application on the accessibility bus\n");
+    return 1;
+  }
+  tree.Walk(apps.front(), 0, -1);
+
+  const QString caption = QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ");
+  const Node* window = Named(tree, caption);
+  Check(window && window->role == QStringLiteral("frame") && window->depth == 1,
+        QStringLiteral("the window is no frame under the application"));
+
+  const Node* ok = Named(tree, QStringLiteral("OK"));
+  Check(ok && ok->role == QStringLiteral("push button"),
+        QStringLiteral("the theory's «OK» is no push button"));
+  Check(ok && ok->actions.contains(QStringLiteral("press"), Qt::CaseInsensitive),
+        QStringLiteral("the theory's «OK» has no press action"));
+
+  for (const char* picture : {"Старинная пушка", "Портрет Исаака Ньютона"}) {
+    const Node* n = Named(tree, QString::fromUtf8(picture));
+    Check(n && n->role == QStringLiteral("graphic"),  // Qt's name for ATSPI_ROLE_IMAGE
+          QString::fromUtf8(picture) + QStringLiteral(" is no picture"));
+  }
+
+  const Node* list = nullptr;
+  for (const Node& n : tree.nodes)
+    if (n.role == QStringLiteral("list") && n.name == QStringLiteral("ХОД РАБОТЫ")) list = &n;
+  Check(list != nullptr, QStringLiteral("no list «ХОД РАБОТЫ»"));
+  if (list) {
+    Check(list->children.size() == 9, QStringLiteral("the list has not nine items"));
+    for (std::size_t i = 0; i < list->children.size(); ++i) {
+      const Node& item = tree.nodes[list->children[i]];
+      Check(item.role == QStringLiteral("list item") &&
+                item.name.startsWith(QString::number(i + 1) + QStringLiteral(". ")),
+            QStringLiteral("item %1 is %2 \"%3\"").arg(i + 1).arg(item.role, item.name));
+    }
+  }
+
+  for (const Node& n : tree.nodes)
+    Check(!n.name.contains(QStringLiteral("  ")) && n.name == n.name.trimmed(),
+          QStringLiteral("a name with the layout's spaces: \"%1\"").arg(n.name));
+
+  if (failures > 0 || verbose) tree.Print();
+  if (failures == 0)
+    std::printf("atspi tree ok: %d objects\n", static_cast<int>(tree.nodes.size()));
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
