@@ -152,7 +152,7 @@ class Output {
   }
 
  private:
-  static constexpr size_t kBlock = 64 * 1024;
+  static constexpr size_t kBlock = size_t{64} * 1024;
   int fd_;
   bool interactive_;
   std::string buffer_;

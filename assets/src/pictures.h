@@ -3,60 +3,58 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPointF>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <numbers>
 
-namespace pictures {
+namespace lab::pictures {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // Title picture of the lab: a field cannon on a black background.
-QImage drawTitle();
+QImage DrawTitle();
 // Theory page picture: a portrait of Isaac Newton.
-QImage drawPortrait();
+QImage DrawPortrait();
 
-// Small deterministic generator, so every run draws exactly the same picture.
+// Small deterministic generator (xorshift), so every run draws exactly the
+// same picture.
 class Rng {
-public:
-    explicit Rng(uint32_t seed) : state_(seed ? seed : 1u) {}
-    double next()
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return (state_ & 0xffffffu) / double(0x1000000);
-    }
-    double range(double a, double b) { return a + (b - a) * next(); }
+ public:
+  explicit Rng(uint32_t seed) : state_(seed ? seed : 1u) {}
+  // The next number, evenly in [0, 1).
+  double Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return (state_ & 0xffffffu) / static_cast<double>(0x1000000);
+  }
+  double Range(double a, double b) { return a + (b - a) * Next(); }
 
-private:
-    uint32_t state_;
+ private:
+  uint32_t state_;
 };
 
-inline double clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-inline double smoothstep(double e0, double e1, double x)
-{
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3.0 - 2.0 * t);
+inline double Clamp01(double x) { return std::clamp(x, 0.0, 1.0); }
+inline double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+inline double SmoothStep(double e0, double e1, double x) {
+  const double t = Clamp01((x - e0) / (e1 - e0));
+  return t * t * (3.0 - 2.0 * t);
 }
-inline QColor mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(float(lerp(a.redF(), b.redF(), t)), float(lerp(a.greenF(), b.greenF(), t)),
-                            float(lerp(a.blueF(), b.blueF(), t)), float(lerp(a.alphaF(), b.alphaF(), t)));
+inline QColor Mix(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(static_cast<float>(Lerp(a.redF(), b.redF(), t)),
+                          static_cast<float>(Lerp(a.greenF(), b.greenF(), t)),
+                          static_cast<float>(Lerp(a.blueF(), b.blueF(), t)),
+                          static_cast<float>(Lerp(a.alphaF(), b.alphaF(), t)));
 }
-inline QColor scaled(const QColor& c, double k)
-{
-    return QColor::fromRgbF(float(clamp01(c.redF() * k)), float(clamp01(c.greenF() * k)),
-                            float(clamp01(c.blueF() * k)), c.alphaF());
+inline QColor Scaled(const QColor& c, double k) {
+  return QColor::fromRgbF(static_cast<float>(Clamp01(c.redF() * k)),
+                          static_cast<float>(Clamp01(c.greenF() * k)),
+                          static_cast<float>(Clamp01(c.blueF() * k)), c.alphaF());
 }
-inline QColor withAlpha(QColor c, double a)
-{
-    c.setAlphaF(float(clamp01(a)));
-    return c;
+inline QColor WithAlpha(QColor c, double a) {
+  c.setAlphaF(static_cast<float>(Clamp01(a)));
+  return c;
 }
 
-// Approximate gaussian blur (three box passes) of a premultiplied ARGB image.
-void blur(QImage& img, double radius);
-
-} // namespace pictures
+}  // namespace lab::pictures

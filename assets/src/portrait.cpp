@@ -1,721 +1,855 @@
-// The portrait on the theory screen: Isaac Newton, head and shoulders, in the
-// grey tones of an old engraved or painted likeness. The face is a relief lit
-// from the upper left; the long hair is drawn lock by lock from strands.
-#include "pictures.h"
+// The portrait on the theory screen: Isaac Newton in his late forties, head
+// and shoulders in three-quarter view, in the grey tones of a painted
+// likeness inside a dark oval.
+//
+// The head, the neck, the wig's inner mass, the neckcloth and the coat are
+// shapes given by signed distance functions; a ray is marched through every
+// pixel to find them, and they are lit by a key light from the upper left with
+// soft shadows and ambient occlusion, so the far cheek is lit and the near one
+// falls into shadow. The wig is drawn lock by lock: each lock is a band of
+// hair wound round a centre line that starts at the parting, runs over the cap
+// and falls beside the face, and the band is drawn as a chain of small balls
+// kept where they are nearest the viewer. Where a pixel lies much deeper than
+// its neighbours (between curls, behind the cheek) it is darkened, which gives
+// the dark gaps in the hair. Everything is drawn kSuper times larger than the
+// picture and then reduced.
+#include <QImage>
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
-
-#include <functional>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
-namespace pictures {
+#include "assets/src/pictures.h"
+
+namespace lab::pictures {
 namespace {
 
 constexpr int kWidth = 197;
 constexpr int kHeight = 220;
-constexpr int kSuper = 3;  // drawn three times larger, then reduced
+constexpr int kSuper = 4;  // drawn four times larger, then reduced
 constexpr int kW = kWidth * kSuper;
 constexpr int kH = kHeight * kSuper;
-constexpr double kPi = 3.14159265358979323846;
 
-// Light from the upper left, toward the viewer.
+// Picture pixels per unit of the model (a unit is about 10 cm), and where the
+// head's origin (between the ears, at the height of the eyes) falls.
+constexpr double kScale = 40.0;
+constexpr double kOriginX = 103.0;
+constexpr double kOriginY = 82.0;
+
+// ---------------------------------------------------------------- vectors
+
 struct Vec3 {
-    double x, y, z;
+  double x = 0.0, y = 0.0, z = 0.0;
 };
-Vec3 normalized(Vec3 v)
-{
-    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return {v.x / l, v.y / l, v.z / l};
+Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Cross(Vec3 a, Vec3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-const Vec3 kLight = normalized({-0.55, -0.62, 0.85});
-
-double gauss(double x, double y, double x0, double y0, double sx, double sy)
-{
-    const double dx = (x - x0) / sx, dy = (y - y0) / sy;
-    return std::exp(-0.5 * (dx * dx + dy * dy));
+double Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+Vec3 Normalized(Vec3 a) {
+  const double l = Length(a);
+  return l > 1e-12 ? a * (1.0 / l) : Vec3{0.0, 0.0, 1.0};
 }
+Vec3 Mirrored(Vec3 p) { return {std::abs(p.x), p.y, p.z}; }
 
-QColor grey(double v, double alpha = 1.0)
-{
-    const double g = clamp01(v);
-    return QColor::fromRgbF(float(g), float(g), float(g), float(clamp01(alpha)));
-}
-
-// A scalar field over the supersampled picture.
-struct Field {
-    std::vector<float> v = std::vector<float>(size_t(kW) * kH, 0.0f);
-    float& at(int x, int y) { return v[size_t(y) * kW + x]; }
-    float at(int x, int y) const { return v[size_t(std::clamp(y, 0, kH - 1)) * kW + std::clamp(x, 0, kW - 1)]; }
-    // Value at a point given in picture pixels.
-    float sample(double x, double y) const { return at(int(x * kSuper), int(y * kSuper)); }
+// A turned frame: its axes in camera space (x right, y up, z toward the
+// viewer).
+struct Frame {
+  Vec3 ex{1, 0, 0}, ey{0, 1, 0}, ez{0, 0, 1};
+  Vec3 ToCamera(Vec3 l) const { return ex * l.x + ey * l.y + ez * l.z; }
+  Vec3 ToLocal(Vec3 c) const { return {Dot(c, ex), Dot(c, ey), Dot(c, ez)}; }
 };
 
-// Three box passes: nearly a gaussian of the given radius (picture pixels).
-Field blurred(const Field& f, double radius)
-{
-    Field out = f;
-    const int r = std::max(1, int(std::lround(radius * kSuper * 0.85)));
-    std::vector<float> line(std::max(kW, kH));
-    auto pass = [&](int count, const std::function<float&(int)>& ref) {
-        for (int i = 0; i < count; ++i)
-            line[i] = ref(i);
-        double sum = 0;
-        auto at = [&](int i) { return line[std::clamp(i, 0, count - 1)]; };
-        for (int i = -r; i <= r; ++i)
-            sum += at(i);
-        const double n = 2 * r + 1;
-        for (int i = 0; i < count; ++i) {
-            ref(i) = float(sum / n);
-            sum += at(i + r + 1) - at(i - r);
-        }
-    };
-    for (int k = 0; k < 3; ++k) {
-        for (int y = 0; y < kH; ++y)
-            pass(kW, [&](int i) -> float& { return out.at(i, y); });
-        for (int x = 0; x < kW; ++x)
-            pass(kH, [&](int i) -> float& { return out.at(x, i); });
-    }
-    return out;
+// Rolled about the line of sight, then bowed forward, then turned about the
+// vertical; positive `turn` turns the face to the viewer's left.
+Frame Turned(double turn, double bow, double roll) {
+  auto rotate = [&](Vec3 v) {
+    v = {v.x * std::cos(roll) - v.y * std::sin(roll), v.x * std::sin(roll) + v.y * std::cos(roll),
+         v.z};
+    v = {v.x, v.y * std::cos(bow) - v.z * std::sin(bow), v.y * std::sin(bow) + v.z * std::cos(bow)};
+    return Vec3{v.x * std::cos(turn) - v.z * std::sin(turn), v.y,
+                v.x * std::sin(turn) + v.z * std::cos(turn)};
+  };
+  return {rotate({1, 0, 0}), rotate({0, 1, 0}), rotate({0, 0, 1})};
 }
 
-// Coverage of a path (in picture pixels) as a field.
-Field maskOf(const QPainterPath& path)
-{
-    QImage img(kW, kH, QImage::Format_Grayscale8);
-    img.fill(0);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSuper, kSuper);
-        p.fillPath(path, Qt::white);
-    }
-    Field f;
-    for (int y = 0; y < kH; ++y) {
-        const uchar* row = img.constScanLine(y);
-        for (int x = 0; x < kW; ++x)
-            f.at(x, y) = row[x] / 255.0f;
-    }
-    return f;
+// The head turned 28 degrees to the viewer's left, bowed a little; the body
+// turned a little further.
+const Frame kHead = Turned(28.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
+const Frame kBody = Turned(36.0 * kPi / 180.0, 0.0, 0.0);
+
+// The lights, in camera space: the key light from the upper left and in
+// front, and a weak fill from the right (the room's light from above is
+// added in Shade).
+const Vec3 kKey = Normalized({-0.75, 0.5, 0.45});
+const Vec3 kFill = Normalized({0.7, 0.1, 0.7});
+
+// ---------------------------------------------------------------- noise
+
+double Hash(int i) {
+  uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  return (h & 0xffffffu) / static_cast<double>(0xffffff);
+}
+double Smooth(double f) { return f * f * (3.0 - 2.0 * f); }
+double Noise2(double x, double y) {
+  const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
+  const double sx = Smooth(x - i), sy = Smooth(y - j);
+  auto h = [](int a, int b) { return Hash(a * 7919 + b * 104729); };
+  return Lerp(Lerp(h(i, j), h(i + 1, j), sx), Lerp(h(i, j + 1), h(i + 1, j + 1), sx), sy);
 }
 
-// A smooth curve through the points (Catmull-Rom), as a path.
-QPainterPath curveThrough(const std::vector<QPointF>& pts, bool closed = false)
-{
-    QPainterPath path;
-    const int n = int(pts.size());
-    auto at = [&](int i) {
-        if (closed)
-            return pts[size_t((i % n + n) % n)];
-        return pts[size_t(std::clamp(i, 0, n - 1))];
-    };
-    path.moveTo(pts[0]);
-    const int segments = closed ? n : n - 1;
-    for (int i = 0; i < segments; ++i) {
-        const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-        path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
-    }
-    if (closed)
-        path.closeSubpath();
-    return path;
+// ---------------------------------------------------------------- shapes
+
+double Sphere(Vec3 p, double r) { return Length(p) - r; }
+double Ellipsoid(Vec3 p, Vec3 r) {
+  const double k0 = Length({p.x / r.x, p.y / r.y, p.z / r.z});
+  const double k1 = Length({p.x / (r.x * r.x), p.y / (r.y * r.y), p.z / (r.z * r.z)});
+  if (k1 < 1e-12) return -std::min({r.x, r.y, r.z});
+  return k0 * (k0 - 1.0) / k1;
+}
+double Capsule(Vec3 p, Vec3 a, Vec3 b, double r) {
+  const Vec3 pa = p - a, ba = b - a;
+  const double h = Clamp01(Dot(pa, ba) / Dot(ba, ba));
+  return Length(pa - ba * h) - r;
+}
+// A cone with rounded ends of radius r1 at a and r2 at b.
+double RoundCone(Vec3 p, Vec3 a, Vec3 b, double r1, double r2) {
+  const Vec3 ba = b - a;
+  const double l2 = Dot(ba, ba);
+  const double rr = r1 - r2;
+  const double a2 = l2 - rr * rr;
+  const double il2 = 1.0 / l2;
+  const Vec3 pa = p - a;
+  const double y = Dot(pa, ba);
+  const double z = y - l2;
+  const Vec3 w = pa * l2 - ba * y;
+  const double x2 = Dot(w, w);
+  const double y2 = y * y * l2;
+  const double z2 = z * z * l2;
+  const double k = (rr > 0 ? 1.0 : -1.0) * rr * rr * x2;
+  if ((z > 0 ? 1.0 : -1.0) * a2 * z2 > k) return std::sqrt(x2 + z2) * il2 - r2;
+  if ((y > 0 ? 1.0 : -1.0) * a2 * y2 < k) return std::sqrt(x2 + y2) * il2 - r1;
+  return (std::sqrt(x2 * a2 * il2) + y * rr) * il2 - r1;
+}
+// Smooth union and smooth difference over a blend width k.
+double SMin(double a, double b, double k) {
+  const double h = std::max(k - std::abs(a - b), 0.0) / k;
+  return std::min(a, b) - h * h * k * 0.25;
+}
+double SMax(double a, double b, double k) { return -SMin(-a, -b, k); }
+
+// ---------------------------------------------------------------- the head
+
+// Head coordinates: x to the viewer's right when the face looks straight at
+// the viewer, y up, z out of the face; the origin lies between the ears at
+// the height of the eyes.
+constexpr double kEyeX = 0.31;
+const Vec3 kEyeCentre{kEyeX, 0.0, 0.69};
+constexpr double kEyeR = 0.125;
+
+// The eye opening in the coordinates of one eye (u outward from the nose, v
+// up, both from the eye's centre): negative inside the opening.
+double EyeOpening(double u, double v) {
+  const double half = 0.155;
+  const double t = std::clamp(u / half, -1.2, 1.2);
+  // The upper lid is heavy and covers the top of the iris; the opening is
+  // highest a little toward the nose.
+  const double upper = 0.046 * (1.0 - t * t) * (1.0 - 0.25 * t) - 0.008;
+  const double lower = -0.046 * (1.0 - t * t) * (1.0 + 0.2 * t) + 0.006 * t;
+  return std::max(v - upper, lower - v) * 0.8;
 }
 
-// Point on a Catmull-Rom curve at t in [0, 1].
-QPointF pointOn(const std::vector<QPointF>& pts, double t)
-{
-    const int n = int(pts.size());
-    const double f = clamp01(t) * (n - 1);
-    const int i = std::min(int(f), n - 2);
-    const double u = f - i;
-    auto at = [&](int k) { return pts[size_t(std::clamp(k, 0, n - 1))]; };
-    const QPointF p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    const double u2 = u * u, u3 = u2 * u;
-    return 0.5 * ((2.0 * p1) + (-p0 + p2) * u + (2.0 * p0 - 5.0 * p1 + 4.0 * p2 - p3) * u2 +
-                  (-p0 + 3.0 * p1 - 3.0 * p2 + p3) * u3);
+// The face narrows from the cheekbones to the chin.
+double FaceMass(Vec3 p) {
+  const double narrow = 1.0 + 0.32 * SmoothStep(-0.25, -1.15, p.y);
+  return Ellipsoid({p.x * narrow, p.y + 0.42, p.z - 0.36}, {0.6, 0.72, 0.58}) / narrow;
 }
 
-// ---------------------------------------------------------------- background
-
-void drawBackground(QPainter& p)
-{
-    // A plain dark ground, lit behind the head on the side the light comes from.
-    QRadialGradient g(QPointF(62, 58), 200);
-    g.setColorAt(0.0, grey(0.56));
-    g.setColorAt(0.40, grey(0.36));
-    g.setColorAt(1.0, grey(0.12));
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+double Skin(Vec3 p) {
+  const Vec3 q = Mirrored(p);
+  // Skull, and the mass of the face below it.
+  double d = Ellipsoid(p - Vec3{0.0, 0.32, -0.08}, {0.74, 0.9, 0.98});
+  d = SMin(d, FaceMass(p), 0.3);
+  // Jaw: from below the ears to the chin, and the chin itself.
+  d = SMin(d, Capsule(q, {0.54, -0.72, 0.02}, {0.15, -1.07, 0.76}, 0.11), 0.18);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -1.0, 0.82}, {0.24, 0.15, 0.15}), 0.1);
+  // Brows, eye sockets, cheekbones.
+  d = SMin(d, Ellipsoid(q - Vec3{0.25, 0.21, 0.85}, {0.21, 0.09, 0.12}), 0.15);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, 0.19, 0.9}, {0.1, 0.08, 0.06}), 0.08);
+  d = SMax(d, -Ellipsoid(q - Vec3{0.31, 0.02, 0.9}, {0.17, 0.12, 0.2}), 0.12);
+  d = SMin(d, Ellipsoid(q - Vec3{0.4, -0.15, 0.6}, {0.15, 0.1, 0.17}), 0.16);
+  // The slight bags under the eyes of a man near fifty.
+  d = SMin(d, Ellipsoid(q - Vec3{0.31, -0.115, 0.775}, {0.13, 0.04, 0.05}), 0.04);
+  // Nose: a long straight ridge, the lobe of its tip, its wings and nostrils.
+  d = SMin(d, RoundCone({p.x * 1.15, p.y, p.z}, {0.0, 0.06, 0.88}, {0.0, -0.38, 1.09}, 0.055, 0.07),
+           0.06);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.3, 0.92}, {0.13, 0.2, 0.12}), 0.08);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.41, 1.09}, {0.06, 0.06, 0.06}), 0.06);
+  d = SMin(d, Ellipsoid(q - Vec3{0.1, -0.44, 0.96}, {0.065, 0.055, 0.06}), 0.07);
+  d = SMax(d, -Ellipsoid(q - Vec3{0.05, -0.5, 1.02}, {0.025, 0.011, 0.03}), 0.015);
+  // Cheeks, and the fold from the nose to the corner of the mouth.
+  d = SMin(d, Ellipsoid(q - Vec3{0.3, -0.5, 0.8}, {0.12, 0.16, 0.1}), 0.06);
+  // Mouth: the arch of the teeth, the lips, the line between them, the
+  // corners, the hollow below.
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.73, 0.74}, {0.3, 0.26, 0.3}), 0.15);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.675, 0.985}, {0.2, 0.05, 0.06}), 0.04);
+  d = SMin(d, Ellipsoid(p - Vec3{0.0, -0.79, 0.975}, {0.17, 0.055, 0.065}), 0.04);
+  d = SMax(d, -Ellipsoid(p - Vec3{0.0, -0.735, 1.02}, {0.22, 0.008, 0.1}), 0.012);
+  d = SMax(d, -Sphere(q - Vec3{0.23, -0.74, 0.88}, 0.02), 0.03);
+  d = SMax(d, -Ellipsoid(p - Vec3{0.0, -0.885, 0.99}, {0.14, 0.025, 0.05}), 0.05);
+  // Eyelids: a shell round each eyeball, open where the eye shows.
+  const Vec3 e = q - kEyeCentre;
+  const double lids = std::max(Sphere(e, kEyeR + 0.018), -EyeOpening(e.x, e.y));
+  d = SMin(d, lids, 0.03);
+  // Neck.
+  d = SMin(d, Capsule(p, {0.0, -0.6, -0.22}, {0.0, -2.4, -0.25}, 0.4), 0.25);
+  return d;
 }
 
-// The surface normal of a relief at a pixel, its light (the cosine to the
-// key light) and the height of the light's reflection, for the highlight.
-struct Lit {
-    Vec3 n;
-    double ndl, hz;
+double Eyes(Vec3 p) { return Sphere(Mirrored(p) - kEyeCentre, kEyeR); }
+
+// ---------------------------------------------------------------- the body
+
+// Body coordinates: like the head's, turned further. A dark coat with broad
+// shoulders, cut off by the bottom of the picture.
+double Coat(Vec3 b) {
+  double d = Ellipsoid(b - Vec3{0.0, -3.2, -0.25}, {2.0, 1.45, 0.85});
+  d = SMin(d, Capsule(b, {-1.45, -2.2, -0.3}, {1.45, -2.2, -0.3}, 0.4), 0.55);
+  // The slope from the neck to the shoulders.
+  const Vec3 m = Mirrored(b);
+  d = SMin(d, Capsule(m, {0.0, -1.55, -0.3}, {1.25, -2.1, -0.3}, 0.36), 0.35);
+  d = SMin(d, Capsule(b, {0.0, -2.0, -0.2}, {0.0, -3.6, -0.2}, 0.62), 0.3);
+  // Soft folds of the cloth, running down from the shoulders.
+  d += 0.03 * (Noise2(b.x * 3.2 + 5.0, b.y * 0.7 + 2.0) - 0.5);
+  // The opening round the neck.
+  return SMax(d, 0.5 - std::hypot(b.x, b.z + 0.2), 0.1);
+}
+
+// The white neckcloth: wound round the throat, knotted under the chin, its
+// two ends falling over the chest with soft folds.
+double Linen(Vec3 b) {
+  const double wound = Ellipsoid(b - Vec3{0.0, -1.45, -0.15}, {0.5, 0.34, 0.52});
+  const double knot = Ellipsoid(b - Vec3{0.0, -1.72, 0.36}, {0.15, 0.12, 0.08});
+  // The ends: a thin layer on the coat's front, a little apart, widening
+  // down.
+  const double widen = 1.0 + 0.45 * Clamp01((-1.7 - b.y) / 0.8);
+  const double across = std::abs(std::abs(b.x) / widen - 0.11) - 0.1;
+  const double folds = 0.006 * std::sin(b.x / widen * 45.0);
+  const double ends =
+      std::max({Coat(b) - 0.035 + folds, across, std::abs(b.y + 2.0) - 0.5, -b.z}) - 0.005;
+  return SMin(SMin(wound, knot, 0.08), ends, 0.06);
+}
+
+// ---------------------------------------------------------------- the wig
+
+// The wig's dark inner mass, in head coordinates: a cap over the skull and a
+// fall of hair on either side of the face down to the shoulders, cut off in
+// front of the hairline. The locks lie over it; it shows in the gaps between
+// them.
+constexpr Vec3 kCapCentre{0.0, 0.36, -0.1};
+constexpr Vec3 kCapRadii{0.83, 0.99, 1.04};
+
+// Head z of the hairline's plane at the height y: the wig comes forward to
+// the top of the forehead and leaves the temples and cheeks free.
+double HairlineZ(double y) { return std::max(0.76 + 1.2 * (y - 0.7), 0.05); }
+
+double WigMass(Vec3 p) {
+  const Vec3 q = Mirrored(p);
+  double d = Ellipsoid(p - kCapCentre, kCapRadii);
+  d = SMin(d, RoundCone(q, {0.6, 0.0, -0.25}, {0.92, -2.2, -0.2}, 0.28, 0.24), 0.35);
+  return SMax(d, p.z - HairlineZ(p.y), 0.08);
+}
+
+enum class Material : uint8_t { kNone, kSkin, kEye, kWig, kLock, kCoat, kLinen };
+
+struct SceneHit {
+  double d;
+  Material material;
 };
 
-Lit litAt(const Field& height, int x, int y)
-{
-    const double hx = (height.at(x + 1, y) - height.at(x - 1, y)) * 0.5 * kSuper;
-    const double hy = (height.at(x, y + 1) - height.at(x, y - 1)) * 0.5 * kSuper;
-    const Vec3 n = normalized({-hx, -hy, 1.0});
-    const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
-    return {n, ndl, n.z * 2.0 * ndl - kLight.z};
+SceneHit Scene(Vec3 c) {
+  const Vec3 h = kHead.ToLocal(c);
+  const Vec3 b = kBody.ToLocal(c);
+  SceneHit hit{Skin(h), Material::kSkin};
+  auto take = [&hit](double d, Material m) {
+    if (d < hit.d) hit = {d, m};
+  };
+  take(Eyes(h), Material::kEye);
+  take(WigMass(h), Material::kWig);
+  take(Linen(b), Material::kLinen);
+  take(Coat(b), Material::kCoat);
+  return hit;
 }
 
-// Lays grey `v` over a grey pixel with coverage `a`.
-void blendGrey(QRgb& pixel, double v, float a)
-{
-    const double u = qRed(pixel) / 255.0;
-    const int g = int(std::lround(clamp01(lerp(u, clamp01(v), a)) * 255));
-    pixel = qRgb(g, g, g);
+double SceneDistance(Vec3 c) { return Scene(c).d; }
+
+// Distance to what the locks rest on: the face, the neck and the clothes.
+double BodyDistance(Vec3 c) {
+  const Vec3 h = kHead.ToLocal(c);
+  const Vec3 b = kBody.ToLocal(c);
+  return std::min({Skin(h), Coat(b), Linen(b)});
 }
 
-// Fills a mask with a lit relief: `height` in picture pixels, shaded with
-// the light in tones from `dark` to `light`.
-void shadeRelief(QImage& img, const Field& mask, const Field& height, double dark, double light,
-                 double specular = 0.0, const Field* albedo = nullptr)
-{
-    for (int y = 1; y < kH - 1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 1; x < kW - 1; ++x) {
-            const float a = mask.at(x, y);
-            if (a <= 0.0f)
-                continue;
-            const Lit lit = litAt(height, x, y);
-            const double diff = smoothstep(-0.3, 1.0, lit.ndl);
-            const double shine = std::pow(std::max(0.0, lit.hz), 16.0) * specular;
-            double v = lerp(dark, light, diff);
-            if (albedo)
-                v *= albedo->at(x, y);
-            v += shine;
-            blendGrey(row[x], v, a);
-        }
-    }
+// The direction in which a distance grows fastest.
+Vec3 Gradient(double (*f)(Vec3), Vec3 c) {
+  const double e = 0.002;
+  return Normalized({f(c + Vec3{e, 0, 0}) - f(c - Vec3{e, 0, 0}),
+                     f(c + Vec3{0, e, 0}) - f(c - Vec3{0, e, 0}),
+                     f(c + Vec3{0, 0, e}) - f(c - Vec3{0, 0, e})});
 }
 
-// Height of a field made by blurring a mask: a soft rounded relief.
-Field domeOf(const Field& mask, double radius, double depth)
-{
-    Field h = blurred(mask, radius);
-    for (float& v : h.v)
-        v = float(depth * std::sqrt(std::max(0.0f, v)));
-    return h;
+Vec3 SceneNormal(Vec3 c) {
+  const double e = 0.0015;
+  const Vec3 k1{1, -1, -1}, k2{-1, -1, 1}, k3{-1, 1, -1}, k4{1, 1, 1};
+  return Normalized(k1 * SceneDistance(c + k1 * e) + k2 * SceneDistance(c + k2 * e) +
+                    k3 * SceneDistance(c + k3 * e) + k4 * SceneDistance(c + k4 * e));
 }
 
-// Smooth value noise in one and two dimensions, for strands and cloth.
-double hash1(int i)
-{
-    uint32_t h = uint32_t(i) * 2654435761u;
-    h ^= h >> 15;
-    h *= 2246822519u;
-    h ^= h >> 13;
-    return (h & 0xffffff) / double(0xffffff);
-}
-double noise1(double x)
-{
-    const int i = int(std::floor(x));
-    const double f = x - i;
-    return lerp(hash1(i), hash1(i + 1), f * f * (3 - 2 * f));
-}
-double noise2(double x, double y)
-{
-    const int i = int(std::floor(x)), j = int(std::floor(y));
-    const double fx = x - i, fy = y - j;
-    auto h = [](int a, int b) { return hash1(a * 7919 + b * 104729); };
-    const double sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    return lerp(lerp(h(i, j), h(i + 1, j), sx), lerp(h(i, j + 1), h(i + 1, j + 1), sx), sy);
+// Soft shadow toward the light: 1 in full light, 0 in full shadow.
+double SoftShadow(Vec3 from, Vec3 dir, double k) {
+  double res = 1.0, t = 0.02;
+  for (int i = 0; i < 64 && t < 4.0; ++i) {
+    const double h = SceneDistance(from + dir * t);
+    res = std::min(res, k * h / t);
+    if (res < 0.001) return 0.0;
+    t += std::clamp(h, 0.01, 0.2);
+  }
+  return Clamp01(res);
 }
 
-// ---------------------------------------------------------------- coat
-
-QPainterPath coatPath()
-{
-    QPainterPath s;
-    s.moveTo(-5, 192);
-    s.cubicTo(12, 176, 44, 160, 76, 152);
-    s.lineTo(122, 152);
-    s.cubicTo(154, 160, 186, 176, 202, 192);
-    s.lineTo(202, 225);
-    s.lineTo(-5, 225);
-    s.closeSubpath();
-    return s;
+// How open a point is to the room: 1 on open surfaces, less in hollows.
+double Occlusion(Vec3 c, Vec3 n) {
+  double occ = 0.0, weight = 1.0;
+  for (int i = 1; i <= 5; ++i) {
+    const double h = 0.02 + 0.05 * i;
+    occ += (h - SceneDistance(c + n * h)) * weight;
+    weight *= 0.7;
+  }
+  return Clamp01(1.0 - 2.2 * occ);
 }
 
-void drawCoat(QImage& img)
-{
-    const Field mask = maskOf(coatPath());
-    Field h = domeOf(mask, 16.0, 22.0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-            // Soft folds of heavy cloth, and the edges of the coat's front.
-            double fold = 1.6 * gauss(px, py, 30, 214, 5, 18) - 1.2 * gauss(px, py, 44, 212, 4, 16);
-            fold += 1.4 * gauss(px, py, 168, 214, 5, 18) - 1.0 * gauss(px, py, 154, 212, 4, 16);
-            fold += 2.0 * gauss(px, py, 78, 200, 3.0, 30) + 2.0 * gauss(px, py, 121, 200, 3.0, 30);
-            h.at(x, y) += float(fold);
-        }
-    shadeRelief(img, mask, h, 0.05, 0.34, 0.05);
-}
+// ---------------------------------------------------------------- the picture
 
-// ---------------------------------------------------------------- face
+// How much light the materials give back: skin, the wig's inner mass (dark,
+// seen only in the gaps), the coat's dark cloth and the white linen.
+constexpr double kSkinAlbedo = 0.66;
+constexpr double kWigMassAlbedo = 0.08;
+constexpr double kCoatAlbedo = 0.1;
+constexpr double kLinenAlbedo = 0.82;
 
-// Height of the face relief at a point, and its outline.
-struct Face {
-    double cx = 99.0, cy = 86.0;
-    double a0 = 28.0, bTop = 43.0, bBot = 39.0;
-    double fx = 97.5;  // the face is turned a little to the viewer's left
-
-    double outline(double x, double y) const
-    {
-        const double dy = y - cy;
-        const double t = dy / (dy < 0 ? bTop : bBot);
-        const double ax = a0 * (dy > 0 ? 1.0 - 0.36 * t * t : 1.0 - 0.12 * t * t);
-        const double dx = (x - cx) / ax;
-        return dx * dx + t * t;  // < 1 inside
-    }
-
-    double height(double x, double y) const
-    {
-        const double r2 = outline(x, y);
-        double h = 22.0 * std::sqrt(std::max(0.0, 1.0 - r2));
-        // Brow ridge and forehead.
-        h += 2.2 * gauss(x, y, fx - 12, 72.5, 8, 3) + 2.2 * gauss(x, y, fx + 12, 72.5, 8, 3);
-        h += 1.2 * gauss(x, y, fx, 72, 4, 4);
-        // Eye sockets with the eyeballs in them.
-        for (double ex : {fx - 12.0, fx + 12.0}) {
-            h -= 4.8 * gauss(x, y, ex, 79.5, 6.0, 3.8);
-            h += 2.0 * gauss(x, y, ex, 80.2, 3.8, 2.6);
-            h += 1.0 * gauss(x, y, ex + 0.5, 85.0, 4.5, 1.4);  // bag under the eye
-        }
-        // Nose: ridge, tip and wings.
-        const double along = smoothstep(74, 96, y) * (1.0 - smoothstep(97, 101, y));
-        h += (2.0 + 4.5 * along) * std::exp(-0.5 * std::pow((x - fx - 0.3) / (2.6 + 0.6 * along), 2.0)) *
-             smoothstep(71, 77, y) * (1.0 - smoothstep(97, 101, y));
-        h += 3.2 * gauss(x, y, fx + 0.3, 96.5, 3.3, 3.4);
-        h += 1.3 * gauss(x, y, fx - 4.3, 97.5, 2.3, 2.3) + 1.3 * gauss(x, y, fx + 4.8, 97.5, 2.3, 2.3);
-        h -= 0.4 * gauss(x, y, fx + 0.3, 100.8, 3.5, 0.9);  // under the nose
-        // Cheeks, and the folds from the nose to the corners of the mouth.
-        h += 2.6 * gauss(x, y, fx - 15, 92, 6.5, 6) + 2.2 * gauss(x, y, fx + 15, 92, 6.5, 6);
-        h -= 1.0 * gauss(x, y, fx - 8.0 - 0.35 * (y - 100), y, 1.4, 100) * gauss(x, y, fx, 104, 100, 4.5);
-        h -= 1.0 * gauss(x, y, fx + 8.5 + 0.35 * (y - 100), y, 1.4, 100) * gauss(x, y, fx, 104, 100, 4.5);
-        // Hollows under the cheekbones: a face of middle age.
-        h -= 1.2 * gauss(x, y, fx - 18, 104, 4, 5) + 1.2 * gauss(x, y, fx + 18, 104, 4, 5);
-        // Mouth: upper and lower lip, the line between them, the hollow below.
-        h += 1.3 * gauss(x, y, fx, 105.3, 6.0, 1.5);
-        h += 1.7 * gauss(x, y, fx, 109.2, 5.0, 1.7);
-        h -= 1.2 * gauss(x, y, fx, 107.4, 6.5, 0.65);
-        h -= 1.1 * gauss(x, y, fx, 113.0, 5.0, 1.5);
-        // Chin.
-        h += 2.6 * gauss(x, y, fx, 118.5, 7, 4.2);
-        return h;
-    }
+// What a pixel of the large picture shows.
+struct Sample {
+  Material material = Material::kNone;
+  double depth = -1e9;  // camera z
+  Vec3 point, normal;
+  Vec3 tangent;  // a lock's direction of the hair
+  Vec3 form;     // a lock's outward direction of the wig's whole mass
+  double albedo = 0.0;
+  double shadow = 1.0;  // soft shadow from the key light
+  double open = 1.0;    // ambient occlusion
 };
 
-QPainterPath faceOutline(const Face& face)
-{
-    std::vector<QPointF> pts;
-    for (int i = 0; i < 120; ++i) {
-        const double a = i * 2.0 * kPi / 120;
-        // Walk outward along the ray to the outline.
-        double lo = 0, hi = 60;
-        for (int k = 0; k < 40; ++k) {
-            const double mid = 0.5 * (lo + hi);
-            if (face.outline(face.cx + mid * std::cos(a), face.cy + mid * std::sin(a)) < 1.0)
-                lo = mid;
-            else
-                hi = mid;
-        }
-        pts.emplace_back(face.cx + lo * std::cos(a), face.cy + lo * std::sin(a));
-    }
-    return curveThrough(pts, true);
+constexpr double kPixelsPerUnit = kScale * kSuper;
+
+// Camera position of the centre of a pixel of the large picture, at depth z.
+Vec3 PixelPoint(int x, int y, double z) {
+  return {((x + 0.5) / kSuper - kOriginX) / kScale, (kOriginY - (y + 0.5) / kSuper) / kScale, z};
 }
 
-void drawFace(QImage& img, const Face& face)
-{
-    Field h;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            h.at(x, y) = float(face.height((x + 0.5) / kSuper, (y + 0.5) / kSuper));
-    const Field mask = maskOf(faceOutline(face));
-    const Field soft = blurred(h, 1.8);
-    for (int y = 1; y < kH - 1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 1; x < kW - 1; ++x) {
-            const float a = mask.at(x, y);
-            if (a <= 0.0f)
-                continue;
-            const Lit lit = litAt(h, x, y);
-            const Vec3& n = lit.n;
-            // Soft falloff into the shadow side, like light in skin.
-            const double diff = smoothstep(-0.45, 1.0, lit.ndl);
-            const double shine = std::pow(std::max(0.0, lit.hz), 12.0);
-            // Hollows (eye sockets, the line of the mouth) get less light.
-            const double cavity = std::clamp(double(soft.at(x, y) - h.at(x, y)) * 0.14, -0.05, 0.16);
-            // A weak fill light from the lower right keeps the shadows open.
-            const double fill = std::max(0.0, n.x * 0.45 + n.y * 0.35 + n.z * 0.82);
-            const double v = 0.10 + 0.58 * diff + 0.12 * fill + 0.06 * shine - cavity;
-            blendGrey(row[x], v, a);
-        }
-    }
+// Runs fn(y) for every row of the large picture, spread over a few threads;
+// each row is computed alone, so the result does not depend on the split.
+template <typename Fn>
+void ForEachRow(Fn fn) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  std::vector<std::thread> pool;
+  for (int k = 0; k < threads; ++k)
+    pool.emplace_back([&, k] {
+      for (int y = k; y < kH; y += threads) fn(y);
+    });
+  for (std::thread& t : pool) t.join();
 }
 
-// Eyes, brows, lips and nostrils, painted over the relief.
-void drawFeatures(QPainter& p, const Face& face, Rng& rng)
-{
-    const double fx = face.fx;
-    for (int side = 0; side < 2; ++side) {
-        const double ex = side == 0 ? fx - 12.0 : fx + 12.0;
-        const double ey = 80.4;
-        const double hw = 5.0;  // half width of the eye opening
-        // The opening: an almond between the lids, the upper one heavy.
-        QPainterPath opening;
-        opening.moveTo(ex - hw, ey + 0.4);
-        opening.cubicTo(ex - 2.6, ey - 2.5, ex + 2.4, ey - 2.6, ex + hw, ey - 0.1);
-        opening.cubicTo(ex + 2.5, ey + 2.0, ex - 2.5, ey + 2.1, ex - hw, ey + 0.4);
-        p.setPen(Qt::NoPen);
-        p.setBrush(grey(side == 0 ? 0.66 : 0.54));
-        p.drawPath(opening);
-        p.save();
-        p.setClipPath(opening);
-        // Iris, pupil, and the glint of the light.
-        const QPointF iris(ex - 0.7, ey - 0.1);
-        QRadialGradient ig(iris, 2.7);
-        ig.setColorAt(0.0, grey(0.08));
-        ig.setColorAt(0.5, grey(0.24));
-        ig.setColorAt(0.85, grey(0.32));
-        ig.setColorAt(1.0, grey(0.16));
-        p.setBrush(ig);
-        p.drawEllipse(iris, 2.7, 2.7);
-        p.setBrush(grey(0.04));
-        p.drawEllipse(iris, 1.1, 1.1);
-        // The upper lid throws a shadow on the eyeball.
-        QLinearGradient lid(QPointF(ex, ey - 2.8), QPointF(ex, ey + 0.6));
-        lid.setColorAt(0.0, grey(0.0, 0.6));
-        lid.setColorAt(1.0, grey(0.0, 0.0));
-        p.setBrush(lid);
-        p.drawRect(QRectF(ex - hw, ey - 3, 2 * hw, 4));
-        p.restore();
-        p.setBrush(grey(0.97, 0.9));
-        p.drawEllipse(QPointF(iris.x() - 0.9, iris.y() - 0.9), 0.5, 0.5);
-        // Upper lid line, the fold of the lid above it, the lower lid.
-        QPainterPath upper;
-        upper.moveTo(ex - hw - 0.3, ey + 0.5);
-        upper.cubicTo(ex - 2.6, ey - 2.7, ex + 2.4, ey - 2.8, ex + hw + 0.5, ey + 0.1);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(grey(0.08, 0.9), 0.85, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(upper);
-        QPainterPath fold;
-        fold.moveTo(ex - hw + 0.2, ey - 1.4);
-        fold.cubicTo(ex - 2.2, ey - 4.4, ex + 2.6, ey - 4.6, ex + hw + 0.8, ey - 1.2);
-        p.setPen(QPen(grey(0.12, 0.45), 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(fold);
-        QPainterPath lower;
-        lower.moveTo(ex - hw + 0.8, ey + 1.0);
-        lower.cubicTo(ex - 2.0, ey + 2.6, ex + 2.6, ey + 2.5, ex + hw - 0.2, ey + 0.5);
-        p.setPen(QPen(grey(0.22, 0.35), 0.55, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(lower);
-        // Eyebrow: short grey hairs along an arch, thicker toward the nose.
-        const double dir = side == 0 ? -1.0 : 1.0;
-        for (int i = 0; i < 90; ++i) {
-            const double t = rng.next();
-            const double bx = ex - dir * 5.5 + dir * 12.5 * t;
-            const double by = ey - 6.0 - 1.8 * std::sin(t * kPi * 0.9) + 0.8 * t +
-                              rng.range(-0.7, 0.7) * (1.2 - t);
-            const double len = rng.range(1.3, 2.6);
-            const double ang = 0.25 + 0.35 * t + rng.range(-0.2, 0.2);
-            p.setPen(QPen(grey(rng.range(0.10, 0.32), (1.0 - 0.55 * t) * 0.65), rng.range(0.3, 0.6),
-                          Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(bx, by), QPointF(bx + dir * len * std::cos(ang), by - len * std::sin(ang) * 0.45));
-        }
-    }
-    // Nostrils.
-    p.setPen(Qt::NoPen);
-    p.setBrush(grey(0.10, 0.35));
-    p.drawEllipse(QPointF(fx - 2.5, 99.4), 1.2, 0.6);
-    p.drawEllipse(QPointF(fx + 3.2, 99.4), 1.2, 0.6);
-    // Lips: a little darker than the skin, and the line between them.
-    QPainterPath lips;
-    lips.moveTo(fx - 6.0, 107.4);
-    lips.cubicTo(fx - 3, 105.0, fx - 1, 104.6, fx, 105.2);
-    lips.cubicTo(fx + 1, 104.6, fx + 3, 105.0, fx + 6.0, 107.4);
-    lips.cubicTo(fx + 3, 111.0, fx - 3, 111.0, fx - 6.0, 107.4);
-    p.setBrush(grey(0.22, 0.22));
-    p.drawPath(lips);
-    QPainterPath line;
-    line.moveTo(fx - 6.5, 107.2);
-    line.cubicTo(fx - 3, 108.1, fx + 3, 108.1, fx + 6.5, 107.1);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(grey(0.08, 0.85), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(line);
-}
+// ---------------------------------------------------------------- locks
 
-// ---------------------------------------------------------------- neck and neckcloth
-
-void drawNeck(QImage& img)
-{
-    QPainterPath neck = curveThrough({{80, 100}, {118, 100}, {117, 125}, {119, 160}, {79, 160}, {81, 125}}, true);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    QLinearGradient g(QPointF(82, 0), QPointF(116, 0));
-    g.setColorAt(0.0, grey(0.50));
-    g.setColorAt(1.0, grey(0.26));
-    p.fillPath(neck, g);
-    // The jaw's shadow on the neck.
-    QLinearGradient s(QPointF(0, 118), QPointF(0, 132));
-    s.setColorAt(0.0, grey(0.0, 0.45));
-    s.setColorAt(1.0, grey(0.0, 0.05));
-    p.fillPath(neck, s);
-}
-
-void drawNeckcloth(QImage& img)
-{
-    // A plain white neckcloth wound round the throat, its ends hanging down.
-    QPainterPath cloth;
-    cloth.moveTo(81, 137);
-    cloth.cubicTo(90, 142, 108, 142, 117, 136);
-    cloth.cubicTo(119, 145, 116, 151, 111, 155);
-    cloth.cubicTo(114, 166, 114, 178, 110, 190);
-    cloth.cubicTo(104, 193, 95, 193, 89, 190);
-    cloth.cubicTo(85, 178, 85, 166, 88, 155);
-    cloth.cubicTo(83, 151, 79, 145, 81, 137);
-    cloth.closeSubpath();
-    const Field mask = maskOf(cloth);
-    Field h = domeOf(mask, 3.0, 6.0);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-            // The band round the throat, the knot, and loose folds below it.
-            double fold = 1.6 * gauss(px, py, 99.5, 149.5, 5.5, 3.6);
-            fold += 1.0 * gauss(px, py, 90, 141, 5, 2) + 1.0 * gauss(px, py, 109, 141, 5, 2);
-            fold += 0.5 * std::sin((px - 88 - 0.08 * (py - 150)) * 0.55 + 0.8 * noise1(py * 0.08)) * smoothstep(155, 168, py);
-            h.at(x, y) += float(fold);
-        }
-    shadeRelief(img, mask, h, 0.28, 0.84, 0.06);
-    // The two hanging ends part a little below the knot.
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
-    p.setPen(QPen(grey(0.30, 0.7), 0.6));
-    p.drawLine(QPointF(99.6, 156), QPointF(99.3, 191));
-}
-
-// ---------------------------------------------------------------- hair
-
-// What the hair leaves open: the face, the neck and the front of the coat.
-QPainterPath faceOpening()
-{
-    return curveThrough({{99, 46},   {110, 48},  {118, 54},  {123, 62},  {125, 76},  {125, 92},  {122, 106},
-                         {118, 116}, {115, 126}, {115, 142}, {117, 170}, {120, 230}, {78, 230},  {81, 170},
-                         {83, 142},  {83, 126},  {80, 116},  {76, 106},  {73, 92},   {73.5, 76}, {75, 62},
-                         {80, 54},   {88, 48}},
-                        true);
-}
-
-// The hair on the back of the head, in shadow behind the locks.
-void drawBackHair(QImage& img)
-{
-    QPainterPath back = curveThrough({{99, 22},  {124, 25},  {144, 40},  {154, 70},  {158, 110}, {160, 150},
-                                      {150, 170}, {120, 160}, {99, 150},  {78, 160},  {48, 170},  {38, 150},
-                                      {40, 110},  {44, 70},   {54, 40},   {74, 25}},
-                                     true);
-    const Field mask = maskOf(back);
-    Field h = domeOf(mask, 12.0, 18.0);
-    Field albedo;
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x)
-            albedo.at(x, y) = float(0.8 + 0.4 * noise2(x / (kSuper * 1.5), y / (kSuper * 8.0)));
-    shadeRelief(img, mask, h, 0.06, 0.40, 0.0, &albedo);
-}
-
-// One lock of hair: a band that waves along a centre line and tapers to a
-// rounded tip, shaded as a bundle of strands, casting a soft shadow on what
-// lies beneath it.
+// One lock of the wig: a band of hair wound round a centre line that starts
+// at the parting, runs over the cap and falls down beside the face. Near the
+// parting the band only waves; lower down it winds into a ringlet.
 struct Lock {
-    std::vector<QPointF> centre;
-    double width0, width1;  // at the root and toward the tip
-    double waveAmp, waveLen, phase;
-    double tone;
-    double seed;
+  std::vector<Vec3> axis;  // camera space, kAxisStep apart
+  double capLength = 0.0;  // length of the part over the cap
+  double coil = 0.0;       // radius of the winding round the axis
+  double tube = 0.0;       // radius of the band of hair
+  double pitch = 0.0;      // drop of one turn
+  double phase = 0.0;
+  double hand = 1.0;         // direction of the winding
+  double tone = 0.0;         // lightness of the hair
+  bool fromParting = false;  // starts at the parting, full width
+  int id = 0;
 };
 
-void drawLock(QImage& img, const Lock& lock)
-{
-    const int m = 240;
-    std::vector<QPointF> base(m + 1), pts(m + 1), tan(m + 1), nor(m + 1);
-    std::vector<double> arc(m + 1, 0.0), half(m + 1);
-    for (int i = 0; i <= m; ++i)
-        base[size_t(i)] = pointOn(lock.centre, double(i) / m);
-    for (int i = 1; i <= m; ++i)
-        arc[size_t(i)] = arc[size_t(i - 1)] + std::hypot(base[size_t(i)].x() - base[size_t(i - 1)].x(),
-                                                         base[size_t(i)].y() - base[size_t(i - 1)].y());
-    auto normalsOf = [&](const std::vector<QPointF>& c) {
-        for (int i = 0; i <= m; ++i) {
-            const QPointF d = c[size_t(std::min(i + 1, m))] - c[size_t(std::max(i - 1, 0))];
-            const double l = std::max(1e-9, std::hypot(d.x(), d.y()));
-            tan[size_t(i)] = d / l;
-            nor[size_t(i)] = QPointF(-d.y() / l, d.x() / l);
-        }
-    };
-    normalsOf(base);
-    for (int i = 0; i <= m; ++i) {
-        const double t = double(i) / m;
-        const double env = smoothstep(0.05, 0.35, t);
-        pts[size_t(i)] = base[size_t(i)] + nor[size_t(i)] * (lock.waveAmp * env *
-                                                           std::sin(2 * kPi * arc[size_t(i)] / lock.waveLen + lock.phase));
-        double w = lerp(lock.width0, lock.width1, smoothstep(0.0, 0.4, t)) * 0.5;
-        if (t > 0.8)
-            w *= std::sqrt(std::max(0.0, 1.0 - std::pow((t - 0.8) / 0.2, 2.0)));
-        half[size_t(i)] = w;
-    }
-    normalsOf(pts);
+constexpr double kAxisStep = 0.01;
+constexpr double kCapEndAngle = 1.72;  // where the cap part ends, from the top
 
-    QRectF box;
-    for (const QPointF& q : pts)
-        box |= QRectF(q - QPointF(12, 12), q + QPointF(12, 12));
-    const int x0 = std::max(0, int(box.left() * kSuper)), x1 = std::min(kW - 1, int(box.right() * kSuper));
-    const int y0 = std::max(0, int(box.top() * kSuper)), y1 = std::min(kH - 1, int(box.bottom() * kSuper));
-    for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = x0; x <= x1; ++x) {
-            const QPointF X((x + 0.5) / kSuper, (y + 0.5) / kSuper);
-            int best = 0;
-            double bestD = 1e18;
-            for (int i = 0; i <= m; i += 4) {
-                const double d = std::pow(X.x() - pts[size_t(i)].x(), 2) + std::pow(X.y() - pts[size_t(i)].y(), 2);
-                if (d < bestD) {
-                    bestD = d;
-                    best = i;
-                }
-            }
-            for (int i = std::max(0, best - 4); i <= std::min(m, best + 4); ++i) {
-                const double d = std::pow(X.x() - pts[size_t(i)].x(), 2) + std::pow(X.y() - pts[size_t(i)].y(), 2);
-                if (d < bestD) {
-                    bestD = d;
-                    best = i;
-                }
-            }
-            const size_t i = size_t(best);
-            const double dist = std::sqrt(bestD);
-            const double hw = half[i];
-            const double t = double(best) / m;
-            if (dist > hw + 3.0)
-                continue;
-            double under = qRed(row[x]) / 255.0;
-            // The lock's shadow on what lies beneath.
-            const double rootFade = smoothstep(0.0, 0.10, t);
-            under *= 1.0 - 0.45 * rootFade * (1.0 - smoothstep(hw - 1.0, hw + 3.0, dist));
-            double out = under;
-            const double cover = clamp01((hw - dist) * kSuper + 0.5) * rootFade;
-            if (cover > 0.0) {
-                const QPointF rel = X - pts[i];
-                const double across = std::clamp((rel.x() * nor[i].x() + rel.y() * nor[i].y()) / std::max(hw, 0.3),
-                                                 -1.0, 1.0);
-                const double nz = std::sqrt(std::max(0.0, 1.0 - across * across));
-                const double tilt = 0.55 * std::cos(2 * kPi * arc[i] / lock.waveLen + lock.phase) *
-                                    smoothstep(0.05, 0.35, t);
-                const Vec3 n = normalized({nor[i].x() * across * 0.85 + tan[i].x() * tilt,
-                                           nor[i].y() * across * 0.85 + tan[i].y() * tilt, nz + 0.15});
-                const double ndl = n.x * kLight.x + n.y * kLight.y + n.z * kLight.z;
-                const double hz = n.z * 2.0 * ndl - kLight.z;
-                const double shine = std::pow(std::max(0.0, hz), 10.0);
-                // Strands: fine light and dark lines that follow the lock.
-                const double coarse = noise2(across * 5.0 + lock.seed, arc[i] / 12.0);
-                const double fine = noise2(across * 13.0 + lock.seed * 3, arc[i] / 6.0);
-                const double finer = noise2(across * 27.0 + lock.seed * 7, arc[i] / 4.0);
-                const double albedo = 0.60 + 0.30 * coarse + 0.25 * fine + 0.18 * finer;
-                double v = lock.tone * albedo * (0.10 + 0.86 * smoothstep(-0.35, 1.0, ndl)) + 0.07 * shine * albedo;
-                v *= 0.72 + 0.28 * nz;
-                out = lerp(under, clamp01(v), cover);
-            }
-            const int g = int(std::lround(clamp01(out) * 255));
-            row[x] = qRgb(g, g, g);
-        }
-    }
+// Points on the cap: the slice of the shell at head depth z, at the angle a
+// from the top toward the side.
+Vec3 CapPoint(double side, double a, double z, double lift) {
+  const Vec3 r{kCapRadii.x + lift, kCapRadii.y + lift, kCapRadii.z + lift};
+  const double slice = std::sqrt(std::max(0.0, 1.0 - std::pow((z - kCapCentre.z) / r.z, 2)));
+  return kCapCentre + Vec3{side * r.x * slice * std::sin(a), r.y * slice * std::cos(a), 0.0} +
+         Vec3{0, 0, z - kCapCentre.z};
 }
 
-// Long locks from the parting over the head and down to the chest, on both
-// sides; the outer ones first, so that those nearest the face lie on top.
-std::vector<Lock> hairLocks(Rng& rng)
-{
-    std::vector<Lock> locks;
-    const int perSide = 7;
-    for (int k = perSide - 1; k >= 0; --k) {
-        for (int side = 0; side < 2; ++side) {
-            const double s = side == 0 ? -1.0 : 1.0;
-            const double q = double(k) / (perSide - 1);
-            Lock l;
-            const double len = rng.range(-8, 10);
-            l.centre = {{99 + s * (1.5 + 4 * q), 36 - 9 * q},
-                        {99 + s * (10 + 14 * q), 42 - 13 * q},
-                        {99 + s * (20 + 20 * q), 53 - 10 * q},
-                        {99 + s * (28 + 22 * q), 68 - 4 * q},
-                        {99 + s * (31 + 24 * q), 92 + 4 * q},
-                        {99 + s * (32 + 27 * q), 122 + 4 * q},
-                        {99 + s * (34 + 28 * q), 150 + 6 * q + len * 0.5},
-                        {99 + s * (37 + 27 * q), 176 + len}};
-            l.width0 = 8.0 + 3 * q + rng.range(-0.8, 0.8);
-            l.width1 = 13.0 + 3 * q + rng.range(-1.5, 1.5);
-            l.waveAmp = rng.range(2.0, 3.2);
-            l.waveLen = rng.range(19.0, 24.0);
-            l.phase = rng.range(0, 2 * kPi);
-            // The light comes from the left: the right side of the head is darker.
-            l.tone = (side == 0 ? 0.95 : 0.80) * (0.88 + 0.12 * rng.next()) * (1.0 - 0.12 * q);
-            l.seed = rng.range(0, 100);
-            locks.push_back(l);
-        }
-    }
-    return locks;
+// No lock comes in front of the hairline: the front ones follow it. The
+// deepest slice not beyond `z` whose cap point lies behind the hairline (the
+// further forward the slice, the lower its point and the further back the
+// hairline there), found by halving.
+double BehindHairline(double side, double a, double z, double lift) {
+  auto behind = [&](double depth) {
+    return depth <= HairlineZ(CapPoint(side, a, depth, lift).y) - 0.03;
+  };
+  if (behind(z)) return z;
+  double lo = kCapCentre.z, hi = z;
+  for (int k = 0; k < 30; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (behind(mid) ? lo : hi) = mid;
+  }
+  return lo;
 }
 
-} // namespace
+// The centre line of a lock in head coordinates, and the length of its part
+// over the cap.
+struct LockLine {
+  std::vector<Vec3> points;
+  double capLength = 0.0;
+};
 
-QImage drawPortrait()
-{
-    Rng rng(1687);
-    QImage img(kW, kH, QImage::Format_RGB32);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSuper, kSuper);
-        drawBackground(p);
-    }
-    drawCoat(img);
-    drawBackHair(img);
-    drawNeck(img);
-    drawNeckcloth(img);
-    const Face face;
-    {
-        QImage faceLayer = img.copy();
-        drawFace(faceLayer, face);
-        {
-            QPainter p(&faceLayer);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(kSuper, kSuper);
-            p.setClipPath(faceOutline(face));
-            drawFeatures(p, face, rng);
-        }
-        // The face is seen only through the opening in the hair.
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kSuper, kSuper);
-        p.setClipPath(faceOpening());
-        p.scale(1.0 / kSuper, 1.0 / kSuper);
-        p.drawImage(0, 0, faceLayer);
-    }
-    for (const Lock& lock : hairLocks(rng))
-        drawLock(img, lock);
-    // Reduce to the picture's size; the result is grey in all three components.
-    const QImage small = img.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage out(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const int g = qGray(small.pixel(x, y));
-            out.setPixel(x, y, qRgb(g, g, g));
-        }
-    return out;
+// A lock's centre line: over the cap from `start` (an angle from the top) at
+// head depth `z`, then falling `fall` units, swelling outward like the wig's
+// full sides and swaying by up to `wander`.
+LockLine LockPath(double side, double start, double z, double lift, double fall, double wander) {
+  LockLine line;
+  std::vector<Vec3>& path = line.points;
+  const double back = 0.45 * std::max(0.0, z + 0.15);  // front locks sweep back
+  for (double a = start; a <= kCapEndAngle; a += 0.01) {
+    const double t = (a - start) / (kCapEndAngle - start + 1e-9);
+    path.push_back(CapPoint(side, a, BehindHairline(side, a, z - back * t, lift), lift));
+  }
+  for (size_t i = 1; i < path.size(); ++i) line.capLength += Length(path[i] - path[i - 1]);
+  const Vec3 end = path.back();
+  for (double d = 0.01; d <= fall; d += 0.01) {
+    const double swell = 0.3 * (1.0 - std::exp(-d / 0.6)) + 0.15 * lift * d;
+    const double sway = wander * (Noise2(d * 1.3, side * 7.0 + z * 11.0 + lift * 5.0) - 0.5);
+    const double drift = wander * (Noise2(d * 1.1 + 40.0, z * 13.0 + lift * 3.0) - 0.5);
+    // At the shoulders the front locks fall forward over them onto the
+    // chest, the back ones behind them.
+    const double overShoulder = SmoothStep(1.0, 2.0, d) * (z > -0.35 ? 0.5 : -0.4);
+    path.push_back(end + Vec3{side * (swell + sway), -d, 0.8 * drift + overShoulder});
+  }
+  return line;
 }
 
-} // namespace pictures
+// Moves the centre line of a lock out of the face, the neck and the clothes
+// so the hair rests on them, and resamples it evenly in camera space.
+std::vector<Vec3> Settled(const std::vector<Vec3>& headPath, double clearance) {
+  std::vector<Vec3> raw;
+  raw.reserve(headPath.size());
+  for (const Vec3& h : headPath) {
+    Vec3 c = kHead.ToCamera(h);
+    for (int k = 0; k < 4; ++k) {
+      const double d = BodyDistance(c);
+      if (d >= clearance) break;
+      c = c + Gradient(BodyDistance, c) * (clearance - d + 0.002);
+    }
+    raw.push_back(c);
+  }
+  // Even spacing along the settled line.
+  std::vector<Vec3> even{raw.front()};
+  double carried = 0.0;
+  for (size_t i = 1; i < raw.size(); ++i) {
+    const Vec3 step = raw[i] - raw[i - 1];
+    const double len = Length(step);
+    double at = kAxisStep - carried;
+    while (at <= len) {
+      even.push_back(raw[i - 1] + step * (at / len));
+      at += kAxisStep;
+    }
+    carried = len - (at - kAxisStep);
+  }
+  return even;
+}
+
+// The wig's locks: several tiers on each side, from the parting down to the
+// shoulders, every lock with its own size of curl, tightness and length.
+std::vector<Lock> WigLocks() {
+  std::vector<Lock> locks;
+  Rng rng(1689);
+  int id = 0;
+  for (double side : {-1.0, 1.0}) {
+    // Tier 0 starts at the parting, the outer tiers lower down the cap.
+    for (int tier = 0; tier < 3; ++tier) {
+      const double lift = 0.04 + 0.11 * tier;
+      const double start = tier == 0 ? 0.06 : 0.55 + 0.35 * tier;
+      const int count = tier == 0 ? 22 : 16 - 4 * tier;
+      for (int k = 0; k < count; ++k) {
+        const double z = Lerp(1.0 - 0.35 * tier, -0.95, (k + rng.Range(0.2, 0.8)) / count);
+        Lock lock;
+        lock.coil = rng.Range(0.04, 0.09);
+        lock.tube = rng.Range(0.06, 0.095);
+        lock.pitch = lock.tube * rng.Range(1.8, 2.4);
+        lock.phase = rng.Range(0.0, 2.0 * kPi);
+        lock.hand = rng.Next() < 0.5 ? -1.0 : 1.0;
+        lock.tone = rng.Range(0.36, 0.52);
+        lock.id = id++;
+        lock.fromParting = tier == 0;
+        // Every other lock of the first tier covers the cap and ends soon
+        // below it, so the falls keep gaps between their curls.
+        const bool shortLock = tier == 0 && k % 2 == 1;
+        const double fall = shortLock ? rng.Range(0.2, 0.7) : rng.Range(2.0, 2.9) - 0.25 * tier;
+        // One draw at a time: the order of a call's arguments is the
+        // compiler's choice.
+        const double root = start + rng.Range(-0.04, 0.08);
+        const double wander = rng.Range(0.1, 0.25);
+        const LockLine line = LockPath(side, root, z, lift, fall, wander);
+        lock.capLength = line.capLength;
+        lock.axis = Settled(line.points, lock.coil + lock.tube * 0.8);
+        locks.push_back(std::move(lock));
+      }
+    }
+  }
+  return locks;
+}
+
+// Draws every lock into the large picture as a chain of small balls along
+// the wound band, keeping the nearest surface in each pixel.
+std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
+  std::vector<Sample> hair(static_cast<size_t>(kW) * kH);
+  for (const Lock& lock : locks) {
+    const size_t n = lock.axis.size();
+    double phi = lock.phase, along = 0.0;
+    Vec3 previous = lock.axis.front();
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const double u = kAxisStep * static_cast<double>(i);
+      const double length = kAxisStep * static_cast<double>(n);
+      const Vec3 a = lock.axis[i];
+      const Vec3 t = Normalized(lock.axis[i + 1] - a);
+      const Vec3 e1 = Normalized(Cross(t, {0, 0, 1}));
+      const Vec3 e2 = Cross(e1, t);
+      // Curls swell and shrink along a lock, no two alike.
+      const double swell = 0.75 + 0.5 * Noise2(u * 1.7, lock.id * 3.3);
+      // Waves over the cap, a ringlet below; thinner toward the end.
+      const double wound = SmoothStep(lock.capLength - 0.1, lock.capLength + 0.4, u);
+      const double coil =
+          Lerp(0.022, lock.coil * swell, wound) * (1.0 - 0.4 * SmoothStep(length - 0.5, length, u));
+      const double pitch = Lerp(0.45, lock.pitch, wound) * (1.0 + 0.3 * SmoothStep(0.0, length, u));
+      const double tube = lock.tube * swell * (1.0 - 0.55 * SmoothStep(length - 0.4, length, u)) *
+                          (lock.fromParting ? 1.0 : Lerp(0.4, 1.0, SmoothStep(0.0, 0.3, u)));
+      // Sub-steps so the balls overlap well along the winding.
+      // The winding tightens and loosens unevenly, as hair does.
+      const double turnSpeed =
+          2.0 * kPi / pitch * (0.7 + 0.6 * Noise2(u * 2.3 + 11.0, lock.id * 1.7));
+      const double pathPerAxis = std::sqrt(1.0 + std::pow(coil * turnSpeed, 2));
+      const int subSteps =
+          std::max(1, static_cast<int>(std::ceil(kAxisStep * pathPerAxis / (0.3 * tube))));
+      for (int s = 0; s < subSteps; ++s) {
+        const double f = (s + 0.5) / subSteps;
+        const Vec3 axisPoint = a + (lock.axis[i + 1] - a) * f;
+        const double angle = phi + lock.hand * turnSpeed * kAxisStep * f;
+        const Vec3 centre = axisPoint + (e1 * std::cos(angle) + e2 * std::sin(angle)) * coil;
+        const Vec3 direction = Normalized(centre - previous);
+        along += Length(centre - previous);
+        previous = centre;
+        const Vec3 form = Normalized(kHead.ToCamera(
+            Vec3{kHead.ToLocal(axisPoint).x, 0.3, kHead.ToLocal(axisPoint).z + 0.1}));
+        const double cx = (kOriginX + centre.x * kScale) * kSuper;
+        const double cy = (kOriginY - centre.y * kScale) * kSuper;
+        const double rp = tube * kPixelsPerUnit;
+        const Vec3 across = Normalized(Cross(direction, {0, 0, 1}));
+        for (int y = std::max(0, static_cast<int>(cy - rp));
+             y <= std::min(kH - 1, static_cast<int>(cy + rp)); ++y)
+          for (int x = std::max(0, static_cast<int>(cx - rp));
+               x <= std::min(kW - 1, static_cast<int>(cx + rp)); ++x) {
+            const double dx = (x + 0.5 - cx) / kPixelsPerUnit;
+            const double dy = -(y + 0.5 - cy) / kPixelsPerUnit;
+            const double dd = tube * tube - dx * dx - dy * dy;
+            if (dd <= 0.0) continue;
+            const double dz = std::sqrt(dd);
+            Sample& h = hair[static_cast<size_t>(y) * kW + x];
+            if (centre.z + dz <= h.depth) continue;
+            h.material = Material::kLock;
+            h.depth = centre.z + dz;
+            h.normal = Vec3{dx, dy, dz} * (1.0 / tube);
+            h.point = centre + h.normal * tube;
+            h.tangent = direction;
+            h.form = form;
+            // Strands along the band: fine stripes across it.
+            const double stripe = Noise2(Dot(h.normal, across) * 6.0 + lock.id * 31.7, along * 1.5);
+            h.albedo = lock.tone * (0.65 + 0.6 * stripe);
+          }
+      }
+      phi += lock.hand * turnSpeed * kAxisStep;
+    }
+  }
+  return hair;
+}
+
+double SkinAlbedo(Vec3 h) {
+  const Vec3 q = Mirrored(h);
+  double a = kSkinAlbedo;
+  // Lips a little darker.
+  const double lips = std::exp(-std::pow((h.y + 0.745) / 0.07, 2) - std::pow(h.x / 0.21, 4));
+  a *= 1.0 - 0.18 * lips * SmoothStep(0.85, 0.95, h.z);
+  // Eyebrows: short hairs along the brow ridge, thicker toward the nose.
+  const double t = (q.x - 0.1) / 0.42;
+  if (t > -0.1 && t < 1.1 && h.z > 0.5) {
+    const double centre = 0.175 + 0.05 * std::sin(kPi * Clamp01(t) * 0.9) - 0.02 * t;
+    const double half = 0.045 * (1.0 - 0.55 * Clamp01(t));
+    const double across = std::abs(h.y - centre) / half;
+    const double hairs = 0.6 + 0.4 * Noise2(q.x * 160.0 + h.y * 60.0, h.y * 30.0);
+    const double brow = (1.0 - SmoothStep(0.6, 1.2, across)) * SmoothStep(-0.1, 0.08, t) *
+                        (1.0 - SmoothStep(0.95, 1.1, t));
+    a *= 1.0 - 0.62 * brow * hairs;
+  }
+  // A shaved beard shows as a faint shade on the jaw, the chin and above the
+  // lip.
+  const double beard = SmoothStep(-0.5, -0.75, h.y) * SmoothStep(0.15, 0.45, h.z) * (1.0 - lips) *
+                       (0.75 + 0.25 * Noise2(h.x * 90.0, h.y * 90.0 + h.z * 40.0));
+  a *= 1.0 - 0.16 * beard;
+  // The folds from the wings of the nose past the corners of the mouth.
+  {
+    const double ax = 0.15, ay = -0.46, bx = 0.28, by = -0.82;
+    const double along = Clamp01(((q.x - ax) * (bx - ax) + (h.y - ay) * (by - ay)) /
+                                 ((bx - ax) * (bx - ax) + (by - ay) * (by - ay)));
+    const double off = std::hypot(q.x - Lerp(ax, bx, along), h.y - Lerp(ay, by, along));
+    a *= 1.0 - 0.22 * std::exp(-std::pow(off / 0.025, 2)) * (1.0 - along * 0.6) *
+                   SmoothStep(0.55, 0.7, h.z);
+  }
+  // The line between the lips, turning down a little at the firm corners.
+  const double corner = q.x / 0.2;
+  const double parting = std::exp(-std::pow((h.y + 0.735 + 0.025 * corner * corner) / 0.012, 2));
+  a *= 1.0 - 0.55 * parting * (1.0 - SmoothStep(0.9, 1.15, corner)) * SmoothStep(0.8, 0.9, h.z);
+  // The lashes darken the edge of the upper lid.
+  const Vec3 e = q - kEyeCentre;
+  if (e.z > 0.0 && std::abs(e.x) < 0.18 && e.y > -0.02) {
+    const double edge = EyeOpening(e.x, e.y);
+    a *= 1.0 - 0.6 * std::exp(-std::pow(edge / 0.012, 2));
+  }
+  return a;
+}
+
+double EyeAlbedo(Vec3 h, Vec3 gaze) {
+  const Vec3 q = Mirrored(h);
+  const Vec3 g = h.x < 0 ? Vec3{-gaze.x, gaze.y, gaze.z} : gaze;
+  const double c = Dot(Normalized(q - kEyeCentre), g);
+  if (c > 0.992) return 0.04;                                   // pupil
+  if (c > 0.89) return 0.14 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
+  if (c > 0.87) return 0.12;                                    // its dark rim
+  return 0.5;                                                   // the white, in the lids' shade
+}
+
+// The coat's cloth: dark, with the soft light and dark of its folds.
+double CoatAlbedo(Vec3 b) {
+  const double folds = Noise2(b.x * 2.2 + 3.0, b.y * 0.9 + b.z * 1.5);
+  // The coat's two fronts meet down the middle below the neckcloth: a shade
+  // where one laps over the other, and a light along its edge.
+  double front = 1.0;
+  if (b.z > 0.0 && b.y < -2.3) {
+    const double x = b.x + 0.03 * (b.y + 2.3);
+    front += 0.6 * std::exp(-std::pow((x + 0.05) / 0.025, 2)) -
+             0.6 * std::exp(-std::pow((x - 0.01) / 0.03, 2));
+  }
+  return kCoatAlbedo * (0.7 + 0.6 * folds) * front;
+}
+
+// Ray-marches the head, the wig's mass and the clothes through every pixel
+// of the large picture.
+std::vector<Sample> RenderFigure() {
+  std::vector<Sample> samples(static_cast<size_t>(kW) * kH);
+  // The eyes look at the viewer.
+  const Vec3 gazeLocal = Normalized(kHead.ToLocal(Normalized({0.05, -0.02, 1.0})));
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      Sample& s = samples[static_cast<size_t>(y) * kW + x];
+      const Vec3 start = PixelPoint(x, y, 3.0);
+      if (start.y > 1.8 || std::abs(start.x) > 2.7) continue;
+      double t = 0.0;
+      SceneHit hit{1.0, Material::kNone};
+      for (int i = 0; i < 160 && t < 6.0; ++i) {
+        hit = Scene(start - Vec3{0, 0, t});
+        if (hit.d < 0.0007) break;
+        t += hit.d * 0.8;
+      }
+      if (hit.d >= 0.0007) continue;
+      const Vec3 c = start - Vec3{0, 0, t};
+      s.material = hit.material;
+      s.depth = c.z;
+      s.point = c;
+      s.normal = SceneNormal(c);
+      const Vec3 h = kHead.ToLocal(c);
+      switch (hit.material) {
+        case Material::kSkin: s.albedo = SkinAlbedo(h); break;
+        case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
+        case Material::kWig: s.albedo = kWigMassAlbedo; break;
+        case Material::kCoat: s.albedo = CoatAlbedo(kBody.ToLocal(c)); break;
+        case Material::kLinen: s.albedo = kLinenAlbedo; break;
+        default: break;
+      }
+      s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 7.0);
+      s.open = Occlusion(c, s.normal);
+    }
+  });
+  return samples;
+}
+
+// Puts the locks in front of what they hide and finds their shadows.
+void AddLocks(std::vector<Sample>& samples, const std::vector<Sample>& hair) {
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      if (hair[i].material != Material::kLock || hair[i].depth <= samples[i].depth) continue;
+      samples[i] = hair[i];
+      samples[i].shadow = SoftShadow(hair[i].point + hair[i].normal * 0.01, kKey, 6.0);
+    }
+  });
+}
+
+// Shade of hollows seen in the depth of the picture: a pixel much deeper
+// than its neighbourhood lies in a gap (between curls, beside the cheek).
+std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
+  constexpr int kRadius = 3 * kSuper;
+  constexpr double kFloor = -1.5;  // depth given to the background
+  // Gaps deeper than this are no darker: hair far behind the cheek is shaded,
+  // not outlined in black.
+  constexpr double kDeepest = 0.13;
+  std::vector<double> depth(samples.size()), across(samples.size()), out(samples.size());
+  for (size_t i = 0; i < samples.size(); ++i)
+    depth[i] = samples[i].material == Material::kNone ? kFloor : std::max(samples[i].depth, kFloor);
+  auto at = [](const std::vector<double>& v, int x, int y) {
+    return v[static_cast<size_t>(std::clamp(y, 0, kH - 1)) * kW + std::clamp(x, 0, kW - 1)];
+  };
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      double sum = 0.0;
+      for (int k = -kRadius; k <= kRadius; ++k) sum += at(depth, x + k, y);
+      across[static_cast<size_t>(y) * kW + x] = sum / (2 * kRadius + 1);
+    }
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      double sum = 0.0;
+      for (int k = -kRadius; k <= kRadius; ++k) sum += at(across, x, y + k);
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      const double deeper = sum / (2 * kRadius + 1) - depth[i];
+      out[i] = Clamp01(1.0 - 4.5 * std::clamp(deeper, 0.0, kDeepest));
+    }
+  return out;
+}
+
+// Light reflected toward the viewer by a sample, in linear units.
+double Shade(const Sample& s, double hollow) {
+  const Vec3 n = s.normal;
+  const Vec3 view{0, 0, 1};
+  const double ndl = Dot(n, kKey);
+  switch (s.material) {
+    case Material::kSkin:
+    case Material::kEye: {
+      // Light scattered in the skin wraps a little round into the shadow.
+      const double wrap = Clamp01((ndl + 0.25) / 1.25);
+      const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.25;
+      const double fill = std::max(0.0, Dot(n, kFill)) * 0.1;
+      const double sky = (0.5 + 0.5 * n.y) * 0.11 * s.open;
+      const Vec3 half = Normalized(kKey + view);
+      const double gloss = s.material == Material::kEye
+                               ? std::pow(std::max(0.0, Dot(n, half)), 120.0) * 3.0
+                               : std::pow(std::max(0.0, Dot(n, half)), 18.0) * 0.1;
+      return (s.albedo * (key + fill + sky) * Lerp(0.55, 1.0, s.open) + gloss * s.shadow) *
+             Lerp(0.6, 1.0, hollow);
+    }
+    case Material::kLock: {
+      // The ball's own roundness, softened by the round of the whole wig.
+      const Vec3 m = Normalized(n * 0.45 + s.form * 0.55);
+      const double wrap = Clamp01((Dot(m, kKey) + 0.15) / 1.15);
+      const double key = wrap * Lerp(0.1, 1.0, s.shadow) * 1.1;
+      const double sky = (0.5 + 0.5 * m.y) * 0.12;
+      // The sheen of hair runs across the strands (Kajiya and Kay).
+      const Vec3 half = Normalized(kKey + view);
+      const double th = Dot(s.tangent, half);
+      const double sheen = std::pow(std::sqrt(std::max(0.0, 1.0 - th * th)), 50.0) * 0.25 *
+                           s.shadow * Clamp01(ndl * 3.0);
+      return (s.albedo * (key + sky) + sheen) * hollow;
+    }
+    case Material::kWig: return s.albedo * (0.2 + 0.5 * std::max(0.0, ndl) * s.shadow) * hollow;
+    case Material::kCoat: {
+      const double key = std::max(0.0, ndl) * Lerp(0.1, 1.0, s.shadow);
+      const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
+      // A light from behind catches the shoulders' edge.
+      const double rim =
+          std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.4, 0.3, n.y) * 0.65 * s.open;
+      return (s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) + rim) * Lerp(0.5, 1.0, hollow);
+    }
+    case Material::kLinen: {
+      // White linen stays light even in the head's shadow: the room's light
+      // and the light it passes on inside its folds.
+      const double key = Clamp01((ndl + 0.2) / 1.2) * Lerp(0.35, 1.0, s.shadow);
+      const double sky = (0.6 + 0.4 * n.y) * 0.3 * s.open;
+      return s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) * Lerp(0.6, 1.0, hollow);
+    }
+    default: return 0.0;
+  }
+}
+
+// The ground behind the sitter: dark, a little lighter behind the shadowed
+// side of the head.
+double Background(double x, double y) {
+  const double glow = std::exp(-(std::pow((x - 140.0) / 70.0, 2) + std::pow((y - 70.0) / 80.0, 2)));
+  return 0.025 + 0.075 * glow;
+}
+
+// The painted oval: the picture inside, a dark spandrel outside.
+double Vignette(double x, double y) {
+  const double dx = (x - kWidth * 0.5) / (kWidth * 0.5 - 4.0);
+  const double dy = (y - kHeight * 0.5) / (kHeight * 0.5 - 3.0);
+  const double r = std::sqrt(dx * dx + dy * dy);
+  return 1.0 - 0.85 * SmoothStep(0.9, 1.0, r);
+}
+
+}  // namespace
+
+QImage DrawPortrait() {
+  std::vector<Sample> samples = RenderFigure();
+  AddLocks(samples, SplatLocks(WigLocks()));
+  const std::vector<double> hollow = DepthOcclusion(samples);
+  std::vector<double> light(samples.size());
+  ForEachRow([&](int y) {
+    for (int x = 0; x < kW; ++x) {
+      const size_t i = static_cast<size_t>(y) * kW + x;
+      const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
+      const double v = samples[i].material == Material::kNone ? Background(px, py)
+                                                              : Shade(samples[i], hollow[i]);
+      light[i] = v * Vignette(px, py);
+    }
+  });
+  // Reduce to the picture's size, averaging the light, then to grey levels.
+  QImage out(kWidth, kHeight, QImage::Format_RGB32);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      double sum = 0.0;
+      for (int j = 0; j < kSuper; ++j)
+        for (int i = 0; i < kSuper; ++i)
+          sum += light[static_cast<size_t>(y * kSuper + j) * kW + x * kSuper + i];
+      const double v = sum / (kSuper * kSuper);
+      // Linear light to display levels, with a soft shoulder for the highlights.
+      const double display = std::pow(Clamp01(v / (1.0 + 0.35 * v)), 1.0 / 2.2);
+      const int g = static_cast<int>(std::lround(Clamp01(display) * 255.0));
+      out.setPixel(x, y, qRgb(g, g, g));
+    }
+  return out;
+}
+
+}  // namespace lab::pictures
