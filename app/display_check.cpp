@@ -87,6 +87,17 @@ class StderrCapture {
   int saved_ = -1;
 };
 
+// The connection of a display found usable, kept open until Qt has its own:
+// an X server whose last client leaves resets itself (a bare Xvfb, a kiosk
+// session started with xinit), and Qt's connection, made a moment after the
+// check's, would then meet a server that is going away.
+xcb_connection_t* heldConnection = nullptr;
+
+void HoldConnection(xcb_connection_t* connection) {
+  if (heldConnection != nullptr) xcb_disconnect(heldConnection);
+  heldConnection = connection;
+}
+
 // What keeps the xcb plugin from opening the X display NAME (DISPLAY when
 // NAME is null or empty, as xcb_connect reads it).
 std::optional<std::string> XDisplayProblem(const char* name) {
@@ -110,10 +121,13 @@ std::optional<std::string> XDisplayProblem(const char* name) {
   int screen_used = 0;
   xcb_connection_t* connection = xcb_connect(name, &screen_used);
   const int error = xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
   const std::string reason = capture.FirstLine();
 
-  if (error == 0) return std::nullopt;
+  if (error == 0) {
+    HoldConnection(connection);
+    return std::nullopt;
+  }
+  xcb_disconnect(connection);
   if (error == XCB_CONN_CLOSED_PARSE_ERR) return head + "неверное имя дисплея";
   if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
     return head + "на X-сервере нет экрана " + std::to_string(screen);
@@ -213,5 +227,7 @@ std::optional<std::string> DisplayProblem(int argc, char** argv) {
   }
   return x_problem ? x_problem : wayland_problem;
 }
+
+void ReleaseCheckedDisplay() { HoldConnection(nullptr); }
 
 }  // namespace lab

@@ -22,10 +22,15 @@ std::vector<std::string> QtPlatformOrder(int argc, char** argv);
 // that cannot be checked here (offscreen, eglfs, ...) comes before any that
 // reaches it, which is left to Qt. The X display is the argument of -display
 // (the xcb plugin's option) or DISPLAY; it is tried with the same library and
-// call as Qt's xcb plugin, one connection opened and closed at once. For
+// call as Qt's xcb plugin; a connection that works is kept open until
+// ReleaseCheckedDisplay, so that the server does not reset between this
+// check and Qt's own connection. For
 // Wayland the compositor's socket is tried as libwayland finds it
 // (WAYLAND_DISPLAY, default "wayland-0", under XDG_RUNTIME_DIR unless it is
 // a path). When both fail the X display's message is the one given.
 std::optional<std::string> DisplayProblem(int argc, char** argv);
+
+// Closes the connection DisplayProblem kept open, once Qt has connected.
+void ReleaseCheckedDisplay();
 
 }  // namespace lab

@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
+  lab::ReleaseCheckedDisplay();  // Qt has its own connection now
   // The desktop matches the window with its menu entry (and so its name and
   // icon in the task bar) by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(LAB_APP_ID));

@@ -1,12 +1,15 @@
 #include "toolkit/form.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/palette.h"
+#include "toolkit/placement.h"
 #include "toolkit/shape.h"
 
 namespace lab {
@@ -17,6 +20,35 @@ TForm::TForm() {
 }
 
 TForm::~TForm() = default;
+
+void TForm::PlaceFrameAt(QPoint wanted) {
+  wantedFrameCorner_ = wanted;
+  placementWaitsForFrame_ = true;
+  PlaceFrame();
+}
+
+void TForm::PlaceFrame() {
+  // The screen the wanted corner lies on, else the one Qt gives the window.
+  QScreen* screen = QGuiApplication::screenAt(wantedFrameCorner_);
+  if (screen == nullptr) screen = this->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const QPoint corner = FramePosition(QRect(wantedFrameCorner_, frameGeometry().size()), available);
+  // A window's position is its frame's top-left corner.
+  if (corner != frameGeometry().topLeft()) move(corner);
+}
+
+void TForm::PlaceAgainOnceTheFrameIsKnown() {
+  // The window system tells the frame once the window is on the screen: at
+  // once on some platforms, after the window manager has framed it on X11.
+  if (!placementWaitsForFrame_ || frameGeometry().size() == size()) return;
+  placementWaitsForFrame_ = false;
+  PlaceFrame();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  PlaceAgainOnceTheFrameIsKnown();
+}
 
 void TForm::ShowCreatedControls() {
   for (QObject* child : children()) {
@@ -52,6 +84,7 @@ void TForm::mousePressEvent(QMouseEvent* event) {
 
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  PlaceAgainOnceTheFrameIsKnown();
   // Before Qt gives the focus to the first control of the window, which may
   // lie under the title screen.
   screens_.KeepFocusOnTopScreen();

@@ -36,6 +36,13 @@ class TForm : public QWidget {
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   void SetClientSize(int width, int height) { resize(width, height); }
 
+  // Puts the window's frame (title bar and border) with its top-left corner
+  // at `wanted` on the screen, or as near it as keeps the frame within the
+  // screen's available area (FramePosition). Until the window is shown the
+  // frame is only its client area; once the frame is first known, the window
+  // is placed again by its real size.
+  void PlaceFrameAt(QPoint wanted);
+
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
 
   // Paints on the window's surface before the figures, for the region being
@@ -58,9 +65,15 @@ class TForm : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
+  void PlaceFrame();
+  void PlaceAgainOnceTheFrameIsKnown();
+
+  QPoint wantedFrameCorner_;
+  bool placementWaitsForFrame_ = false;
   FigureLayer figures_{*this};
   ScreenFocus screens_{*this};
 };

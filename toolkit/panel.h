@@ -28,6 +28,15 @@ class TPanel : public TControl<QWidget> {
   // its edge, and Enter or Space runs OnClick.
   void SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus); }
 
+  // Runs first for each key pressed while the panel has the focus; returns
+  // true when it took the key, false to leave it to the panel.
+  std::function<bool(const QKeyEvent&)> OnKeyDown;
+
+  // For a panel that its children cover: the focus mark is drawn over them,
+  // two pixels inside the part of the panel in view in its window. Call it
+  // once the children are made; presses still go to whatever lies beneath.
+  void ShowFocusMarkOverChildren();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +44,7 @@ class TPanel : public TControl<QWidget> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QWidget* focusMarkLayer_ = nullptr;  // over the children, or none
   QString caption_;
   TColor color_ = clBtnFace;
   TColor fontColor_ = clWindowText;

@@ -10,7 +10,8 @@ namespace lab {
 enum class TShapeType { stRectangle, stCircle };
 
 // A figure drawn on the window's own surface, below every child control:
-// white fill, one-pixel black outline; a circle fills its square box.
+// white fill, one-pixel black outline; a circle fills its square box, round
+// and symmetric in it at every desktop scale.
 // A move repaints the box the figure left and the box it entered, nothing
 // else; MoveTo takes left and top at once, so a figure that changes both
 // repaints two boxes and not the one between.
@@ -34,11 +35,13 @@ class TShape {
   void Paint(QPainter& painter) const;
 
  private:
-  void Draw(QPainter& painter, const QRect& box) const;  // the figure in a given box
+  void PaintCircle(QPainter& painter) const;
+  void DrawRectangle(QPainter& painter, const QRect& box) const;  // in a given box
   TShapeType type_;
   QRect box_;
   QWidget* surface_ = nullptr;
-  mutable QImage sprite_;  // the figure drawn once, at the last device scale
+  mutable QImage sprite_;          // the figure drawn once, at the last device scale
+  mutable qreal spriteScale_ = 0;  // a circle's: the scale its sprite was made for
 };
 
 }  // namespace lab

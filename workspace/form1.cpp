@@ -16,8 +16,8 @@ namespace lab {
 TForm1::TForm1() {
   SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
   instruments_ = std::make_unique<LabInstruments>(*this);
-  move(192, 107);
   SetClientSize(632, 446);
+  PlaceFrameAt(QPoint(192, 107));  // moved only as far as a small screen needs
   setFont(LayoutFont(11, false));
   // The title screen covers the whole window, so the window's first frame
   // shows nothing else: it is built now, and the rest once that frame is

@@ -62,8 +62,9 @@ class TForm1 : public TForm {
   TEdit* Edit2 = nullptr;            // the angle, degrees (echoes the slider; can be typed)
   TScrollBar* ScrollBar2 = nullptr;  // the angle slider, 0..90
 
-  // Vertical ruler, for the height; moves to a press on the bare field.
-  TPanel* Panel2 = nullptr;  // the ruler's panel
+  // Vertical ruler, for the height; moves to a press on the bare field, or by
+  // its keys once Tab has reached it (after the sliders).
+  TPanel* Panel2 = nullptr;  // the ruler's panel, a Tab stop
   TImage* Image2 = nullptr;  // its marks, drawn by DrawRulers
   TLabel* Label6 = nullptr;  // the white column of its numbers 10 and 5
 
@@ -132,12 +133,13 @@ class TForm1 : public TForm {
   // Event handlers.
   void FormCreate();  // window created: reset the flight, draw the rulers
   void FormMouseDown(TMouseButton button, TShiftState shift, int x, int y);  // ruler to x
-  void Button1Click();                                                       // "пуск"
-  void Button2Click();                                                       // "начало"
-  void Button3Click();                                                       // "стоп"
-  void Button4Click();      // "ход работы"
-  void Button5Click();      // "выход"
-  void Timer1Timer();       // a tick: one step of the flight
+  bool Panel2KeyDown(int key, Qt::KeyboardModifiers modifiers);  // ruler's keys; true if taken
+  void Button1Click();                                           // "пуск"
+  void Button2Click();                                           // "начало"
+  void Button3Click();                                           // "стоп"
+  void Button4Click();                                           // "ход работы"
+  void Button5Click();                                           // "выход"
+  void Timer1Timer();                                            // a tick: one step of the flight
   void ScrollBar1Change();  // the speed slider moved by the pupil
   void ScrollBar2Change();  // the angle slider moved by the pupil
   void DrawRulers();        // the marks of both rulers, once

@@ -1,13 +1,14 @@
 // The two rulers: the fixed horizontal one for the range and the vertical
-// one for the height, which jumps to wherever the pupil presses on the field.
-// Both are drawn once, into pictures, when the window is created. One unit of
-// the rulers is 30 pixels: a mark every 3, a middle mark every 15, a long mark
-// every 30.
+// one for the height, which jumps to wherever the pupil presses on the field,
+// or moves by the keys once Tab has brought the focus to it. Both are drawn
+// once, into pictures, when the window is created. One unit of the rulers is
+// 30 pixels: a mark every 3, a middle mark every 15, a long mark every 30.
 
 #include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 #include "toolkit/image.h"
 #include "workspace/form1.h"
@@ -53,6 +54,8 @@ constexpr int kVerticalBaseLine = 10;
 constexpr int kNumberColumnLeft = 16, kNumberColumnWidth = 15;
 constexpr int kVerticalNumbers[] = {10, 5};
 
+constexpr int kRulerUnit = 30;  // pixels
+
 }  // namespace
 
 void TForm1::CreateHorizontalRuler() {
@@ -94,6 +97,19 @@ void TForm1::CreateVerticalRuler() {
     left = std::max(left, Nearest(whiteLeft - ink.left));
     NewNumber(Panel2, left, Nearest(markCentre - (ink.top + ink.height / 2)), text);
   }
+
+  // Tab reaches the ruler after the sliders; a click on it leaves the focus
+  // where it was, so that the mouse works on it as it does without the keys.
+  Panel2->setFocusPolicy(Qt::TabFocus);
+  Panel2->setAccessibleName(QStringLiteral("Линейка высоты"));
+  Panel2->setAccessibleDescription(
+      QStringLiteral("Стрелки влево и вправо — на пиксель, Page Up и Page Down — на деление, "
+                     "Home и End — к краям, Enter — к центру тела"));
+  Panel2->OnKeyDown = [this](const QKeyEvent& key) {
+    return Panel2KeyDown(key.key(), key.modifiers());
+  };
+  Panel2->ShowFocusMarkOverChildren();
+  QWidget::setTabOrder(ScrollBar2, Panel2);
 }
 
 void TForm1::DrawRulers() {
@@ -114,6 +130,33 @@ void TForm1::DrawRulers() {
     if (i % 10 == 0) v.LineTo(0, d - 5);
     if (i % 5 == 0) v.LineTo(3, d - 5);
   }
+}
+
+// The keys of the focused vertical ruler. It stays, as with the mouse, within
+// the x of the client area: Left and Right move it by a pixel, Page Up and
+// Page Down by a unit of the rulers, Home and End to the first and the last
+// x, and Enter (the key that works a control everywhere in the window) to the
+// ball's centre column, where a press would put it if the ball did not take
+// the press: the marks then start at the column of the ball's top. Keys with
+// Shift, Ctrl or Alt are not the ruler's.
+bool TForm1::Panel2KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & ~Qt::KeypadModifier) return false;
+  const int last = width() - 1;
+  const int left = Panel2->Left();
+  int to;
+  switch (key) {
+    case Qt::Key_Left: to = left - 1; break;
+    case Qt::Key_Right: to = left + 1; break;
+    case Qt::Key_PageUp: to = left - kRulerUnit; break;
+    case Qt::Key_PageDown: to = left + kRulerUnit; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = last; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: to = Shape1->Left() + Shape1->Width() / 2; break;
+    default: return false;
+  }
+  Panel2->SetLeft(std::clamp(to, 0, last));
+  return true;
 }
 
 // Only presses on the window's bare surface arrive here: a figure's box, a

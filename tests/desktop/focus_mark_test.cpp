@@ -44,7 +44,9 @@ class FocusMarkTest : public ::testing::Test {
     QRect dots;  // in the control's own pixels
   };
   // Where the dots of each kind of control run: two pixels inside a button's
-  // edge, round a field's box, two pixels inside a slider's thumb.
+  // edge, round a field's box, two pixels inside a slider's thumb, two pixels
+  // inside the part of the vertical ruler in the window (it stands 15 pixels
+  // above the window's top and one column past its right edge).
   std::vector<Marked> Controls() const {
     auto inside = [](QWidget* c) { return c->rect().adjusted(2, 2, -2, -2); };
     auto thumb = [](lab::TScrollBar* bar) {
@@ -58,7 +60,8 @@ class FocusMarkTest : public ::testing::Test {
             {"Vo", w->Edit1, w->Edit1->rect()},
             {"Alfa", w->Edit2, w->Edit2->rect()},
             {"Vo slider", w->ScrollBar1, thumb(w->ScrollBar1)},
-            {"Alfa slider", w->ScrollBar2, thumb(w->ScrollBar2)}};
+            {"Alfa slider", w->ScrollBar2, thumb(w->ScrollBar2)},
+            {"vertical ruler", w.VerticalRuler(), QRect(QPoint(2, 17), QPoint(29, 382))}};
   }
   static bool IsMarked(const Marked& m) { return DottedShare(m.control, m.dots) > 0.9; }
   static bool IsUnmarked(const Marked& m) { return DottedShare(m.control, m.dots) < 0.1; }
@@ -87,8 +90,10 @@ TEST_F(FocusMarkTest, ClicksAloneLeaveTheLookUntouchedUntilAKeyIsPressed) {
   // A pupil who only uses the mouse never sees a focus mark, not even on
   // the control that holds the focus: the marks show only after a key.
   for (const Marked& m : Controls()) {
-    // ход работы would cover the workspace, выход close it.
-    if (m.control == w->Button4 || m.control == w->Button5) continue;
+    // ход работы would cover the workspace, выход close it; a click on the
+    // vertical ruler takes no focus (the rulers' tests).
+    if (m.control == w->Button4 || m.control == w->Button5 || m.control == w.VerticalRuler())
+      continue;
     SCOPED_TRACE(m.name);
     QTest::mouseClick(m.control, Qt::LeftButton, Qt::NoModifier, m.control->rect().center());
     EXPECT_TRUE(m.control->hasFocus() || !m.control->isVisible());

@@ -172,8 +172,9 @@ class Monkey {
     out << "events on the title screen " << onTitle_ << ", theory " << onTheory_ << ", procedure "
         << onProcedure_ << ", workspace " << onWorkspace_ << "; procedure opened "
         << procedureOpened_ << " times, explanation changed " << explanationChanges_
-        << " times, ruler moved " << rulerMoves_ << " times, speed slider " << speedChanges_
-        << " and angle slider " << angleChanges_ << " changes, " << launches_ << " launches";
+        << " times, ruler moved " << rulerMoves_ << " times (" << rulerKeys_
+        << " keys on it), speed slider " << speedChanges_ << " and angle slider " << angleChanges_
+        << " changes, " << launches_ << " launches";
     return out.str();
   }
   long RawEvents() const { return rawEvents_; }
@@ -258,7 +259,7 @@ class Monkey {
     boxesBefore_ = watcher_.Boxes().size();
     slider1Before_ = form_->ScrollBar1->Position();
     slider2Before_ = form_->ScrollBar2->Position();
-    rulerBefore_ = form_->Panel2->Left();
+    rulerBefore_ = rulerExpected_ = form_->Panel2->Left();
     cartBefore_ = form_->Shape2->Left();
     procedureBefore_ = form_->Panel3->Visible();
     explanationBefore_ = VisibleExplanation();
@@ -290,7 +291,31 @@ class Monkey {
 
   void Pressed(QPoint p, Qt::MouseButton button) {
     presses_.push_back({p, button, BareField(p)});
+    // A left press on the bare field brings the vertical ruler's left there.
+    if (presses_.back().bareField && button == Qt::LeftButton) rulerExpected_ = p.x();
     NoteExitReachable(p);
+  }
+
+  // Where a key moves the focused vertical ruler from `left`: a pixel for the
+  // arrows left and right, 30 for the page keys, the first and last x of the
+  // client area for Home and End, the ball's middle column for Enter; never
+  // out of the client area's columns; no key with Shift, Ctrl or Alt.
+  int RulerAfterKey(int left, Qt::Key key, Qt::KeyboardModifiers mods) const {
+    if (mods & ~Qt::KeypadModifier) return left;
+    const int last = form_->width() - 1;
+    int to;
+    switch (key) {
+      case Qt::Key_Left: to = left - 1; break;
+      case Qt::Key_Right: to = left + 1; break;
+      case Qt::Key_PageUp: to = left - 30; break;
+      case Qt::Key_PageDown: to = left + 30; break;
+      case Qt::Key_Home: to = 0; break;
+      case Qt::Key_End: to = last; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: to = form_->Shape1->Left() + 8; break;
+      default: return left;
+    }
+    return std::clamp(to, 0, last);
   }
 
   void Click(QPoint p, Qt::MouseButton button = Qt::LeftButton,
@@ -332,6 +357,11 @@ class Monkey {
     if (form_->focusWidget() == form_->Button5 &&
         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
       exitReachable_ = true;
+    if (QApplication::activeModalWidget() == nullptr &&
+        QApplication::focusWidget() == form_->Panel2) {
+      rulerExpected_ = RulerAfterKey(rulerExpected_, key, mods);
+      ++rulerKeys_;
+    }
     QTest::keyClick(Window(), key, mods);
     rawEvents_ += 2;
   }
@@ -598,6 +628,7 @@ class Monkey {
     if (f == form_->Edit3) name = "Edit3";
     if (f == form_->ScrollBar1) name = "ScrollBar1";
     if (f == form_->ScrollBar2) name = "ScrollBar2";
+    if (f == form_->Panel2) name = "the vertical ruler";
     if (auto* b = qobject_cast<QAbstractButton*>(f)) name += " \"" + b->text().toStdString() + "\"";
     return name;
   }
@@ -716,10 +747,9 @@ class Monkey {
         return "the speed slider did not set the speed";
     }
 
-    // The vertical ruler moves to the last left press on the bare field only.
-    int ruler = rulerBefore_;
-    for (const Press& press : presses_)
-      if (press.bareField && press.button == Qt::LeftButton) ruler = press.at.x();
+    // The vertical ruler moves to a left press on the bare field, and by its
+    // keys while it has the focus, only.
+    const int ruler = rulerExpected_;
     if (f.Panel2->Left() != ruler)
       return "the vertical ruler is at " + std::to_string(f.Panel2->Left()) + ", not " +
              std::to_string(ruler);
@@ -741,6 +771,7 @@ class Monkey {
   bool titleGone_ = false, theoryGone_ = false;
   size_t boxesBefore_ = 0;
   int slider1Before_ = 0, slider2Before_ = 0, rulerBefore_ = 0, cartBefore_ = 0;
+  int rulerExpected_ = 0;
   bool ticked_ = false, sliderDrag_ = false;
   bool cartLeftBehind_ = false;  // by a reset that a bad angle stopped
   bool pressedStart_ = false;    // this event pressed «начало»
@@ -750,8 +781,8 @@ class Monkey {
   int explanationBefore_ = -1;
   long rawEvents_ = 0, ticks_ = 0, boxes_ = 0, exits_ = 0;
   long onTitle_ = 0, onTheory_ = 0, onProcedure_ = 0, onWorkspace_ = 0, procedureOpened_ = 0,
-       explanationChanges_ = 0, rulerMoves_ = 0, speedChanges_ = 0, angleChanges_ = 0,
-       launches_ = 0;
+       explanationChanges_ = 0, rulerMoves_ = 0, rulerKeys_ = 0, speedChanges_ = 0,
+       angleChanges_ = 0, launches_ = 0;
 };
 
 class MonkeyTest : public ::testing::TestWithParam<uint64_t> {};

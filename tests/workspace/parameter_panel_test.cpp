@@ -150,16 +150,6 @@ TEST_F(ParameterPanelTest, ASliderMovedInFlightThrowsTheBallAgainFromWhereItIs) 
   EXPECT_LT(w->Shape1->Top(), top);
 }
 
-TEST_F(ParameterPanelTest, KeyboardOrderOfTheParameterPanel) {
-  w->Edit1->setFocus();
-  QTest::keyClick(w->Edit1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->Edit2);
-  QTest::keyClick(w->Edit2, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->ScrollBar1);
-  QTest::keyClick(w->ScrollBar1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->ScrollBar2);
-}
-
 // The text's ink in a grab of a field: the pixels darker than the face.
 // A stroke's width is measured by its ink, not by its pixels: a stem that
 // the hinting leaves between two pixel columns covers both in part.

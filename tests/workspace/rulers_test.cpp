@@ -1,6 +1,7 @@
 // The rulers, offscreen: the picture control's drawing rules, the marks of
-// both rulers as the pupil sees them in the window, their numbers, and the
-// presses that move the vertical ruler and those that must not.
+// both rulers as the pupil sees them in the window, their numbers, the
+// presses that move the vertical ruler and those that must not, and its keys
+// and focus mark once Tab has reached it.
 
 #include <gtest/gtest.h>
 
@@ -443,6 +444,160 @@ TEST_F(RulersTest, TheDefaultFlightLandsBetween19And20) {
   EXPECT_EQ(longMarks, (std::vector<int>{568, 598, 628}));
   const QRect twenty = InkIn(shot, QRect(580, 396, 40, 20));
   EXPECT_LE(std::abs(twenty.left() + twenty.right() - 2 * 598), 2);
+}
+
+// ---------------------------------------------------------------------------
+// The vertical ruler from the keyboard.
+
+class RulerKeysTest : public RulersTest {
+ protected:
+  // The focus on the ruler as a pupil brings it there: Tab from the angle
+  // slider.
+  void TabToTheRuler() {
+    w.AngleSlider()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.AngleSlider(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.VerticalRuler());
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+};
+
+TEST_F(RulerKeysTest, TheKeysMoveTheRulerWithinTheClientArea) {
+  TabToTheRuler();
+  const lab::FlightState flight = w->Flight();
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int left;  // afterwards, from the one before
+  } cases[] = {
+      {"a pixel left", Qt::Key_Left, Qt::NoModifier, 599},
+      {"a pixel right", Qt::Key_Right, Qt::NoModifier, 600},
+      {"a unit left", Qt::Key_PageUp, Qt::NoModifier, 570},
+      {"a unit right", Qt::Key_PageDown, Qt::NoModifier, 600},
+      {"to the last x of the client area", Qt::Key_End, Qt::NoModifier, 631},
+      {"no further right", Qt::Key_Right, Qt::NoModifier, 631},
+      {"nor a unit further", Qt::Key_PageDown, Qt::NoModifier, 631},
+      {"a unit back", Qt::Key_PageUp, Qt::NoModifier, 601},
+      {"to the left edge", Qt::Key_Home, Qt::NoModifier, 0},
+      {"no further left", Qt::Key_Left, Qt::NoModifier, 0},
+      {"nor a unit further", Qt::Key_PageUp, Qt::NoModifier, 0},
+      {"a unit from the edge", Qt::Key_PageDown, Qt::NoModifier, 30},
+      {"the keypad's arrow", Qt::Key_Right, Qt::KeypadModifier, 31},
+      // Keys that are not the ruler's.
+      {"up", Qt::Key_Up, Qt::NoModifier, 31},
+      {"down", Qt::Key_Down, Qt::NoModifier, 31},
+      {"space", Qt::Key_Space, Qt::NoModifier, 31},
+      {"a letter", Qt::Key_C, Qt::NoModifier, 31},
+      {"shift and an arrow", Qt::Key_Left, Qt::ShiftModifier, 31},
+      {"ctrl and End", Qt::Key_End, Qt::ControlModifier, 31},
+      {"alt and Home", Qt::Key_Home, Qt::AltModifier, 31},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Key(c.key, c.modifiers);
+    EXPECT_EQ(w.VerticalRuler()->Left(), c.left);
+    EXPECT_EQ(w.VerticalRuler()->Top(), -15);
+    EXPECT_EQ(QApplication::focusWidget(), w.VerticalRuler());
+  }
+  // Nothing else moved: the flight, the sliders, the figures.
+  EXPECT_EQ(w->Flight().PosX, flight.PosX);
+  EXPECT_EQ(w->Flight().VelY, flight.VelY);
+  EXPECT_EQ(w.SpeedSlider()->Position(), 40);
+  EXPECT_EQ(w.AngleSlider()->Position(), 45);
+  EXPECT_EQ(w->Shape1->Left(), 0);
+}
+
+TEST_F(RulerKeysTest, EnterPutsTheRulerAtTheBallsCentre) {
+  // The ruler's left edge, where its marks start, on the ball's middle
+  // column (left + 8 of 17): where a press there would put it.
+  TabToTheRuler();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(w.VerticalRuler()->Left(), 8);                  // the ball at rest on the cart
+  for (int tick = 0; tick < 17; ++tick) w->Timer1->Fire();  // at the top of the path
+  const int ball = w->Shape1->Left();
+  ASSERT_GT(ball, 200);
+  Key(Qt::Key_Enter);  // the keypad's Enter
+  EXPECT_EQ(w.VerticalRuler()->Left(), ball + 8);
+  // The marks then start at the ball's middle column, its left half in view.
+  const QImage shot = Grab(*w);
+  const int top = w->Shape1->Top();
+  EXPECT_TRUE(IsBlack(shot.pixel(ball + 8, 10)));   // a long mark's tip
+  EXPECT_TRUE(IsBlack(shot.pixel(ball + 7, top)));  // the ball's top row
+  EXPECT_TRUE(IsBlack(shot.pixel(ball, top + 8)));  // and its left edge
+  EXPECT_TRUE(Is(shot.pixel(ball + 4, top + 8), lab::clWhite));
+  // A ball beyond the client area: the ruler goes no further than the mouse
+  // can put it.
+  w->Shape1->MoveTo(700, 100);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(w.VerticalRuler()->Left(), 631);
+}
+
+TEST_F(RulerKeysTest, TheMouseWorksAsItDoesWithoutTheKeys) {
+  // A click on the ruler takes no focus and moves nothing; a press on the
+  // field moves the ruler whether or not it has the focus, and leaves the
+  // focus where it was.
+  w.AngleSlider()->setFocus(Qt::TabFocusReason);
+  Press({605, 100});
+  EXPECT_EQ(QApplication::focusWidget(), w.AngleSlider());
+  EXPECT_EQ(w.VerticalRuler()->Left(), 600);
+  Press({300, 200});
+  EXPECT_EQ(w.VerticalRuler()->Left(), 300);
+  EXPECT_EQ(QApplication::focusWidget(), w.AngleSlider());
+  TabToTheRuler();
+  Press({200, 200});
+  EXPECT_EQ(w.VerticalRuler()->Left(), 200);
+  EXPECT_EQ(QApplication::focusWidget(), w.VerticalRuler());
+  Key(Qt::Key_Right);
+  EXPECT_EQ(w.VerticalRuler()->Left(), 201);
+}
+
+TEST_F(RulerKeysTest, TheFocusMarkIsAllThatChangesAndGoesWithTheFocus) {
+  // The dots run two pixels inside the part of the ruler in view: columns
+  // left + 2 to the window's last column less 2 at most, rows 2 to 367.
+  auto Dots = [](int left) {
+    return QRect(QPoint(left + 2, 2), QPoint(std::min(left + 30, 629), 367));
+  };
+  // A dot of the dotted rectangle: on its edge, every other pixel from its
+  // top-left corner.
+  auto IsDot = [](const QRect& r, int x, int y) {
+    const bool edge =
+        r.contains(x, y) && (x == r.left() || x == r.right() || y == r.top() || y == r.bottom());
+    return edge && (x - r.left() + y - r.top()) % 2 == 0;
+  };
+  for (int left : {600, 620, 0}) {
+    SCOPED_TRACE(left);
+    w.VerticalRuler()->SetLeft(left);
+    w.AngleSlider()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.AngleSlider(), Qt::Key_Shift);  // the keyboard in use: marks show
+    const QImage before = Grab(*w);
+    TabToTheRuler();
+    const QImage marked = Grab(*w);
+    const QRect dots = Dots(left);
+    const QRect slider(w.AngleSlider()->mapTo(w.get(), QPoint(0, 0)), w.AngleSlider()->size());
+    int changed = 0, dotted = 0;
+    for (int y = 0; y < marked.height(); ++y)
+      for (int x = 0; x < marked.width(); ++x) {
+        if (slider.contains(x, y)) continue;  // the slider's own mark went
+        if (IsDot(dots, x, y)) {
+          dotted += IsBlack(marked.pixel(x, y));
+        } else if (marked.pixel(x, y) != before.pixel(x, y)) {
+          EXPECT_LT(++changed, 5) << "pixel " << x << "," << y << " changed";
+        }
+      }
+    EXPECT_EQ(changed, 0);
+    int dotCount = 0;
+    for (int y = dots.top(); y <= dots.bottom(); ++y)
+      for (int x = dots.left(); x <= dots.right(); ++x) dotCount += IsDot(dots, x, y);
+    EXPECT_EQ(dotted, dotCount);  // every dot is there
+    // Tab on: the ruler is as it was before it had the focus.
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.BeginButton());
+    const QImage after = Grab(*w);
+    const QRect ruler = w.VerticalRuler()->geometry() & w->rect();
+    EXPECT_EQ(after.copy(ruler), before.copy(ruler));
+  }
 }
 
 }  // namespace

@@ -181,18 +181,6 @@ TEST_F(RunControlsTest, ExitAndTheCloseBoxEndTheProgramFromEitherState) {
   }
 }
 
-TEST_F(RunControlsTest, KeyboardOrderOfTheRunControls) {
-  // Tab from начало runs through the visible run controls in their order.
-  w->Button2->setFocus();
-  std::vector<QWidget*> order{w->Button2};
-  for (int i = 0; i < 4; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    order.push_back(QApplication::focusWidget());
-  }
-  EXPECT_EQ(order,
-            (std::vector<QWidget*>{w->Button2, w->Button1, w->Button4, w->Button5, w->Edit3}));
-}
-
 TEST_F(RunControlsTest, SpaceStartsAndStopsAndTheFocusFollowsTheSwap) {
   w->Button1->setFocus();
   QTest::keyClick(w->Button1, Qt::Key_Space);
