@@ -11,7 +11,9 @@ std::optional<double> DeviationPercent(std::optional<double> measured, double th
 
 std::optional<double> RowDeviation(const Measurement& row, Quantity q) {
   if (q == Quantity::Speed || q == Quantity::Angle) return std::nullopt;
-  return DeviationPercent(ValueOf(row, q), TheoryValue(TheoryOf(row.speed, row.angle), q));
+  double theory = TheoryValue(TheoryOf(row.speed, row.angle), q);
+  if (q == Quantity::Time && StoppedAtTop(row)) theory /= 2;  // the rise only
+  return DeviationPercent(ValueOf(row, q), theory);
 }
 
 }  // namespace lab::journal

@@ -12,7 +12,8 @@ namespace lab::journal {
 
 std::optional<double> DeviationPercent(std::optional<double> measured, double theory);
 
-// The deviation of a row's time, range or height from the theory of its launch.
+// The deviation of a row's time, range or height from the theory of its
+// launch. The time of a row stopped at the top is compared with the rise's.
 std::optional<double> RowDeviation(const Measurement& row, Quantity q);
 
 }  // namespace lab::journal

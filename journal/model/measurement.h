@@ -19,6 +19,10 @@ struct Measurement {
   bool operator==(const Measurement&) const = default;
 };
 
+// A row with a height and no range was stopped at the top of the flight: its
+// time is the time of the rise, half the flight's.
+inline bool StoppedAtTop(const Measurement& row) { return row.heightCm && !row.rangeCm; }
+
 // A row's value of one quantity (empty only for a range or height not measured).
 inline std::optional<double> ValueOf(const Measurement& row, Quantity q) {
   switch (q) {
