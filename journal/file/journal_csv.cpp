@@ -19,14 +19,21 @@ QString NumberText(double value, bool deviation, QChar decimal) {
   return text.replace(QLatin1Char('.'), decimal);
 }
 
+// Quoted when it holds the separator, a quote or a line break.
 QString Field(QString text, QChar separator) {
-  static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
   if (text.contains(separator) || text.contains(QLatin1Char('"')) ||
       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
     text = QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) +
            QLatin1Char('"');
   return text;
+}
+
+// A text of the pupil's: one that a spreadsheet would read as a formula gets
+// an apostrophe first, then it is quoted if needed.
+QString TextField(QString text, QChar separator) {
+  static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
+  return Field(text, separator);
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ QByteArray JournalCsv(const Journal& journal, const QLocale& locale) {
       fields << (value ? Field(NumberText(*value, IsDeviationColumn(column), decimal), separator)
                        : QString());
     }
-    fields << Field(pupil, separator) << Field(className, separator);
+    fields << TextField(pupil, separator) << TextField(className, separator);
     out += fields.join(separator) + QLatin1String("\r\n");
   }
   return QByteArray("\xEF\xBB\xBF") + out.toUtf8();

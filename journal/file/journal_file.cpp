@@ -115,7 +115,7 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
                                             "файл не прочитан"));
   if (bytes.trimmed().isEmpty()) return Refused(fileName, QStringLiteral("файл пуст"));
   QStringDecoder decoder(QStringDecoder::Utf8);
-  (void)decoder(bytes);
+  const QString decoded = decoder.decode(bytes);
   if (decoder.hasError())
     return Refused(fileName,
                    QStringLiteral("в файле есть байты, которые не являются текстом UTF-8"));

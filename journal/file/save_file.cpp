@@ -7,18 +7,18 @@ namespace lab::journal {
 
 namespace {
 
+// Why a save failed. A write past the end of the disk's space (or the size
+// limit of the process) may leave the file's error unset: a write or commit
+// that fails for no other reason did not fit.
 QString Why(const QSaveFile& file) {
   switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError: return QStringLiteral("в эту папку нельзя записать файл");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return QStringLiteral("файл не записан целиком: возможно, на диске нет места");
     case QFileDevice::RenameError:
       return QStringLiteral("новый файл не удалось поставить на место старого");
     default: break;
   }
-  return QStringLiteral("ошибка записи");
+  return QStringLiteral("файл не записан целиком: возможно, на диске нет места");
 }
 
 }  // namespace
@@ -29,9 +29,13 @@ QString SaveFileAtomically(const QByteArray& bytes, const QString& path, const Q
                              "Не удалось сохранить %1 «%2»: %3. Прежний файл, если он был, "
                              "не изменён.")
                              .arg(what, name);
-  if (QFileInfo(path).isDir()) return failed.arg(QStringLiteral("это папка"));
+  const QFileInfo info(path);
+  if (info.isDir()) return failed.arg(QStringLiteral("это папка"));
+  // QSaveFile would put a new file in the place of a device or a pipe.
+  if (info.exists() && !info.isFile()) return failed.arg(QStringLiteral("это не обычный файл"));
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return failed.arg(Why(file));
+  if (!file.open(QIODevice::WriteOnly))
+    return failed.arg(QStringLiteral("в эту папку нельзя записать файл"));
   if (file.write(bytes) != bytes.size()) {
     const QString why = Why(file);
     file.cancelWriting();
