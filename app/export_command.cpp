@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -73,7 +73,7 @@ std::optional<int> RunExportCommand(const QStringList& args) {
     static char* argv[] = {name, nullptr};
     if (pdf) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
-      app = std::make_unique<QGuiApplication>(argc, argv);
+      app = std::make_unique<QApplication>(argc, argv);
     } else {
       app = std::make_unique<QCoreApplication>(argc, argv);
     }

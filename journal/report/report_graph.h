@@ -1,7 +1,8 @@
 #pragma once
-// One graph of the report drawn for paper: the title and which rows it shows,
-// axes with round ticks and their titles, a light grid, the theory's curve and
-// the measured points as markers, and a line that says which is which.
+// One graph of the report: the journal's Qt chart of it (journal/charts, as
+// the window shows it) made over for paper and painted as vectors: the title
+// and which rows it shows, axes with round ticks and the locale's decimal
+// separator, the theory's curve and the measured points.
 
 #include <QLocale>
 #include <QPainter>
@@ -11,7 +12,7 @@
 
 namespace lab::journal {
 
-// `mm` is the device's pixels per millimetre.
+// `mm` is the device's pixels per millimetre. Needs a QApplication.
 void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
                 const QLocale& locale, double mm);
 

@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"Russian",
                    QLocale(QLocale::Russian, QLocale::Russia),
                    {"19,5", "0,68", "+1,6", "-2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
-                   {"19.5", "0.68", "+1.6"}},
+                   {"19.5", "0.68", "+1.6", "0.2"}},
         LocaleCase{"English",
                    QLocale(QLocale::English, QLocale::UnitedStates),
                    {"19.5", "0.68", "+1.6", "-2.1", "+1.7", "при Vo = 40 см/с"},
-                   {"19,5", "0,68", "+1,6"}}),
+                   {"19,5", "0,68", "+1,6", "0,2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels near a colour (anti-aliasing blends the edges).
