@@ -104,6 +104,9 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  // A heading's first click sorts from the lowest value, whatever the style.
+  if (role == Qt::InitialSortOrderRole && orientation == Qt::Horizontal)
+    return int(Qt::AscendingOrder);
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   if (section < 0 || section >= kJournalColumnCount) return {};
