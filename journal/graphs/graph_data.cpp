@@ -62,8 +62,10 @@ double NiceAxisEnd(double value) {
   if (!std::isfinite(value)) return value;
   const double power = std::pow(10.0, std::floor(std::log10(value)));
   for (double step : {1.0, 2.0, 2.5, 5.0, 10.0})
-    if (step * power >= value * (1 - 1e-12)) return step * power;
-  return 10 * power;
+    if (step * power >= value * (1 - 1e-12)) return std::max(step * power, value);
+  // Below the normal doubles (1e-308) powers of ten are not exact: the value
+  // ends its own axis.
+  return value;
 }
 
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {

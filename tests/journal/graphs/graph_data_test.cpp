@@ -121,8 +121,8 @@ TEST(GraphData, WithoutRows) {
 
 TEST(GraphData, NiceAxisEnds) {
   const std::pair<double, double> cases[] = {
-      {0, 1},     {-3, 1},  {0.7, 1},  {1, 1},      {1.01, 2},  {2.2, 2.5},   {3, 5},
-      {19.2, 20}, {25, 25}, {51, 100}, {960, 1000}, {1e6, 1e6}, {0.012, 0.02}};
+      {0, 1},     {-3, 1},  {0.7, 1},  {1, 1},      {1.01, 2},  {2.2, 2.5},    {3, 5},
+      {19.2, 20}, {25, 25}, {51, 100}, {960, 1000}, {1e6, 1e6}, {0.012, 0.02}, {1e-320, 1e-320}};
   for (auto [value, end] : cases) EXPECT_DOUBLE_EQ(NiceAxisEnd(value), end) << value;
 }
 
