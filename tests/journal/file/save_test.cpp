@@ -2,6 +2,7 @@
 // leaves nothing beside it and says so.
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,6 +76,22 @@ TEST_F(SaveTest, ReplacesTheOldFile) {
 TEST_F(SaveTest, AFullDiskLeavesTheOldFileWhole) {
   const QString error =
       WithFileSizeLimit(old.size() + 100, [&] { return SaveJournal(ManyRows(500), path); });
+  ExpectOldFileKept(error);
+  EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
+}
+
+// A real full disk: a 16 KB tmpfs over the folder, where root may mount one.
+TEST_F(SaveTest, ATinyFullFileSystemLeavesTheOldFileWhole) {
+  const QByteArray folder = QFile::encodeName(dir.path());
+  if (mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here (it needs root); the file size limit stands in";
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+  } unmount{folder};
+  ASSERT_EQ(SaveJournal(ManyRows(1), path), "");
+  old = Read(path);
+  const QString error = SaveJournal(ManyRows(2000), path);  // some 200 KB
   ExpectOldFileKept(error);
   EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
 }
