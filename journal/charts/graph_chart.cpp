@@ -1,5 +1,7 @@
 #include "journal/charts/graph_chart.h"
 
+#include <cmath>
+
 #include <QLineSeries>
 #include <QList>
 #include <QPen>
@@ -20,6 +22,19 @@ QList<QPointF> Points(const std::vector<GraphPoint>& points) {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// Ticks that read well: six steps on an axis of angles (every 15° over 90°,
+// every 30° over 180°), otherwise five steps over an axis whose end is 1, 2, 2.5 or 5 times
+// a power of ten.
+void SetRange(QValueAxis* axis, const AxisRange& range) {
+  axis->setRange(range.min, range.max);
+  const double span = range.max - range.min;
+  if (!(span > 0)) return;
+  const bool angles = std::fmod(span, 90.0) == 0;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(range.min);
+  axis->setTickInterval(angles ? span / 6 : span / 5);
+}
+
 QValueAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
   const QList<QAbstractAxis*> axes = chart->axes(orientation);
   return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
@@ -30,7 +45,19 @@ QValueAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
 QChart* MakeChart(const GraphData& graph) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
+  // Four of them share a window: small margins, a compact legend and titles.
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setBackgroundRoundness(0);
+  QFont titleFont = chart->titleFont();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 0.9);
+  titleFont.setBold(true);
+  chart->setTitleFont(titleFont);
+  // Axis labels with the locale's decimal separator, as in the table.
+  chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
+  QFont small = chart->legend()->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  chart->legend()->setFont(small);
 
   auto* curve = new QLineSeries;
   curve->setName(QStringLiteral("Теория"));
@@ -48,8 +75,13 @@ QChart* MakeChart(const GraphData& graph) {
 
   auto* x = new QValueAxis;
   auto* y = new QValueAxis;
-  x->setLabelFormat(QStringLiteral("%g"));
-  y->setLabelFormat(QStringLiteral("%g"));
+  for (QValueAxis* axis : {x, y}) {
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+    axis->setLabelsFont(small);
+    QFont axisTitle = small;
+    axisTitle.setBold(false);
+    axis->setTitleFont(axisTitle);
+  }
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   for (QAbstractSeries* series :
@@ -62,16 +94,17 @@ QChart* MakeChart(const GraphData& graph) {
 }
 
 void FillChart(QChart* chart, const GraphData& graph) {
-  QString title = Text(graph.title);
-  if (!graph.shows.empty()) title += QStringLiteral(" ") + Text(graph.shows);
+  // Which rows it shows on a line of its own: four charts share a window.
+  QString title = Text(graph.title).toHtmlEscaped();
+  if (!graph.shows.empty()) title += QStringLiteral("<br>") + Text(graph.shows).toHtmlEscaped();
   chart->setTitle(title);
   if (QValueAxis* x = Axis(chart, Qt::Horizontal)) {
     x->setTitleText(Text(graph.xTitle));
-    x->setRange(graph.x.min, graph.x.max);
+    SetRange(x, graph.x);
   }
   if (QValueAxis* y = Axis(chart, Qt::Vertical)) {
     y->setTitleText(Text(graph.yTitle));
-    y->setRange(graph.y.min, graph.y.max);
+    SetRange(y, graph.y);
   }
   if (QLineSeries* curve = TheorySeries(chart)) curve->replace(Points(graph.curve));
   if (QScatterSeries* points = MeasuredSeries(chart)) points->replace(Points(graph.points));

@@ -42,7 +42,7 @@ GraphPanel::GraphPanel(QWidget* parent) : QWidget(parent) {
   for (GraphKind kind : kGraphKinds) {
     auto* view = new QChartView(MakeChart(MakeGraph(kind, empty)), this);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(260, 200);
+    view->setMinimumSize(220, 180);
     const int i = static_cast<int>(Slot(kind));
     grid->addWidget(view, i / 2, i % 2);
     views_[Slot(kind)] = view;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "journal/file/recovery.h"
 #include "journal/window/journal_window.h"
@@ -16,24 +17,29 @@ JournalController::JournalController(QWidget* lab) : lab_(lab) {}
 JournalController::~JournalController() = default;
 
 JournalWindow& JournalController::EnsureWindow() {
-  if (!window_) {
-    window_ = std::make_unique<JournalWindow>();
-    // Beside the lab window where the screen has room, so both are seen.
-    if (lab_ != nullptr) {
-      const QRect lab = lab_->frameGeometry();
-      const QRect screen = lab_->screen()->availableGeometry();
-      const int room = screen.right() - lab.right() - 8;
-      if (room >= 720) {
-        window_->resize(std::min(room, window_->width()), window_->height());
-        window_->move(lab.right() + 8, std::max(screen.top(), lab.top()));
-      }
-    }
-  }
+  if (!window_) window_ = std::make_unique<JournalWindow>();
   return *window_;
 }
 
+void JournalController::PlaceBesideTheLab() {
+  if (lab_ == nullptr || !lab_->isVisible()) return;
+  // Where the screen has room to the right of the lab, both are seen at
+  // once. Before the window manager has framed the lab its frame is its
+  // client area; a few pixels stand for the border then.
+  const QRect client = lab_->geometry();
+  const int labRight = std::max(lab_->frameGeometry().right(), client.right() + 4);
+  const QRect screen = lab_->screen()->availableGeometry();
+  const int room = screen.right() - labRight - 8;
+  if (room < 720) return;
+  window_->resize(std::min(room, window_->width()),
+                  std::min(screen.height() - 40, window_->height()));
+  window_->move(labRight + 8, std::max(screen.top(), lab_->frameGeometry().top()));
+}
+
 void JournalController::ShowJournal() {
+  const bool first = !window_;
   JournalWindow& window = EnsureWindow();
+  if (first) PlaceBesideTheLab();
   if (window.isMinimized()) window.showNormal();
   window.show();
   window.raise();
@@ -68,8 +74,8 @@ void JournalController::OfferRecovery() {
   box.button(QMessageBox::No)->setText(QStringLiteral("Не восстанавливать"));
   box.setDefaultButton(QMessageBox::Yes);
   if (box.exec() == QMessageBox::Yes) {
-    EnsureWindow().SetJournal(*copy, QString(), true);
     ShowJournal();
+    window_->SetJournal(*copy, QString(), true);
   } else {
     RemoveRecovery();
   }

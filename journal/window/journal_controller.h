@@ -38,6 +38,7 @@ class JournalController : public LabListener {
 
  private:
   JournalWindow& EnsureWindow();
+  void PlaceBesideTheLab();
 
   QWidget* lab_;
   std::unique_ptr<JournalWindow> window_;

@@ -15,10 +15,12 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
 #include "journal/file/journal_csv.h"
@@ -69,8 +71,9 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(BuildTablePart());
   splitter->addWidget(BuildGraphPart());
-  splitter->setStretchFactor(0, 2);
-  splitter->setStretchFactor(1, 3);
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
   setCentralWidget(splitter);
   BuildMenu();
   statusBar();
@@ -151,8 +154,27 @@ QWidget* JournalWindow::BuildTablePart() {
   // No order until the pupil clicks a heading: the rows stay as measured.
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its heading or a value such as "-100,25", so the
+  // whole table shows without scrolling sideways; no measuring of the rows
+  // as they come.
+  QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics headerMetrics(header->font());
+  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
+  int tableWidth = 0;
+  for (int column = 0; column < kJournalColumnCount; ++column) {
+    const int width = std::max(
+        valueWidth,
+        headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
+            28);  // room for the sort arrow
+    header->resizeSection(column, width);
+    tableWidth += width;
+  }
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setStretchLastSection(true);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance("000") + 8);
+  table_->setMinimumWidth(tableWidth + table_->verticalHeader()->minimumWidth() +
+                          table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
   layout->addWidget(table_, 1);
   connect(delegate, &ValueDelegate::ValueRefused, this, [this](const QString& message) {
     // After the editor has closed (see ValueDelegate).
@@ -233,6 +255,9 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
       model_->index(model_->rowCount() - 1, static_cast<int>(JournalColumn::Range));
   table_->setCurrentIndex(range);
   table_->scrollTo(range);
+  // The pupil who turns to the journal types the range straight away. The
+  // lab window keeps the keyboard until then.
+  table_->setFocus();
   statusBar()->showMessage(
       QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с. "
                      "Введите L и H, измеренные по линейкам.")

@@ -22,9 +22,10 @@ fail() { echo "$X_SESSION_TAG: $*" >&2; exit 1; }
 
 # x_start [wm]: Xvfb picks a free display and tells its number; DISPLAY is
 # exported for what follows. With "wm", openbox manages the windows, so that
-# close requests and frames are those of a real desktop.
+# close requests and frames are those of a real desktop. The screen is
+# X_SCREEN pixels (1024x768 unless set).
 x_start() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   PIDS="$PIDS $!"
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"

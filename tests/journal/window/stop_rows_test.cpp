@@ -61,6 +61,9 @@ TEST_F(StopRowsTest, AStopOffersARowWithWhatTheProgramKnows) {
     EXPECT_EQ(CellText(rows - 1, JournalColumn::Time), QString::fromUtf8(c.timeText));
     EXPECT_EQ(CellText(rows - 1, JournalColumn::Range), "");
     EXPECT_EQ(journal.Table()->currentIndex(), Cell(rows - 1, JournalColumn::Range));
+    // Keys typed once the pupil turns to the journal go to that cell, not to
+    // the field that had the focus before.
+    EXPECT_EQ(journal.focusWidget(), journal.Table());
     EXPECT_TRUE(journal.isWindowModified());
   }
 }
