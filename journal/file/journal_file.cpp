@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -17,7 +16,7 @@ namespace lab::journal {
 
 namespace {
 
-// The keys of version 1, in the order the file writes them.
+// The keys of version 1 (QJsonDocument writes them in alphabetical order).
 const QStringList kJournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
 const QStringList kRowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
 

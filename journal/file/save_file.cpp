@@ -1,5 +1,6 @@
 #include "journal/file/save_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -25,23 +26,26 @@ QString Why(const QSaveFile& file) {
 
 QString SaveFileAtomically(const QByteArray& bytes, const QString& path, const QString& what) {
   const QString name = QFileInfo(path).fileName();
-  const QString failed = QStringLiteral(
-                             "Не удалось сохранить %1 «%2»: %3. Прежний файл, если он был, "
-                             "не изменён.")
-                             .arg(what, name);
+  // One arg() for all three: a name holding "%1" stays as it is.
+  const auto failed = [&](const QString& why) {
+    return QStringLiteral(
+               "Не удалось сохранить %1 «%2»: %3. Прежний файл, если он был, не изменён.")
+        .arg(what, name, why);
+  };
   const QFileInfo info(path);
-  if (info.isDir()) return failed.arg(QStringLiteral("это папка"));
+  if (info.isDir()) return failed(QStringLiteral("это папка"));
   // QSaveFile would put a new file in the place of a device or a pipe.
-  if (info.exists() && !info.isFile()) return failed.arg(QStringLiteral("это не обычный файл"));
+  if (info.exists() && !info.isFile()) return failed(QStringLiteral("это не обычный файл"));
+  if (!info.absoluteDir().exists()) return failed(QStringLiteral("такой папки нет"));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return failed.arg(QStringLiteral("в эту папку нельзя записать файл"));
+    return failed(QStringLiteral("в эту папку нельзя записать файл"));
   if (file.write(bytes) != bytes.size()) {
     const QString why = Why(file);
     file.cancelWriting();
-    return failed.arg(why);
+    return failed(why);
   }
-  if (!file.commit()) return failed.arg(Why(file));
+  if (!file.commit()) return failed(Why(file));
   return {};
 }
 

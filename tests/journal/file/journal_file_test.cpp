@@ -127,10 +127,10 @@ TEST(JournalFile, EachKindOfBadFileIsRefusedWithItsReason) {
   // clang-format on
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const LoadResult r = ParseJournal(c.bytes, "ученик.lab.json");
+    const LoadResult r = ParseJournal(c.bytes, "ученик %1.lab.json");
     EXPECT_FALSE(r.journal);
     const std::string message = r.error.toStdString();
-    EXPECT_EQ(message.rfind("Не удалось открыть журнал «ученик.lab.json»: ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("Не удалось открыть журнал «ученик %1.lab.json»: ", 0), 0u) << message;
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
   }
 }

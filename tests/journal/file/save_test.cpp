@@ -132,15 +132,18 @@ TEST_F(SaveTest, AReadOnlyFolderLeavesTheOldFileWhole) {
 
 TEST(Save, WhereNoFileCanBeWritten) {
   QTemporaryDir dir;
-  const QString cases[] = {
-      "/proc/journal-test.lab.json",  // a read-only file system, also for root
-      dir.filePath("no such folder/a.lab.json"),
-      dir.path(),   // a folder in the way
-      "/dev/full",  // a device is no place for a journal
+  const std::pair<QString, const char*> cases[] = {
+      {"/proc/journal-test.lab.json", "нельзя записать"},  // read-only, also for root
+      {dir.filePath("no such folder/%1 %2.lab.json"), "такой папки нет"},
+      {dir.path(), "это папка"},
+      {"/dev/full", "это не обычный файл"},  // QSaveFile would replace the device
   };
-  for (const QString& path : cases) {
+  for (const auto& [path, reason] : cases) {
     const QString error = SaveJournal(ManyRows(2), path);
-    EXPECT_TRUE(error.startsWith("Не удалось сохранить журнал «")) << path.toStdString();
+    EXPECT_TRUE(
+        error.startsWith("Не удалось сохранить журнал «" + QFileInfo(path).fileName() + "»: "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo(path).isFile()) << path.toStdString();
   }
   EXPECT_TRUE(ExportCsv(ManyRows(2), QLocale::c(), dir.filePath("none/a.csv"))
