@@ -25,13 +25,13 @@
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
-#include "journal/file/recovery.h"
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/journal_table_model.h"
+#include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
 #ifdef LAB_JOURNAL_REPORT
 #include "journal/report/report.h"
@@ -63,6 +63,9 @@ QString WithSuffix(QString path, const QString& suffix) {
 JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("JournalWindow"));
   model_ = new JournalTableModel(this);
+  recovery_ = new RecoveryWriter(this);
+  connect(recovery_, &RecoveryWriter::Failed, this,
+          [this](const QString& message) { statusBar()->showMessage(message); });
   recoveryTimer_ = new QTimer(this);
   recoveryTimer_->setSingleShot(true);
   recoveryTimer_->setInterval(400);
@@ -287,12 +290,15 @@ void JournalWindow::WriteRecoveryNow() {
   recoveryTimer_->stop();
   if (!modified_) return;
   const Journal journal = CurrentJournal();
-  if (journal.rows.empty()) {
-    RemoveRecovery();
-    return;
-  }
-  const QString error = WriteRecovery(journal);
-  if (!error.isEmpty()) statusBar()->showMessage(error);
+  if (journal.rows.empty())
+    recovery_->Remove();
+  else
+    recovery_->Write(journal);
+}
+
+void JournalWindow::WaitForRecoveryCopy() {
+  if (recoveryTimer_->isActive()) WriteRecoveryNow();
+  recovery_->Wait();
 }
 
 void JournalWindow::UpdateTitle() {
@@ -342,7 +348,7 @@ bool JournalWindow::MayDiscard() {
   switch (box.exec()) {
     case QMessageBox::Save: return Save();
     case QMessageBox::Discard:
-      RemoveRecovery();
+      recovery_->Remove();
       SetJournal(Journal{}, QString(), false);
       return true;
     default: return false;
@@ -358,7 +364,7 @@ void JournalWindow::closeEvent(QCloseEvent* event) {
 
 void JournalWindow::New() {
   if (!MayDiscard()) return;
-  RemoveRecovery();
+  recovery_->Remove();
   SetJournal(Journal{}, QString(), false);
 }
 
@@ -375,7 +381,7 @@ bool JournalWindow::OpenFile(const QString& path) {
     ShowError(result.error);
     return false;
   }
-  RemoveRecovery();
+  recovery_->Remove();
   SetJournal(*result.journal, path, false);
   statusBar()->showMessage(QStringLiteral("Журнал открыт: %1").arg(QFileInfo(path).fileName()));
   return true;
@@ -400,7 +406,7 @@ bool JournalWindow::SaveTo(const QString& path) {
   path_ = path;
   modified_ = false;
   recoveryTimer_->stop();
-  RemoveRecovery();
+  recovery_->Remove();
   UpdateTitle();
   statusBar()->showMessage(QStringLiteral("Журнал сохранён: %1").arg(QFileInfo(path).fileName()));
   return true;

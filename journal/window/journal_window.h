@@ -20,6 +20,7 @@ namespace lab::journal {
 
 class GraphPanel;
 class JournalTableModel;
+class RecoveryWriter;
 
 class JournalWindow : public QMainWindow {
   Q_OBJECT
@@ -55,6 +56,10 @@ class JournalWindow : public QMainWindow {
   // go (saved or given up), false to go back to it. A journal given up is
   // emptied and its recovery copy removed.
   bool MayDiscard();
+
+  // Returns once the recovery copy of every change so far is written (or
+  // removed); the copies are written in the background.
+  void WaitForRecoveryCopy();
 
   // The parts the pupil works with.
   QTableView* Table() const { return table_; }
@@ -97,6 +102,7 @@ class JournalWindow : public QMainWindow {
   QAction* print_ = nullptr;
   QAction* pdf_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
+  RecoveryWriter* recovery_ = nullptr;
   QString path_;
   bool modified_ = false;
   bool loading_ = false;  // SetJournal fills the fields: no change of the pupil's

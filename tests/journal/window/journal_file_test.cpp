@@ -106,7 +106,7 @@ TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   EXPECT_EQ(boxes_.Boxes()[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(journal.isWindowModified());
   EXPECT_TRUE(journal.FilePath().isEmpty());
-  EXPECT_TRUE(lab::journal::ReadRecovery().has_value());  // the copy is still there
+  EXPECT_TRUE(RecoveryCopyExists());  // the copy is still there
 }
 
 TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
@@ -153,7 +153,7 @@ TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
   // The program ends here without a word (a crash): the copy stays.
   for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
     SCOPED_TRACE(answer == QMessageBox::Yes ? "restored" : "refused");
-    ASSERT_TRUE(lab::journal::ReadRecovery().has_value());
+    ASSERT_TRUE(RecoveryCopyExists());
     lab::journal::JournalController next(Lab().get());
     AnswerWith(answer);
     next.OfferRecovery();
@@ -167,7 +167,7 @@ TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
       next.Window()->hide();
     } else {
       EXPECT_EQ(next.Window(), nullptr);
-      EXPECT_FALSE(lab::journal::ReadRecovery().has_value());
+      EXPECT_FALSE(RecoveryCopyExists());
     }
   }
   // Nothing left: no question at all.

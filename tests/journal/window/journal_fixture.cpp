@@ -43,7 +43,10 @@ JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
 }
 
 JournalTest::~JournalTest() {
-  if (controller_.Window()) controller_.Window()->hide();
+  if (controller_.Window()) {
+    controller_.Window()->hide();
+    controller_.Window()->WaitForRecoveryCopy();
+  }
   lab_->SetListener(nullptr);
   lab::SetDecimalSeparator(".");
   lab::journal::RemoveRecovery();
@@ -86,6 +89,11 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
   // A refused text's box comes once the editor has closed; an accepted one
   // brings none.
   QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }, 200);
+}
+
+bool JournalTest::RecoveryCopyExists() {
+  if (controller_.Window()) controller_.Window()->WaitForRecoveryCopy();
+  return lab::journal::ReadRecovery().has_value();
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {

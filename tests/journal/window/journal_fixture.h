@@ -40,6 +40,9 @@ class JournalTest : public ::testing::Test {
   void TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text);
   QString CellText(int row, lab::journal::JournalColumn column);
 
+  // Whether a recovery copy is there once the journal has written it.
+  bool RecoveryCopyExists();
+
   // The next question box is answered with this button (any other box: OK).
   void AnswerWith(QMessageBox::StandardButton button) { answer_ = button; }
 

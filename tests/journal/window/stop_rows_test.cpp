@@ -111,7 +111,7 @@ TEST_F(StopRowsTest, UnsavedRowsAskBeforeTheLabCloses) {
     ASSERT_TRUE(Journal().SaveTo(path));
     EXPECT_FALSE(Journal().isWindowModified());
     StopFlight("30", 20);
-    EXPECT_TRUE(lab::journal::ReadRecovery().has_value());
+    EXPECT_TRUE(RecoveryCopyExists());
     buttonTexts_.clear();
     AnswerWith(c.answer);
     QTest::mouseClick(Lab()->Button5, Qt::LeftButton);  // выход
@@ -125,7 +125,7 @@ TEST_F(StopRowsTest, UnsavedRowsAskBeforeTheLabCloses) {
     ASSERT_TRUE(saved.journal) << saved.error.toStdString();
     EXPECT_EQ(saved.journal->rows.size(), static_cast<size_t>(c.rowsInFile));
     // Saved or given up, the work needs no recovery copy; kept, it does.
-    EXPECT_EQ(lab::journal::ReadRecovery().has_value(), !c.labCloses);
+    EXPECT_EQ(RecoveryCopyExists(), !c.labCloses);
     // Closed without a question once there is nothing unsaved.
     if (!c.labCloses) {
       Journal().SaveTo(path);
@@ -149,7 +149,7 @@ TEST_F(StopRowsTest, ClosingTheJournalWithUnsavedRowsAsksToo) {
   Controller().Window()->close();
   EXPECT_FALSE(Controller().Window()->isVisible());
   EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
-  EXPECT_FALSE(lab::journal::ReadRecovery().has_value());
+  EXPECT_FALSE(RecoveryCopyExists());
 }
 
 }  // namespace
