@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QWidget>
 #include <algorithm>
 
@@ -12,7 +13,14 @@
 
 namespace lab::journal {
 
-JournalController::JournalController(QWidget* lab) : lab_(lab) {}
+JournalController::JournalController(QWidget* lab)
+    : lab_(lab), connections_(std::make_unique<QObject>()) {
+#ifndef QT_NO_SESSIONMANAGER
+  if (qApp != nullptr)
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
+                     [this](QSessionManager& manager) { CommitData(manager); });
+#endif
+}
 
 JournalController::~JournalController() = default;
 
@@ -60,6 +68,20 @@ bool JournalController::LabMayClose() {
   }
   window_->hide();
   return true;
+}
+
+void JournalController::CommitData(QSessionManager& manager) {
+#ifndef QT_NO_SESSIONMANAGER
+  if (!window_ || !window_->Modified() || window_->CurrentJournal().Empty()) return;
+  // Without the session's leave to ask, the recovery copy keeps the rows for
+  // the next start.
+  if (!manager.allowsInteraction()) return;
+  const bool mayEnd = window_->MayDiscard();
+  manager.release();
+  if (!mayEnd) manager.cancel();
+#else
+  (void)manager;
+#endif
 }
 
 void JournalController::OfferRecovery() {

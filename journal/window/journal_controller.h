@@ -8,6 +8,8 @@
 
 #include "workspace/lab_listener.h"
 
+class QObject;
+class QSessionManager;
 class QWidget;
 
 namespace lab::journal {
@@ -17,6 +19,8 @@ class JournalWindow;
 class JournalController : public LabListener {
  public:
   // `lab`: the lab window, to place the journal beside it (may be null).
+  // Also asks about unsaved work when the desktop session ends (Qt 6 closes
+  // no window then by itself).
   explicit JournalController(QWidget* lab = nullptr);
   ~JournalController() override;
 
@@ -39,9 +43,11 @@ class JournalController : public LabListener {
  private:
   JournalWindow& EnsureWindow();
   void PlaceBesideTheLab();
+  void CommitData(QSessionManager& manager);
 
   QWidget* lab_;
   std::unique_ptr<JournalWindow> window_;
+  std::unique_ptr<QObject> connections_;  // ends the session's connection with the controller
 };
 
 }  // namespace lab::journal
