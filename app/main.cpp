@@ -9,12 +9,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "app/export_command.h"
 #include "journal/window/journal_controller.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
-#ifdef LAB_EXPORT_COMMAND
-#include "app/export_command.h"
-#endif
 
 #ifndef LAB_APP_ID
 #error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
@@ -40,10 +38,8 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-#ifdef LAB_EXPORT_COMMAND
   // An export needs no display and makes no window.
   if (const std::optional<int> exitCode = lab::RunExportCommand(argc, argv)) return *exitCode;
-#endif
   QApplication app(argc, argv);
   // The desktop matches the window with its menu entry (and so its name and
   // icon in the task bar) by this id.

@@ -29,13 +29,11 @@
 #include "journal/model/journal_column.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
+#include "journal/report/report.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
-#ifdef LAB_JOURNAL_REPORT
-#include "journal/report/report.h"
-#endif
 
 namespace lab::journal {
 
@@ -117,10 +115,6 @@ void JournalWindow::BuildMenu() {
   add("&Экспорт CSV…", QKeySequence(), &JournalWindow::ExportCsv, true);
   print_ = add("&Печать…", QKeySequence::Print, &JournalWindow::Print, true);
   pdf_ = add("Сохранить &PDF…", QKeySequence(), &JournalWindow::ExportPdf, true);
-#ifndef LAB_JOURNAL_REPORT
-  print_->setEnabled(false);
-  pdf_->setEnabled(false);
-#endif
   file->addSeparator();
   QAction* close = file->addAction(QStringLiteral("&Закрыть журнал"));
   close->setShortcut(QKeySequence::Close);
@@ -447,7 +441,6 @@ void JournalWindow::ExportPdf() {
 }
 
 bool JournalWindow::ExportPdfTo(const QString& path) {
-#ifdef LAB_JOURNAL_REPORT
   const QString error = lab::journal::ExportPdf(CurrentJournal(), QLocale(), path);
   if (!error.isEmpty()) {
     ShowError(error);
@@ -455,17 +448,11 @@ bool JournalWindow::ExportPdfTo(const QString& path) {
   }
   statusBar()->showMessage(QStringLiteral("Отчёт сохранён: %1").arg(QFileInfo(path).fileName()));
   return true;
-#else
-  (void)path;
-  return false;
-#endif
 }
 
 void JournalWindow::Print() {
-#ifdef LAB_JOURNAL_REPORT
   const QString error = PrintReport(CurrentJournal(), QLocale(), this);
   if (!error.isEmpty()) ShowError(error);
-#endif
 }
 
 void JournalWindow::DeleteSelectedRows() {

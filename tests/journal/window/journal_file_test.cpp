@@ -134,7 +134,6 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
   }
   QLocale::setDefault(before);
   lab::TApplication::ReadLocaleSettings();
-#ifdef LAB_JOURNAL_REPORT
   ASSERT_TRUE(journal.PdfAction()->isEnabled());
   ASSERT_TRUE(journal.PrintAction()->isEnabled());
   const QString pdf = dir_.filePath("report.pdf");
@@ -142,7 +141,6 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
   QFile pdfFile(pdf);
   ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
-#endif
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
