@@ -4,6 +4,7 @@
 // unsaved rows ask before the lab or the journal closes.
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
@@ -14,6 +15,7 @@
 #include "journal/file/recovery.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
+#include "tests/support/input.h"
 
 namespace lab_test {
 namespace {
@@ -71,7 +73,19 @@ TEST_F(StopRowsTest, AStopOffersARowWithWhatTheProgramKnows) {
 TEST_F(StopRowsTest, WithTheJournalClosedAStopMakesNothing) {
   StopFlight("45", 10);
   EXPECT_EQ(Controller().Window(), nullptr);  // no journal window, no chart built
-  Journal().close();                          // nothing in it: no question
+  // The lab looks as a lab without a listener after the same flight.
+  {
+    LabWindow bare;
+    TypeInto(bare->Edit2, "45");
+    QTest::mouseClick(bare->Button2, Qt::LeftButton);
+    QTest::mouseClick(bare->Button1, Qt::LeftButton);
+    for (int i = 0; i < 10; ++i) bare->Timer1->Fire();
+    QTest::mouseClick(bare->Button3, Qt::LeftButton);
+    const QImage bareLab = bare->grab().toImage();
+    QApplication::setActiveWindow(Lab().get());  // each with its focus mark
+    EXPECT_EQ(Lab()->grab().toImage(), bareLab);
+  }
+  Journal().close();  // nothing in it: no question
   EXPECT_TRUE(boxes_.Boxes().empty());
   StopFlight("45", 10);
   EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
