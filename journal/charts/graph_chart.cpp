@@ -97,7 +97,8 @@ void FillChart(QChart* chart, const GraphData& graph) {
   // Which rows it shows on a line of its own: four charts share a window.
   QString title = Text(graph.title).toHtmlEscaped();
   if (!graph.shows.empty()) title += QStringLiteral("<br>") + Text(graph.shows).toHtmlEscaped();
-  chart->setTitle(title);
+  // Setting a chart's title lays the chart out again, even the same title.
+  if (chart->title() != title) chart->setTitle(title);
   if (QValueAxis* x = Axis(chart, Qt::Horizontal)) {
     x->setTitleText(Text(graph.xTitle));
     SetRange(x, graph.x);

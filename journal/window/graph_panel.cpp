@@ -70,15 +70,20 @@ void GraphPanel::Redraw() {
     chosenSpeed_.reset();
   shownSpeed_ = chosenSpeed_ ? chosenSpeed_ : DefaultSpeed(journal);
 
-  {
-    const QSignalBlocker quiet(speedChoice_);
+  // The list is filled again only when the speeds change: a new list lays
+  // the panel out again.
+  std::vector<double> listed;
+  for (int i = 0; i < speedChoice_->count(); ++i)
+    listed.push_back(speedChoice_->itemData(i).toDouble());
+  const QSignalBlocker quiet(speedChoice_);
+  if (listed != speeds) {
     speedChoice_->clear();
-    for (double speed : speeds) {
+    for (double speed : speeds)
       speedChoice_->addItem(QString::fromStdString(ValueText(speed)), speed);
-      if (shownSpeed_ && SameValue(speed, *shownSpeed_))
-        speedChoice_->setCurrentIndex(speedChoice_->count() - 1);
-    }
   }
+  for (int i = 0; i < speedChoice_->count(); ++i)
+    if (shownSpeed_ && SameValue(speeds[static_cast<size_t>(i)], *shownSpeed_))
+      speedChoice_->setCurrentIndex(i);
   const bool several = speeds.size() > 1;
   speedLabel_->setVisible(several);
   speedChoice_->setVisible(several);
