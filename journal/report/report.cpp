@@ -160,9 +160,12 @@ QString PrintReport(const Journal& journal, const QLocale& locale, QWidget* pare
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
   if (dialog.exec() != QDialog::Accepted) return {};
-  if (!RenderReport(journal, locale, printer))
-    return QStringLiteral("Не удалось напечатать отчёт: принтер не принял задание.");
-  return {};
+  if (RenderReport(journal, locale, printer)) return {};
+  // Printed to a file (the dialog's «print to file»): the file is what failed.
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return QStringLiteral("Не удалось записать отчёт в файл «%1»: выберите другой файл.")
+        .arg(printer.outputFileName());
+  return QStringLiteral("Не удалось напечатать отчёт: принтер не принял задание.");
 }
 
 }  // namespace lab::journal

@@ -2,13 +2,18 @@
 // what the pupil wrote and measured with the locale's decimal separator and
 // the graphs' titles; its pages are painted (the curve and the markers
 // among them); a long journal runs over pages with the table's heading on
-// each; a report that cannot be written leaves no file.
+// each; a report that cannot be written leaves no file; printing goes
+// through Qt's print dialog.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "journal/graphs/graph_data.h"
 #include "journal/report/report.h"
@@ -158,5 +163,60 @@ TEST(ReportPdfErrors, UnwritablePathGivesARussianErrorAndNoFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << path.toStdString();
   }
 }
+
+}  // namespace
+
+namespace {
+
+// Printing through Qt's print dialog to a file, as its «print to file» does
+// (typed into the dialog's own file field): the report comes out; a file
+// that cannot be written gives a Russian message; cancelled, nothing.
+struct PrintCase {
+  const char* name;
+  const char* file;  // in the test's folder
+  bool accept;
+  bool printed;
+  const char* error;  // a part of PrintReport's answer; "" for none
+};
+
+class PrintReportDialog : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PrintReportDialog, PrintsTheReportOrSaysWhyNot) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(GetParam().file);
+  QString title;
+  bool fieldFound = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    title = dialog->windowTitle();
+    // Qt's Unix print dialog offers «print to file» with this field when no
+    // printer is set up, as here.
+    if (auto* field = dialog->findChild<QLineEdit*>("filename")) {
+      fieldFound = true;
+      field->setText(path);
+    }
+    if (GetParam().accept)
+      dialog->accept();
+    else
+      dialog->reject();
+  });
+  const QString error =
+      lab::journal::PrintReport(PupilJournal(), QLocale(QLocale::Russian), nullptr);
+  EXPECT_EQ(title, QStringLiteral("Печать отчёта"));
+  ASSERT_TRUE(fieldFound);
+  if (*GetParam().error)
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().error))) << error.toStdString();
+  else
+    EXPECT_EQ(error.toStdString(), "");
+  EXPECT_EQ(lab_test::PdfText(path).contains(QStringLiteral("Иванова Мария")), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, PrintReportDialog,
+                         ::testing::Values(PrintCase{"Printed", "printed.pdf", true, true, ""},
+                                           PrintCase{"FileNotWritable", "missing/printed.pdf", true,
+                                                     false, "Не удалось записать отчёт в файл"},
+                                           PrintCase{"Cancelled", "printed.pdf", false, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
