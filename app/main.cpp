@@ -1,11 +1,18 @@
-// projectile-lab: start the application, create the main window, run the
-// event loop until the window closes.
+// projectile-lab: start the application, create the main window with the
+// lab journal listening to it, run the event loop until the window closes.
+//   projectile-lab             the lab
+//   projectile-lab --journal   the lab with its journal open beside it
+//   projectile-lab --export-pdf OUT.pdf FILE.lab.json, --export-csv OUT.csv
+//   FILE.lab.json              a journal's report or table, with no window
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "app/export_command.h"
+#include "journal/window/journal_controller.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
@@ -33,6 +40,8 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // An export needs no display and makes no window.
+  if (const std::optional<int> exitCode = lab::RunExportCommand(argc, argv)) return *exitCode;
   // Qt aborts when no platform of its can open a display: say which display
   // and why, and end with status 1.
   if (const auto problem = lab::DisplayProblem(argc, argv)) {
@@ -47,6 +56,14 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
   lab::TForm1 Form1;  // the main window, the program's one instance
+  // The journal's window and its charts are made when first asked for.
+  lab::journal::JournalController journal(&Form1);
+  Form1.SetListener(&journal);
   Form1.show();
-  return app.exec();
+  if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
+  // After the first frame: a journal a crash left unsaved is offered back.
+  QTimer::singleShot(0, &Form1, [&journal] { journal.OfferRecovery(); });
+  const int exitCode = app.exec();
+  Form1.SetListener(nullptr);
+  return exitCode;
 }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 ROOT=$(pwd)
 BUILD=${LAB_FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${LAB_FUZZ_SECONDS:-60}
-TARGETS="parse_real flight_model"
+TARGETS="parse_real flight_model journal_file"
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is needed for libFuzzer (scripts/install-deps installs it)" >&2

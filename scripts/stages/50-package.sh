@@ -36,7 +36,7 @@ VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 [ -z "$(field Homepage)" ] || fail "Homepage '$(field Homepage)' given, but the program has none"
 DEPENDS=$(field Depends)
 echo "Depends: $DEPENDS"
-for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-dejavu-core; do
+for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libqt6printsupport6 libjpeg62-turbo fonts-dejavu-core; do
   echo "$DEPENDS" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$need" || fail "Depends lacks $need"
 done
 # Every package named in Depends and Recommends exists on this system's
@@ -114,9 +114,12 @@ grep -q '<screenshot type="default">' "$WORK/web.metainfo.xml" || fail "no defau
 grep -q "<id>$APP_ID</id>" "$METAINFO" || fail "metainfo id is not $APP_ID"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$METAINFO" ||
   fail "metainfo does not launch $APP_ID.desktop"
-EXEC=$(sed -n 's/^Exec=//p' "$DESKTOP" | cut -d' ' -f1)
 ICON=$(sed -n 's/^Icon=//p' "$DESKTOP")
-[ -x "$ROOT/usr/bin/$EXEC" ] || fail "Exec=$EXEC is not a program of the package"
+# The entry's Exec and its actions' (the journal's) start a program of the package.
+for EXEC in $(sed -n 's/^Exec=//p' "$DESKTOP" | cut -d' ' -f1); do
+  [ -x "$ROOT/usr/bin/$EXEC" ] || fail "Exec=$EXEC is not a program of the package"
+done
+grep -qx 'Exec=projectile-lab --journal' "$DESKTOP" || fail "no action opens the journal"
 grep -qx 'Categories=Education;Physics;' "$DESKTOP" || fail "Categories"
 for s in $SIZES; do
   png="$ROOT/usr/share/icons/hicolor/${s}x${s}/apps/$ICON.png"

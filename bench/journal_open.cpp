@@ -1,0 +1,78 @@
+// bench-journal-open: the first opening of the journal in a running lab, as
+// a pupil's first Ctrl+J meets it. The lab's window is shown and built first;
+// then the time from the request (what Ctrl+J calls) until the journal's
+// window is exposed and its four charts are painted. Prints milliseconds.
+// Run under X (bench/run starts it under Xvfb) or offscreen.
+
+#include <chrono>
+#include <cstdio>
+
+#include <QApplication>
+#include <QChartView>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "journal/window/journal_controller.h"
+#include "journal/window/journal_window.h"
+#include "toolkit/application.h"
+#include "workspace/form1.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+bool Exposed(QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
+
+template <typename Done>
+bool Wait(Done done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir data;  // the journal's data folder (recovery copy) of this run
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  QApplication app(argc, argv);
+  lab::TApplication::Initialize(app);
+  lab::TForm1 form;
+  lab::journal::JournalController journal(&form);
+  form.SetListener(&journal);
+  form.show();
+  if (!Wait([&] { return Exposed(form) && form.WorkspaceCreated(); })) {
+    std::fprintf(stderr, "bench-journal-open: the lab window was not built\n");
+    return 1;
+  }
+  // What the lab's start posted settles before the request, as it has by
+  // the time a pupil presses Ctrl+J.
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  Wait([&] { return std::chrono::steady_clock::now() > settled; });
+
+  const auto start = std::chrono::steady_clock::now();
+  journal.JournalRequested();
+  lab::journal::JournalWindow& window = *journal.Window();
+  PaintCounter painted;
+  for (QChartView* view : window.findChildren<QChartView*>())
+    view->viewport()->installEventFilter(&painted);
+  if (!Wait([&] { return Exposed(window) && painted.count >= 4; })) {
+    std::fprintf(stderr, "bench-journal-open: the journal's charts were not painted\n");
+    return 1;
+  }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  std::printf("%.2f\n", took.count());
+  return 0;
+}

@@ -1,0 +1,191 @@
+#include "journal/file/journal_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include "journal/file/save_file.h"
+#include "journal/model/value_limits.h"
+
+namespace lab::journal {
+
+namespace {
+
+// The keys of version 1 (QJsonDocument writes them in alphabetical order).
+const QStringList kJournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
+const QStringList kRowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
+
+// The row keys with the quantity each holds.
+constexpr Quantity kRowQuantities[] = {Quantity::Speed, Quantity::Angle, Quantity::Time,
+                                       Quantity::Range, Quantity::Height};
+
+QString Quote(const QString& text) { return QStringLiteral("«%1»").arg(text); }
+
+LoadResult Refused(const QString& fileName, const QString& why) {
+  return {std::nullopt,
+          QStringLiteral("Не удалось открыть журнал %1: %2.").arg(Quote(fileName), why)};
+}
+
+// Keys that must be there and nothing else; empty when they are.
+QString KeysProblem(const QJsonObject& object, const QStringList& keys, const QString& where) {
+  for (const QString& key : keys)
+    if (!object.contains(key)) return QStringLiteral("%1нет поля %2").arg(where, Quote(key));
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!keys.contains(it.key()))
+      return QStringLiteral("%1лишнее поле %2").arg(where, Quote(it.key().left(40)));
+  return {};
+}
+
+QString RowPlace(qsizetype index) { return QStringLiteral("в строке %1 ").arg(index + 1); }
+
+// Reads one row, or says what is wrong with it.
+std::optional<Measurement> ReadRow(const QJsonValue& value, qsizetype index, QString& problem) {
+  if (!value.isObject()) {
+    problem = QStringLiteral("строка %1 — не объект JSON").arg(index + 1);
+    return std::nullopt;
+  }
+  const QJsonObject object = value.toObject();
+  problem = KeysProblem(object, kRowKeys, RowPlace(index));
+  if (!problem.isEmpty()) return std::nullopt;
+  Measurement row;
+  for (qsizetype k = 0; k < kRowKeys.size(); ++k) {
+    const QJsonValue field = object.value(kRowKeys[k]);
+    const Quantity q = kRowQuantities[k];
+    if (field.isNull() && MayBeEmpty(q)) continue;
+    if (!field.isDouble()) {
+      problem = QStringLiteral("%1поле %2 должно быть числом%3")
+                    .arg(RowPlace(index), Quote(kRowKeys[k]),
+                         MayBeEmpty(q) ? QStringLiteral(" или null") : QString());
+      return std::nullopt;
+    }
+    const double number = field.toDouble();
+    if (auto outOfRange = CheckValue(q, number)) {
+      // "Скорость Vo должна быть ..." goes on "в строке 2 скорость Vo ...".
+      const QString sentence = QString::fromStdString(*outOfRange);
+      problem = RowPlace(index) + sentence.left(1).toLower() + sentence.mid(1);
+      return std::nullopt;
+    }
+    SetValue(row, q, number);
+  }
+  return row;
+}
+
+QString TextField(const QJsonObject& object, const QString& key, std::string& out) {
+  const QJsonValue value = object.value(key);
+  if (!value.isString()) return QStringLiteral("поле %1 должно быть текстом").arg(Quote(key));
+  out = value.toString().toStdString();
+  return {};
+}
+
+}  // namespace
+
+QString JournalFileFilter() {
+  return QStringLiteral("Журнал лабораторной работы (*%1)").arg(QLatin1String(kJournalSuffix));
+}
+
+LoadResult LoadJournal(const QString& path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  if (!info.exists()) return Refused(name, QStringLiteral("такого файла нет"));
+  if (info.isDir()) return Refused(name, QStringLiteral("это папка, а не файл"));
+  // A pipe or a device would block the read or never end.
+  if (!info.isFile()) return Refused(name, QStringLiteral("это не обычный файл"));
+  if (info.size() > kMaxJournalFileBytes)
+    return Refused(name, QStringLiteral("файл больше 4 МБ, журнал не бывает таким большим; файл не "
+                                        "прочитан"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Refused(name, QStringLiteral("файл не читается"));
+  // Read one byte past the limit: a file that grew since it was measured (or
+  // one without a size, like a pipe) is refused all the same.
+  const QByteArray bytes = file.read(kMaxJournalFileBytes + 1);
+  if (file.error() != QFileDevice::NoError)
+    return Refused(name, QStringLiteral("файл не читается"));
+  return ParseJournal(bytes, name);
+}
+
+LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
+  if (bytes.size() > kMaxJournalFileBytes)
+    return Refused(fileName, QStringLiteral("файл больше 4 МБ, журнал не бывает таким большим; "
+                                            "файл не прочитан"));
+  if (bytes.trimmed().isEmpty()) return Refused(fileName, QStringLiteral("файл пуст"));
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  const QString decoded = decoder.decode(bytes);
+  if (decoder.hasError())
+    return Refused(fileName,
+                   QStringLiteral("в файле есть байты, которые не являются текстом UTF-8"));
+
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+  if (parseError.error != QJsonParseError::NoError)
+    return Refused(fileName, QStringLiteral("это не JSON или JSON с ошибкой (в строке файла %1)")
+                                 .arg(bytes.left(parseError.offset).count('\n') + 1));
+  if (!document.isObject())
+    return Refused(fileName, QStringLiteral("в файле не объект JSON журнала"));
+  const QJsonObject object = document.object();
+
+  const QJsonValue format = object.value("format");
+  if (!format.isString() || format.toString() != QLatin1String(kJournalFormat))
+    return Refused(fileName, QStringLiteral("это не файл журнала лабораторной работы (нет "
+                                            "\"format\": \"%1\")")
+                                 .arg(QLatin1String(kJournalFormat)));
+  const QJsonValue version = object.value("version");
+  if (!version.isDouble() || version.toDouble() != kJournalVersion) {
+    const QString which = version.isDouble() ? QStringLiteral("версии %1").arg(version.toDouble())
+                                             : QStringLiteral("без номера версии");
+    return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версию %2")
+                                 .arg(which)
+                                 .arg(kJournalVersion));
+  }
+  if (QString problem = KeysProblem(object, kJournalKeys, {}); !problem.isEmpty())
+    return Refused(fileName, problem);
+
+  Journal journal;
+  for (auto [key, out] : {std::pair<const char*, std::string*>{"pupil", &journal.pupil},
+                          {"class", &journal.className},
+                          {"conclusions", &journal.conclusions}})
+    if (QString problem = TextField(object, key, *out); !problem.isEmpty())
+      return Refused(fileName, problem);
+
+  const QJsonValue rows = object.value("rows");
+  if (!rows.isArray()) return Refused(fileName, QStringLiteral("поле «rows» должно быть списком"));
+  const QJsonArray array = rows.toArray();
+  journal.rows.reserve(array.size());
+  for (qsizetype i = 0; i < array.size(); ++i) {
+    QString problem;
+    const std::optional<Measurement> row = ReadRow(array.at(i), i, problem);
+    if (!row) return Refused(fileName, problem);
+    journal.rows.push_back(*row);
+  }
+  return {std::move(journal), {}};
+}
+
+QByteArray JournalJson(const Journal& journal) {
+  QJsonArray rows;
+  for (const Measurement& row : journal.rows) {
+    QJsonObject object;
+    for (qsizetype k = 0; k < kRowKeys.size(); ++k) {
+      const std::optional<double> value = ValueOf(row, kRowQuantities[k]);
+      object.insert(kRowKeys[k], value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
+    }
+    rows.append(object);
+  }
+  QJsonObject object;
+  object.insert("format", QLatin1String(kJournalFormat));
+  object.insert("version", kJournalVersion);
+  object.insert("pupil", QString::fromStdString(journal.pupil));
+  object.insert("class", QString::fromStdString(journal.className));
+  object.insert("conclusions", QString::fromStdString(journal.conclusions));
+  object.insert("rows", rows);
+  return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QString SaveJournal(const Journal& journal, const QString& path) {
+  return SaveFileAtomically(JournalJson(journal), path, QStringLiteral("журнал"));
+}
+
+}  // namespace lab::journal

@@ -1,0 +1,46 @@
+#pragma once
+// The journal's own file, FILE.lab.json: a JSON object of the format
+// "projectile-lab-journal", version 1, with the pupil's texts and the rows
+// (doc/journal-format.md). Opening checks everything a file may get wrong
+// and says what in Russian; saving is atomic.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "journal/model/journal.h"
+
+namespace lab::journal {
+
+// The file's name ends with this; the file dialogs offer it.
+inline constexpr char kJournalSuffix[] = ".lab.json";
+inline constexpr char kJournalFormat[] = "projectile-lab-journal";
+inline constexpr int kJournalVersion = 1;
+// A larger file is refused before it is read.
+inline constexpr qint64 kMaxJournalFileBytes = 4 * 1024 * 1024;
+
+// The filter of the file dialogs: "Журнал лабораторной работы (*.lab.json)".
+QString JournalFileFilter();
+
+// A journal read from a file, or why not: a whole Russian sentence that names
+// the file and the problem (empty when the journal was read).
+struct LoadResult {
+  std::optional<Journal> journal;
+  QString error;
+};
+
+// Reads and checks a file. Nothing is read from a file over 4 MB.
+LoadResult LoadJournal(const QString& path);
+
+// Checks and reads a file's bytes; `fileName` is what the message calls it.
+LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName);
+
+// The file's bytes: indented JSON in UTF-8, numbers as JSON numbers that read
+// back to the same doubles, null for a value not measured.
+QByteArray JournalJson(const Journal& journal);
+
+// Writes the file atomically (QSaveFile): a failure leaves an old file as it
+// was. Returns "" or a Russian sentence naming the file and the problem.
+QString SaveJournal(const Journal& journal, const QString& path);
+
+}  // namespace lab::journal

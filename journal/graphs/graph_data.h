@@ -1,0 +1,64 @@
+#pragma once
+// What one of the journal's four graphs shows, ready for any drawing: its
+// titles, the axes' ranges, the measured points and the theory's curve over
+// the whole horizontal axis. Texts are UTF-8 with the lab's decimal separator.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "journal/model/journal.h"
+
+namespace lab::journal {
+
+// The graphs of the procedure's steps 5 to 8: range, time and height against
+// the angle at one speed, and range against the speed at 45°.
+enum class GraphKind { RangeByAngle, TimeByAngle, HeightByAngle, RangeBySpeed };
+
+inline constexpr std::array<GraphKind, 4> kGraphKinds = {
+    GraphKind::RangeByAngle, GraphKind::TimeByAngle, GraphKind::HeightByAngle,
+    GraphKind::RangeBySpeed};
+
+struct GraphPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const GraphPoint&) const = default;
+};
+
+struct AxisRange {
+  double min = 0;
+  double max = 1;
+  bool operator==(const AxisRange&) const = default;
+};
+
+struct GraphData {
+  GraphKind kind = GraphKind::RangeByAngle;
+  std::string title;   // "Дальность полёта L от угла α"
+  std::string shows;   // which rows it holds: "при Vo = 40 см/с", "при α = 45°"
+  std::string xTitle;  // with the unit: "Угол α, °"
+  std::string yTitle;  // "Дальность L, см"
+  AxisRange x;
+  AxisRange y;
+  std::vector<GraphPoint> points;  // the rows' measurements, in the rows' order
+  std::vector<GraphPoint> curve;   // the theory, from x.min to x.max, ascending x
+  std::optional<double> speed;     // the speed of the graphs against the angle
+  std::optional<double> angle;     // the angle of the graph against the speed
+  std::vector<double> speeds;      // the speeds the rows hold, for the pupil's choice
+  int leftOut = 0;                 // rows with nothing on this graph
+};
+
+// The graph of one kind over the journal's rows. `speed` picks the rows of
+// the graphs against the angle; without it they show the speed of most rows
+// (DefaultSpeed). A row is on a graph when it belongs to it (its speed, or
+// 45° for the graph against the speed) and holds the value graphed; a row
+// stopped at the top (a height and no range) holds the time of the rise, not
+// of the flight, and stays off the graph of the time.
+GraphData MakeGraph(GraphKind kind, const Journal& journal,
+                    std::optional<double> speed = std::nullopt);
+
+// The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
+// `value` (1 for a value not above 0): an axis's end that reads well.
+double NiceAxisEnd(double value);
+
+}  // namespace lab::journal

@@ -1,0 +1,19 @@
+#pragma once
+// How far a measured value lies from the theory: (measured − theory) / theory
+// in percent. None when nothing was measured or the theory is 0 (the range
+// at 0° and 90°, everything at 0°), where no percentage means anything.
+
+#include <optional>
+
+#include "journal/model/measurement.h"
+#include "journal/model/quantity.h"
+
+namespace lab::journal {
+
+std::optional<double> DeviationPercent(std::optional<double> measured, double theory);
+
+// The deviation of a row's time, range or height from the theory of its
+// launch. The time of a row stopped at the top is compared with the rise's.
+std::optional<double> RowDeviation(const Measurement& row, Quantity q);
+
+}  // namespace lab::journal

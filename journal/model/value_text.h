@@ -1,0 +1,36 @@
+#pragma once
+// Numbers of the journal as the pupil types and reads them: the lab's number
+// grammar (ParseReal) and its text (FormatReal), with the decimal separator
+// of the user's locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "journal/model/quantity.h"
+
+namespace lab::journal {
+
+// What a typed text gives a cell of one quantity.
+struct ValueInput {
+  bool accepted = false;
+  std::optional<double> value;  // empty: a range or height left blank
+  std::string message;          // why it was refused, in Russian, a whole sentence
+};
+
+// Reads a typed text: blank (spaces only) clears a range or height and is
+// refused for the other three; anything else must be a number of the lab's
+// grammar within the row's limits.
+ValueInput ReadValueText(Quantity q, std::string_view text);
+
+// A value as a cell shows it (FormatReal: up to 15 significant digits).
+std::string ValueText(double value);
+
+// A value rounded half away from zero to `decimals` places, without trailing
+// zeros: 0.67882 with 3 gives "0,679".
+std::string RoundedText(double value, int decimals);
+
+// A deviation in percent to one decimal, with its sign: "+4,8", "-0,3", "0".
+std::string DeviationText(double percent);
+
+}  // namespace lab::journal

@@ -1,0 +1,466 @@
+#include "journal/window/journal_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "journal/file/journal_csv.h"
+#include "journal/file/journal_file.h"
+#include "journal/model/deviation_summary.h"
+#include "journal/model/journal_column.h"
+#include "journal/model/value_limits.h"
+#include "journal/model/value_text.h"
+#include "journal/report/report.h"
+#include "journal/window/graph_panel.h"
+#include "journal/window/journal_table_model.h"
+#include "journal/window/recovery_writer.h"
+#include "journal/window/value_delegate.h"
+
+namespace lab::journal {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Журнал измерений");
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The lab's scale and the theory's formulas, where the pupil sees the curves.
+const char kScaleNote[] =
+    "Теоретические кривые — парабола полёта без сопротивления воздуха: "
+    "t = 2·Vo·sin α / g,  L = Vo²·sin 2α / g,  H = Vo²·sin²α / (2g), "
+    "где Vo — скорость, заданная ползунком (см/с). "
+    "Масштаб лаборатории: одно деление линейки — 1 см (30 пикселей), один такт — 20 мс, "
+    "ускорение свободного падения модели g = 1 пиксель за такт² = 83⅓ см/с².";
+
+QString WithSuffix(QString path, const QString& suffix) {
+  if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
+  return path;
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("JournalWindow"));
+  model_ = new JournalTableModel(this);
+  recovery_ = new RecoveryWriter(this);
+  connect(recovery_, &RecoveryWriter::Failed, this,
+          [this](const QString& message) { statusBar()->showMessage(message); });
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  recoveryTimer_->setInterval(400);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(BuildTablePart());
+  splitter->addWidget(BuildGraphPart());
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
+  setCentralWidget(splitter);
+  BuildMenu();
+  statusBar();
+
+  connect(model_, &JournalTableModel::RowsChanged, this, [this] { Changed(true); });
+  resize(1180, 720);
+  loading_ = true;  // the empty journal's graphs and summary, not a change
+  Changed(true);
+  loading_ = false;
+  UpdateTitle();
+}
+
+JournalWindow::~JournalWindow() = default;
+
+void JournalWindow::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+  QToolBar* tools = addToolBar(QStringLiteral("Файл"));
+  tools->setMovable(false);
+  auto add = [&](const char* text, QKeySequence key, void (JournalWindow::*slot)(),
+                 bool onToolBar) {
+    QAction* action = file->addAction(QString::fromUtf8(text));
+    action->setShortcut(key);
+    connect(action, &QAction::triggered, this, slot);
+    if (onToolBar) tools->addAction(action);
+    return action;
+  };
+  add("&Новый", QKeySequence::New, &JournalWindow::New, true);
+  add("&Открыть…", QKeySequence::Open, &JournalWindow::Open, true);
+  QAction* save = file->addAction(QStringLiteral("&Сохранить"));
+  save->setShortcut(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] { Save(); });
+  tools->addAction(save);
+  QAction* saveAs = file->addAction(QStringLiteral("Сохранить &как…"));
+  saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(saveAs, &QAction::triggered, this, [this] { SaveAs(); });
+  file->addSeparator();
+  tools->addSeparator();
+  add("&Экспорт CSV…", QKeySequence(), &JournalWindow::ExportCsv, true);
+  print_ = add("&Печать…", QKeySequence::Print, &JournalWindow::Print, true);
+  pdf_ = add("Сохранить &PDF…", QKeySequence(), &JournalWindow::ExportPdf, true);
+  file->addSeparator();
+  QAction* close = file->addAction(QStringLiteral("&Закрыть журнал"));
+  close->setShortcut(QKeySequence::Close);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+  QAction* remove = edit->addAction(QStringLiteral("&Удалить строку"));
+  remove->setShortcut(QKeySequence::Delete);
+  remove->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(remove);
+  connect(remove, &QAction::triggered, this, &JournalWindow::DeleteSelectedRows);
+  tools->addAction(remove);
+}
+
+QWidget* JournalWindow::BuildTablePart() {
+  auto* part = new QWidget(this);
+  auto* layout = new QVBoxLayout(part);
+
+  auto* who = new QFormLayout;
+  pupil_ = new QLineEdit(part);
+  class_ = new QLineEdit(part);
+  who->addRow(QStringLiteral("&Ученик:"), pupil_);
+  who->addRow(QStringLiteral("&Класс:"), class_);
+  layout->addLayout(who);
+
+  table_ = new QTableView(part);
+  table_->setModel(model_);
+  auto* delegate = new ValueDelegate(table_);
+  table_->setItemDelegate(delegate);
+  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->setAccessibleName(QStringLiteral("Таблица измерений"));
+  // No order until the pupil clicks a heading: the rows stay as measured.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  table_->setSortingEnabled(true);
+  // Each column as wide as its heading or a value such as "-100,25", so the
+  // whole table shows without scrolling sideways; no measuring of the rows
+  // as they come.
+  QHeaderView* header = table_->horizontalHeader();
+  const QFontMetrics headerMetrics(header->font());
+  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
+  int tableWidth = 0;
+  for (int column = 0; column < kJournalColumnCount; ++column) {
+    const int width = std::max(
+        valueWidth,
+        headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
+            28);  // room for the sort arrow
+    header->resizeSection(column, width);
+    tableWidth += width;
+  }
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setStretchLastSection(true);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance("000") + 8);
+  table_->setMinimumWidth(tableWidth + table_->verticalHeader()->minimumWidth() +
+                          table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+  layout->addWidget(table_, 1);
+  connect(delegate, &ValueDelegate::ValueRefused, this, [this](const QString& message) {
+    // After the editor has closed (see ValueDelegate).
+    QTimer::singleShot(0, this, [this, message] {
+      QMessageBox box(QMessageBox::Warning, kCaption, message, QMessageBox::Ok, this);
+      box.setTextFormat(Qt::PlainText);
+      box.exec();
+    });
+  });
+
+  summary_ = new QLabel(part);
+  summary_->setWordWrap(true);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(summary_);
+
+  auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
+  conclusions_ = new QPlainTextEdit(part);
+  conclusions_->setTabChangesFocus(true);
+  conclusions_->setMaximumHeight(130);
+  conclusionsLabel->setBuddy(conclusions_);
+  layout->addWidget(conclusionsLabel);
+  layout->addWidget(conclusions_);
+
+  for (QLineEdit* field : {pupil_, class_})
+    connect(field, &QLineEdit::textEdited, this, [this] { Changed(false); });
+  connect(conclusions_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!loading_) Changed(false);
+  });
+  return part;
+}
+
+QWidget* JournalWindow::BuildGraphPart() {
+  auto* part = new QWidget(this);
+  auto* layout = new QVBoxLayout(part);
+  graphs_ = new GraphPanel(part);
+  layout->addWidget(graphs_, 1);
+  auto* note = new QLabel(QString::fromUtf8(kScaleNote), part);
+  note->setWordWrap(true);
+  note->setObjectName(QStringLiteral("ScaleNote"));
+  layout->addWidget(note);
+  return part;
+}
+
+Journal JournalWindow::CurrentJournal() const {
+  Journal journal;
+  journal.pupil = pupil_->text().toStdString();
+  journal.className = class_->text().toStdString();
+  journal.conclusions = conclusions_->toPlainText().toStdString();
+  journal.rows = model_->Rows();
+  return journal;
+}
+
+void JournalWindow::SetJournal(const Journal& journal, const QString& path, bool modified) {
+  loading_ = true;
+  pupil_->setText(Text(journal.pupil));
+  class_->setText(Text(journal.className));
+  conclusions_->setPlainText(Text(journal.conclusions));
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  model_->SetRows(journal.rows);  // redraws through Changed
+  loading_ = false;
+  path_ = path;
+  modified_ = modified;
+  UpdateTitle();
+  if (modified_) WriteRecoveryNow();
+}
+
+bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
+  Measurement row;
+  row.speed = speed;
+  row.angle = angle;
+  row.timeS = timeS;
+  if (const std::optional<std::string> why = CheckRow(row)) {
+    statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.").arg(Text(*why)));
+    return false;
+  }
+  model_->AppendRow(row);
+  const QModelIndex range =
+      model_->index(model_->rowCount() - 1, static_cast<int>(JournalColumn::Range));
+  table_->setCurrentIndex(range);
+  table_->scrollTo(range);
+  // The pupil who turns to the journal types the range straight away. The
+  // lab window keeps the keyboard until then.
+  table_->setFocus();
+  statusBar()->showMessage(
+      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с. "
+                     "Введите L и H, измеренные по линейкам.")
+          .arg(model_->rowCount())
+          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS))));
+  return true;
+}
+
+void JournalWindow::Changed(bool rowsChanged) {
+  if (rowsChanged) {
+    graphs_->Show(CurrentJournal());
+    UpdateSummary();
+  }
+  if (loading_) return;
+  modified_ = true;
+  UpdateTitle();
+  // A row is written down at once; typing is copied when it pauses.
+  if (rowsChanged) {
+    recoveryTimer_->stop();
+    WriteRecoveryNow();
+  } else {
+    recoveryTimer_->start();
+  }
+}
+
+void JournalWindow::WriteRecoveryNow() {
+  recoveryTimer_->stop();
+  if (!modified_) return;
+  const Journal journal = CurrentJournal();
+  if (journal.rows.empty())
+    recovery_->Remove();
+  else
+    recovery_->Write(journal);
+}
+
+void JournalWindow::WaitForRecoveryCopy() {
+  if (recoveryTimer_->isActive()) WriteRecoveryNow();
+  recovery_->Wait();
+}
+
+void JournalWindow::UpdateTitle() {
+  QString title = kCaption;
+  if (!path_.isEmpty()) title += QStringLiteral(" — ") + QFileInfo(path_).fileName();
+  setWindowTitle(title + QStringLiteral("[*]"));
+  setWindowModified(modified_);
+}
+
+void JournalWindow::UpdateSummary() {
+  const Journal journal = CurrentJournal();
+  QStringList parts;
+  const std::pair<Quantity, const char*> quantities[] = {
+      {Quantity::Time, "Δt"}, {Quantity::Range, "ΔL"}, {Quantity::Height, "ΔH"}};
+  for (const auto& [q, name] : quantities) {
+    const MeanDeviation mean = MeanDeviationOf(journal, q);
+    const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, q);
+    if (!mean.percent) {
+      parts << QStringLiteral("%1 — нет измерений").arg(QString::fromUtf8(name));
+      continue;
+    }
+    parts << QStringLiteral("%1 = %2 % (по модулю %3 %, строк: %4)")
+                 .arg(QString::fromUtf8(name), Text(DeviationText(*mean.percent)),
+                      Text(RoundedText(magnitude.percent.value_or(0), 1)))
+                 .arg(mean.rows);
+  }
+  summary_->setText(QStringLiteral("Среднее отклонение от теории: ") +
+                    parts.join(QStringLiteral("; ")) + QStringLiteral("."));
+}
+
+void JournalWindow::ShowError(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, kCaption, message, QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool JournalWindow::MayDiscard() {
+  if (!modified_ || CurrentJournal().Empty()) return true;
+  QMessageBox box(QMessageBox::Warning, kCaption,
+                  QStringLiteral("В журнале есть несохранённые изменения. Сохранить их?"),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return Save();
+    case QMessageBox::Discard:
+      recovery_->Remove();
+      SetJournal(Journal{}, QString(), false);
+      return true;
+    default: return false;
+  }
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event) {
+  if (MayDiscard())
+    event->accept();
+  else
+    event->ignore();
+}
+
+void JournalWindow::New() {
+  if (!MayDiscard()) return;
+  recovery_->Remove();
+  SetJournal(Journal{}, QString(), false);
+}
+
+void JournalWindow::Open() {
+  if (!MayDiscard()) return;
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Открыть журнал"), QFileInfo(path_).absolutePath(), JournalFileFilter());
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool JournalWindow::OpenFile(const QString& path) {
+  const LoadResult result = LoadJournal(path);
+  if (!result.journal) {
+    ShowError(result.error);
+    return false;
+  }
+  recovery_->Remove();
+  SetJournal(*result.journal, path, false);
+  statusBar()->showMessage(QStringLiteral("Журнал открыт: %1").arg(QFileInfo(path).fileName()));
+  return true;
+}
+
+bool JournalWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool JournalWindow::SaveAs() {
+  const QString path =
+      WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить журнал"), path_,
+                                              JournalFileFilter()),
+                 QString::fromLatin1(kJournalSuffix));
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool JournalWindow::SaveTo(const QString& path) {
+  const QString error = SaveJournal(CurrentJournal(), path);
+  if (!error.isEmpty()) {
+    ShowError(error);
+    return false;
+  }
+  path_ = path;
+  modified_ = false;
+  recoveryTimer_->stop();
+  recovery_->Remove();
+  UpdateTitle();
+  statusBar()->showMessage(QStringLiteral("Журнал сохранён: %1").arg(QFileInfo(path).fileName()));
+  return true;
+}
+
+void JournalWindow::ExportCsv() {
+  QString suggested = path_;
+  if (suggested.endsWith(QLatin1String(kJournalSuffix)))
+    suggested.chop(static_cast<int>(qstrlen(kJournalSuffix)));
+  const QString path =
+      WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт таблицы в CSV"),
+                                              suggested.isEmpty() ? QString() : suggested + ".csv",
+                                              QStringLiteral("Таблица CSV (*.csv)")),
+                 QStringLiteral(".csv"));
+  if (!path.isEmpty()) ExportCsvTo(path);
+}
+
+bool JournalWindow::ExportCsvTo(const QString& path) {
+  const QString error = lab::journal::ExportCsv(CurrentJournal(), QLocale(), path);
+  if (!error.isEmpty()) {
+    ShowError(error);
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("Таблица сохранена: %1").arg(QFileInfo(path).fileName()));
+  return true;
+}
+
+void JournalWindow::ExportPdf() {
+  QString suggested = path_;
+  if (suggested.endsWith(QLatin1String(kJournalSuffix)))
+    suggested.chop(static_cast<int>(qstrlen(kJournalSuffix)));
+  const QString path =
+      WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт в PDF"),
+                                              suggested.isEmpty() ? QString() : suggested + ".pdf",
+                                              QStringLiteral("Документ PDF (*.pdf)")),
+                 QStringLiteral(".pdf"));
+  if (!path.isEmpty()) ExportPdfTo(path);
+}
+
+bool JournalWindow::ExportPdfTo(const QString& path) {
+  const QString error = lab::journal::ExportPdf(CurrentJournal(), QLocale(), path);
+  if (!error.isEmpty()) {
+    ShowError(error);
+    return false;
+  }
+  statusBar()->showMessage(QStringLiteral("Отчёт сохранён: %1").arg(QFileInfo(path).fileName()));
+  return true;
+}
+
+void JournalWindow::Print() {
+  const QString error = PrintReport(CurrentJournal(), QLocale(), this);
+  if (!error.isEmpty()) ShowError(error);
+}
+
+void JournalWindow::DeleteSelectedRows() {
+  std::set<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
+    rows.insert(index.row());
+  if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
+  model_->RemoveRowsAt(std::vector<int>(rows.begin(), rows.end()));
+}
+
+}  // namespace lab::journal

@@ -1,0 +1,111 @@
+#pragma once
+// The lab journal's window: the table of rows (each «стоп» of the lab offers
+// one), the four graphs over the theory, the mean deviations, the pupil's
+// name, class and conclusions, and the file: new, open, save, save as, CSV,
+// print and PDF. Its title starts with «Журнал измерений».
+
+#include <QMainWindow>
+#include <QString>
+
+#include "journal/model/journal.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableView;
+class QTimer;
+
+namespace lab::journal {
+
+class GraphPanel;
+class JournalTableModel;
+class RecoveryWriter;
+
+class JournalWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit JournalWindow(QWidget* parent = nullptr);
+  ~JournalWindow() override;
+
+  Journal CurrentJournal() const;
+  // Shows a journal: one read from `path`, or a restored copy (no path,
+  // unsaved).
+  void SetJournal(const Journal& journal, const QString& path, bool modified);
+  bool Modified() const { return modified_; }
+  QString FilePath() const { return path_; }
+
+  // A «стоп» of the lab: a new row with its Vo, α and t, L and H left for
+  // the pupil; its L cell becomes the current one. A stop outside the rows'
+  // limits adds no row, and the status bar says why. Returns whether a row
+  // was added.
+  bool OfferStop(double speed, double angle, double timeS);
+
+  // The file commands without their dialogs. Each failure shows its Russian
+  // message in a box and leaves the journal as it was.
+  bool OpenFile(const QString& path);
+  bool SaveTo(const QString& path);
+  bool ExportCsvTo(const QString& path);
+  bool ExportPdfTo(const QString& path);
+  // Saves to the journal's file, or asks for one.
+  bool Save();
+  bool SaveAs();
+
+  // Unsaved changes ask «save / don't save / cancel»; true when the work may
+  // go (saved or given up), false to go back to it. A journal given up is
+  // emptied and its recovery copy removed.
+  bool MayDiscard();
+
+  // Returns once the recovery copy of every change so far is written (or
+  // removed); the copies are written in the background.
+  void WaitForRecoveryCopy();
+
+  // The parts the pupil works with.
+  QTableView* Table() const { return table_; }
+  JournalTableModel* Model() const { return model_; }
+  GraphPanel* Graphs() const { return graphs_; }
+  QLabel* Summary() const { return summary_; }
+  QLineEdit* PupilField() const { return pupil_; }
+  QLineEdit* ClassField() const { return class_; }
+  QPlainTextEdit* ConclusionsField() const { return conclusions_; }
+  QAction* PrintAction() const { return print_; }
+  QAction* PdfAction() const { return pdf_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenu();
+  QWidget* BuildTablePart();
+  QWidget* BuildGraphPart();
+  // After any change of the rows or texts: graphs, summary, title, copy.
+  void Changed(bool rowsChanged);
+  void WriteRecoveryNow();
+  void UpdateTitle();
+  void UpdateSummary();
+  void ShowError(const QString& message);
+  void New();
+  void Open();
+  void ExportCsv();
+  void ExportPdf();
+  void Print();
+  void DeleteSelectedRows();
+
+  JournalTableModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  GraphPanel* graphs_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLineEdit* pupil_ = nullptr;
+  QLineEdit* class_ = nullptr;
+  QPlainTextEdit* conclusions_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* pdf_ = nullptr;
+  QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
+  RecoveryWriter* recovery_ = nullptr;
+  QString path_;
+  bool modified_ = false;
+  bool loading_ = false;  // SetJournal fills the fields: no change of the pupil's
+};
+
+}  // namespace lab::journal

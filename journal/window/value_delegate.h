@@ -1,0 +1,24 @@
+#pragma once
+// Edits a cell of the journal's table: the pupil types a number; a text the
+// cell refuses leaves the old value in place and brings up a box with the
+// reason, in Russian, once the editor has closed.
+
+#include <QStyledItemDelegate>
+
+namespace lab::journal {
+
+class ValueDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ signals:
+  // A typed text was refused; `message` says why.
+  void ValueRefused(const QString& message) const;
+};
+
+}  // namespace lab::journal

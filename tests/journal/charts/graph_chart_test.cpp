@@ -1,0 +1,86 @@
+// A graph's chart holds what the graph says: the measured points in a scatter
+// series, the theory in a line series, titled axes over the graph's ranges;
+// a new state of the graph reuses the chart's series and axes.
+
+#include <gtest/gtest.h>
+
+#include <QValueAxis>
+#include <memory>
+
+#include "journal/charts/graph_chart.h"
+
+namespace lab::journal {
+namespace {
+
+std::vector<GraphPoint> Read(const QXYSeries* series) {
+  std::vector<GraphPoint> out;
+  for (const QPointF& p : series->points()) out.push_back({p.x(), p.y()});
+  return out;
+}
+
+QValueAxis* AxisOf(const QChart& chart, Qt::Orientation orientation) {
+  const auto axes = chart.axes(orientation);
+  return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.first()) : nullptr;
+}
+
+Journal TwoSpeeds() {
+  Journal journal;
+  journal.rows = {{40, 45, 0.68, 19.5, 4.7},
+                  {40, 30, 0.5, 16.1, std::nullopt},
+                  {60, 45, 1.0, 42.0, std::nullopt},
+                  {40, 60, 0.82, 16.9, 7.0}};
+  return journal;
+}
+
+TEST(GraphChartTest, TheChartHoldsTheGraphsPointsCurveAndAxes) {
+  const Journal journal = TwoSpeeds();
+  for (GraphKind kind : kGraphKinds) {
+    const GraphData graph = MakeGraph(kind, journal, 40.0);
+    ASSERT_FALSE(graph.points.empty());
+    std::unique_ptr<QChart> chart(MakeChart(graph));
+    SCOPED_TRACE(graph.title);
+    ASSERT_EQ(chart->series().size(), 2);
+    ASSERT_NE(MeasuredSeries(chart.get()), nullptr);
+    ASSERT_NE(TheorySeries(chart.get()), nullptr);
+    EXPECT_EQ(Read(MeasuredSeries(chart.get())), graph.points);
+    EXPECT_EQ(Read(TheorySeries(chart.get())), graph.curve);
+    EXPECT_TRUE(chart->title().startsWith(QString::fromStdString(graph.title)));
+    EXPECT_TRUE(chart->title().contains(QString::fromStdString(graph.shows)));
+    QValueAxis* x = AxisOf(*chart, Qt::Horizontal);
+    QValueAxis* y = AxisOf(*chart, Qt::Vertical);
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->titleText(), QString::fromStdString(graph.xTitle));
+    EXPECT_EQ(y->titleText(), QString::fromStdString(graph.yTitle));
+    EXPECT_EQ(x->min(), graph.x.min);
+    EXPECT_EQ(x->max(), graph.x.max);
+    EXPECT_EQ(y->min(), graph.y.min);
+    EXPECT_EQ(y->max(), graph.y.max);
+    // Both series are drawn against these two axes, not a default pair.
+    for (QAbstractSeries* series : chart->series()) {
+      EXPECT_EQ(series->attachedAxes().size(), 2);
+      EXPECT_TRUE(series->attachedAxes().contains(x));
+      EXPECT_TRUE(series->attachedAxes().contains(y));
+    }
+  }
+}
+
+TEST(GraphChartTest, FillChartShowsANewStateInTheSameSeries) {
+  std::unique_ptr<QChart> chart(MakeChart(MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 40.0)));
+  QScatterSeries* points = MeasuredSeries(chart.get());
+  QLineSeries* curve = TheorySeries(chart.get());
+  const GraphData other = MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 60.0);
+  FillChart(chart.get(), other);
+  EXPECT_EQ(MeasuredSeries(chart.get()), points);
+  EXPECT_EQ(TheorySeries(chart.get()), curve);
+  EXPECT_EQ(Read(points), other.points);
+  EXPECT_EQ(Read(curve), other.curve);
+  EXPECT_EQ(AxisOf(*chart, Qt::Vertical)->max(), other.y.max);
+
+  // A journal emptied: no points, and no curve without a speed to draw it for.
+  FillChart(chart.get(), MakeGraph(GraphKind::RangeByAngle, Journal{}));
+  EXPECT_EQ(points->count(), 0);
+  EXPECT_EQ(curve->count(), 0);
+}
+
+}  // namespace
+}  // namespace lab::journal

@@ -1,0 +1,106 @@
+// The CSV export: the locale's separators, the header and rows, quoting and
+// the formula guard.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "journal/file/journal_csv.h"
+#include "journal/model/theory.h"
+#include "tests/journal/file/qstring_print.h"
+
+namespace lab::journal {
+namespace {
+
+QStringList Lines(const QByteArray& csv) {
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(csv.endsWith("\r\n"));
+  QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
+  lines.removeLast();  // after the last CR LF
+  return lines;
+}
+
+// The range 5 % above the theory's 19,2 cm, a stop at the top (its time
+// compared with the rise's), a height below the theory (a minus that is no
+// formula), and a time that needs no group separator.
+Journal ThreeRows() {
+  Journal j;
+  j.pupil = "Иванова";
+  j.className = "9Б";
+  j.rows = {{40, 45, 0.7, 20.16, std::nullopt},
+            {30, 60, 0.32, std::nullopt, 4.0},
+            {1000, 45, 1234.5, 12000, std::nullopt}};
+  return j;
+}
+
+struct LocaleCase {
+  QLocale locale;
+  QStringList lines;
+};
+
+TEST(JournalCsv, FollowsTheLocale) {
+  const QString th =
+      QStringLiteral("Vo, см/с|α, °|t, с|L, см|H, см|Δt, %|ΔL, %|ΔH, %|Ученик|Класс");
+  const LocaleCase cases[] = {
+      {QLocale(QLocale::Russian, QLocale::Russia),
+       {"Vo, см/с;α, °;t, с;L, см;H, см;Δt, %;ΔL, %;ΔH, %;Ученик;Класс",
+        "40;45;0,7;20,16;;3,1;5,0;;Иванова;9Б", "30;60;0,32;;4;2,6;;-1,2;Иванова;9Б",
+        "1000;45;1234,5;12000;;7174,4;0,0;;Иванова;9Б"}},
+      {QLocale(QLocale::German, QLocale::Germany), {}},  // a decimal comma too: the same
+      {QLocale::c(),
+       {"\"Vo, см/с\",\"α, °\",\"t, с\",\"L, см\",\"H, см\",\"Δt, %\",\"ΔL, %\",\"ΔH, %\","
+        "Ученик,Класс",
+        "40,45,0.7,20.16,,3.1,5.0,,Иванова,9Б", "30,60,0.32,,4,2.6,,-1.2,Иванова,9Б",
+        "1000,45,1234.5,12000,,7174.4,0.0,,Иванова,9Б"}},
+  };
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    const QStringList lines = Lines(JournalCsv(ThreeRows(), c.locale));
+    ASSERT_EQ(lines.size(), 4);
+    if (c.lines.isEmpty()) {
+      EXPECT_EQ(lines, Lines(JournalCsv(ThreeRows(), cases[0].locale)));
+      continue;
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+TEST(JournalCsv, QuotesAndKeepsFormulasFromRunning) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Петров", "Петров"},
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"+79001234567", "'+79001234567"},
+      {"-1", "'-1"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"Петров; Иванов", "\"Петров; Иванов\""},
+      {"два\nряда", "\"два\nряда\""},
+      {"ученик \"А\"", "\"ученик \"\"А\"\"\""},
+      {" =1", " =1"},  // only a text that starts with the sign runs
+  };
+  for (const auto& [name, field] : cases) {
+    SCOPED_TRACE(name);
+    Journal j;
+    j.pupil = name;
+    j.rows = {{40, 45, 0.7, std::nullopt, std::nullopt}};
+    const QByteArray csv = JournalCsv(j, QLocale(QLocale::Russian, QLocale::Russia));
+    EXPECT_TRUE(csv.endsWith(QByteArray(";") + field + ";\r\n")) << csv.constData();
+  }
+}
+
+TEST(JournalCsv, OnlyTheHeaderWithoutRows) {
+  EXPECT_EQ(Lines(JournalCsv(Journal{}, QLocale::c())).size(), 1);
+}
+
+TEST(JournalCsv, ExportWritesTheSameBytes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("9Б.csv");
+  const QLocale ru(QLocale::Russian, QLocale::Russia);
+  ASSERT_EQ(ExportCsv(ThreeRows(), ru, path), "");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), JournalCsv(ThreeRows(), ru));
+}
+
+}  // namespace
+}  // namespace lab::journal

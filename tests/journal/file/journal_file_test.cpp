@@ -1,0 +1,206 @@
+// Reading journal files: the round trip, the documented example and every
+// kind of bad file.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery.h"
+#include "tests/journal/file/qstring_print.h"
+
+namespace lab::journal {
+namespace {
+
+Journal Sample() {
+  Journal j;
+  j.pupil = "Иванова Мария";
+  j.className = "9 «Б»";
+  j.conclusions = "Опыт согласуется с теорией.\nСкорость модели меньше: \"0,59\"\t= причина.";
+  j.rows = {{40, 45, 0.7, 19.5, std::nullopt},
+            {40, 60, 0.42, std::nullopt, 14.5},
+            {1000, -90, 1e6, -1e6, 1e6},
+            {0.1 + 0.2, 1.0 / 3, 0.02, 0.0, -0.0},  // doubles that need all their digits
+            {1e-300, 89.99999999999999, 0, std::nullopt, std::nullopt}};
+  return j;
+}
+
+TEST(JournalFile, RoundTripKeepsEveryValueAndText) {
+  const Journal journal = Sample();
+  const LoadResult back = ParseJournal(JournalJson(journal), "a.lab.json");
+  ASSERT_TRUE(back.journal) << back.error.toStdString();
+  EXPECT_TRUE(back.error.isEmpty());
+  EXPECT_EQ(*back.journal, journal);
+  EXPECT_EQ(ParseJournal(JournalJson(Journal{}), "empty.lab.json").journal, Journal{});
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("класс 9Б.lab.json");
+  ASSERT_EQ(SaveJournal(journal, path), "");
+  const LoadResult loaded = LoadJournal(path);
+  ASSERT_TRUE(loaded.journal) << loaded.error.toStdString();
+  EXPECT_EQ(*loaded.journal, journal);
+}
+
+TEST(JournalFile, WritesNumbersAsJsonNumbersAndNullForNotMeasured) {
+  Journal journal;
+  journal.rows = {{40, 45, 0.7, 19.5, std::nullopt}};
+  const QByteArray json = JournalJson(journal);
+  EXPECT_TRUE(json.contains("\"speed\": 40")) << json.constData();
+  EXPECT_TRUE(json.contains("\"time_s\": 0.7")) << json.constData();
+  EXPECT_TRUE(json.contains("\"height_cm\": null")) << json.constData();
+  EXPECT_TRUE(json.contains("\"format\": \"projectile-lab-journal\"")) << json.constData();
+}
+
+// The file as doc/journal-format.md shows it, written by hand.
+TEST(JournalFile, ReadsTheDocumentedExample) {
+  const QByteArray example = R"({"format": "projectile-lab-journal", "version": 1,
+    "pupil": "Петров Пётр", "class": "9А", "conclusions": "",
+    "rows": [{"speed": 40, "angle": 45, "time_s": 0.7, "range_cm": 19.5, "height_cm": null},
+             {"speed": 40, "angle": 45, "time_s": 0.34, "range_cm": null, "height_cm": 4.8}]})";
+  const LoadResult r = ParseJournal(example, "x.lab.json");
+  ASSERT_TRUE(r.journal) << r.error.toStdString();
+  EXPECT_EQ(r.journal->pupil, "Петров Пётр");
+  EXPECT_EQ(r.journal->className, "9А");
+  ASSERT_EQ(r.journal->rows.size(), 2u);
+  EXPECT_EQ(r.journal->rows[0], (Measurement{40, 45, 0.7, 19.5, std::nullopt}));
+  EXPECT_EQ(r.journal->rows[1], (Measurement{40, 45, 0.34, std::nullopt, 4.8}));
+}
+
+// A valid file with one thing changed: `what` replaces `from` in it.
+QByteArray ValidFile() {
+  return R"({"format": "projectile-lab-journal", "version": 1, "pupil": "П", "class": "9А",
+ "conclusions": "", "rows": [{"speed": 40, "angle": 45, "time_s": 0.7, "range_cm": 19.5,
+ "height_cm": null}]})";
+}
+
+struct BadCase {
+  const char* what;
+  QByteArray bytes;
+  const char* message;  // a part of the Russian message
+};
+
+QByteArray With(const char* from, const char* to) {
+  QByteArray bytes = ValidFile();
+  EXPECT_TRUE(bytes.contains(from)) << from;
+  return bytes.replace(from, to);
+}
+
+TEST(JournalFile, EachKindOfBadFileIsRefusedWithItsReason) {
+  // clang-format off
+  const BadCase cases[] = {
+      {"empty", "", "файл пуст"},
+      {"blank", " \n\t ", "файл пуст"},
+      {"invalid UTF-8", With("\"П\"", "\"\xD0\""), "UTF-8"},
+      {"overlong UTF-8", With("\"П\"", "\"\xC0\xAF\""), "UTF-8"},
+      {"not JSON", "format: projectile-lab-journal", "не JSON"},
+      {"cut short", ValidFile().left(60), "не JSON"},
+      {"trailing text", ValidFile() + "x", "не JSON"},
+      {"an array", "[1, 2]", "не объект"},
+      {"another format", With("projectile-lab-journal", "spreadsheet"), "не файл журнала"},
+      {"no format", With("\"format\": \"projectile-lab-journal\",", ""), "не файл журнала"},
+      {"a later version", With("\"version\": 1", "\"version\": 2"), "версии 2"},
+      {"version as text", With("\"version\": 1", "\"version\": \"1\""), "без номера версии"},
+      {"no version", With("\"version\": 1,", ""), "без номера версии"},
+      {"missing field", With("\"class\": \"9А\",", ""), "нет поля «class»"},
+      {"extra field", With("\"conclusions\"", "\"teacher\": \"\", \"conclusions\""),
+       "лишнее поле «teacher»"},
+      {"name not text", With("\"П\"", "7"), "поле «pupil» должно быть текстом"},
+      {"rows not a list", With("[{", "{\"a\": [{").replace("}]}", "}]}}"), "списком"},
+      {"row not an object", With("[{\"speed\"", "[7, {\"speed\""), "строка 1 — не объект"},
+      {"row field missing", With("\"time_s\": 0.7,", ""), "в строке 1 нет поля «time_s»"},
+      {"row field extra", With("\"angle\"", "\"mass\": 1, \"angle\""), "лишнее поле «mass»"},
+      {"speed null", With("\"speed\": 40", "\"speed\": null"), "«speed» должно быть числом"},
+      {"speed as text", With("\"speed\": 40", "\"speed\": \"40\""), "«speed» должно быть числом"},
+      {"range as text", With("\"range_cm\": 19.5", "\"range_cm\": \"19,5\""),
+       "«range_cm» должно быть числом или null"},
+      {"speed 0", With("\"speed\": 40", "\"speed\": 0"), "в строке 1 скорость Vo должна быть больше 0"},
+      {"speed too high", With("\"speed\": 40", "\"speed\": 1000.5"), "не больше 1000"},
+      {"angle too steep", With("\"angle\": 45", "\"angle\": 91"), "угол α"},
+      {"time below 0", With("\"time_s\": 0.7", "\"time_s\": -0.02"), "время t"},
+      {"range too long", With("\"range_cm\": 19.5", "\"range_cm\": 1e7"), "дальность L"},
+      {"height beyond double", With("\"height_cm\": null", "\"height_cm\": 1e400"), ""},
+  };
+  // clang-format on
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoadResult r = ParseJournal(c.bytes, "ученик %1.lab.json");
+    EXPECT_FALSE(r.journal);
+    const std::string message = r.error.toStdString();
+    EXPECT_EQ(message.rfind("Не удалось открыть журнал «ученик %1.lab.json»: ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+TEST(JournalFile, RowNumberOfTheBadRow) {
+  QByteArray bytes = ValidFile();
+  bytes.replace("}]}",
+                "}, {\"speed\": 40, \"angle\": 45, \"time_s\": 0.7, \"range_cm\": null, "
+                "\"height_cm\": 2e6}]}");
+  EXPECT_TRUE(ParseJournal(bytes, "a").error.contains("в строке 2 высота H")) << bytes.constData();
+}
+
+TEST(JournalFile, LoadRefusesWhatIsNoJournalFile) {
+  QTemporaryDir dir;
+  // Valid JSON padded to the limit is read; a byte more and only the size
+  // refuses it.
+  QByteArray big = ValidFile();
+  big.insert(1, QByteArray(kMaxJournalFileBytes - big.size(), ' '));
+  EXPECT_TRUE(ParseJournal(big, "x").journal);
+  big.insert(1, ' ');
+  QFile file(dir.filePath("big.lab.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(big);
+  file.close();
+  EXPECT_TRUE(ParseJournal(big, "x").error.contains("больше 4 МБ"));
+
+  const std::pair<QString, const char*> cases[] = {
+      {dir.filePath("big.lab.json"), "больше 4 МБ"},
+      {dir.filePath("none.lab.json"), "такого файла нет"},
+      {dir.path(), "это папка"},
+      {"/dev/zero", "не обычный файл"},
+  };
+  for (const auto& [path, reason] : cases) {
+    const LoadResult r = LoadJournal(path);
+    EXPECT_FALSE(r.journal) << path.toStdString();
+    EXPECT_TRUE(r.error.contains(QString::fromUtf8(reason))) << r.error.toStdString();
+  }
+  EXPECT_TRUE(LoadJournal(dir.filePath("big.lab.json")).error.contains("«big.lab.json»"));
+}
+
+class RecoveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName("projectile-lab-test");
+    RemoveRecovery();
+  }
+  void TearDown() override { RemoveRecovery(); }
+};
+
+TEST_F(RecoveryTest, WrittenReadBackAndRemoved) {
+  EXPECT_TRUE(RecoveryPath().endsWith("/projectile-lab-test/recovery.lab.json"))
+      << RecoveryPath().toStdString();
+  EXPECT_FALSE(ReadRecovery());
+  ASSERT_EQ(WriteRecovery(Sample()), "");
+  EXPECT_EQ(ReadRecovery(), Sample());
+  RemoveRecovery();
+  EXPECT_FALSE(QFile::exists(RecoveryPath()));
+  EXPECT_FALSE(ReadRecovery());
+}
+
+TEST_F(RecoveryTest, NothingOfferedFromAnEmptyOrBrokenCopy) {
+  ASSERT_EQ(WriteRecovery(Journal{}), "");
+  EXPECT_FALSE(ReadRecovery());
+  QFile file(RecoveryPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(JournalJson(Sample()).left(100));
+  file.close();
+  EXPECT_FALSE(ReadRecovery());
+}
+
+}  // namespace
+}  // namespace lab::journal

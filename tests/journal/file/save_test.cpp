@@ -1,0 +1,154 @@
+// Saving is atomic: a save that cannot finish leaves the old file whole,
+// leaves nothing beside it and says so.
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+
+#include "journal/file/journal_csv.h"
+#include "journal/file/journal_file.h"
+#include "tests/journal/file/qstring_print.h"
+
+namespace lab::journal {
+namespace {
+
+Journal ManyRows(int count) {
+  Journal j;
+  j.pupil = "Сидоров";
+  for (int i = 0; i < count; ++i) j.rows.push_back({40, 45, 0.7, 19.5 + i, 4.8});
+  return j;
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Runs `save` with the process's file size limit at `bytes` (a write past it
+// fails with EFBIG, as on a full disk) and the limit's signal ignored.
+QString WithFileSizeLimit(rlim_t bytes, const std::function<QString()>& save) {
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = bytes;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const QString error = save();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  return error;
+}
+
+class SaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath("work.lab.json");
+    ASSERT_EQ(SaveJournal(ManyRows(1), path), "");
+    old = Read(path);
+  }
+  // The old file is whole and alone in its folder; the error names it.
+  void ExpectOldFileKept(const QString& error) {
+    EXPECT_TRUE(error.startsWith("Не удалось сохранить журнал «work.lab.json»: "))
+        << error.toStdString();
+    EXPECT_EQ(Read(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"work.lab.json"});
+  }
+  QTemporaryDir dir;
+  QString path;
+  QByteArray old;
+};
+
+TEST_F(SaveTest, ReplacesTheOldFile) {
+  ASSERT_EQ(SaveJournal(ManyRows(3), path), "");
+  EXPECT_EQ(*LoadJournal(path).journal, ManyRows(3));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"work.lab.json"});
+}
+
+TEST_F(SaveTest, AFullDiskLeavesTheOldFileWhole) {
+  const QString error =
+      WithFileSizeLimit(old.size() + 100, [&] { return SaveJournal(ManyRows(500), path); });
+  ExpectOldFileKept(error);
+  EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
+}
+
+// A real full disk: a 16 KB tmpfs over the folder, where root may mount one.
+TEST_F(SaveTest, ATinyFullFileSystemLeavesTheOldFileWhole) {
+  const QByteArray folder = QFile::encodeName(dir.path());
+  if (mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here (it needs root); the file size limit stands in";
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+  } unmount{folder};
+  ASSERT_EQ(SaveJournal(ManyRows(1), path), "");
+  old = Read(path);
+  const QString error = SaveJournal(ManyRows(2000), path);  // some 200 KB
+  ExpectOldFileKept(error);
+  EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
+}
+
+// Root writes into a read-only folder all the same: as root the save runs
+// in a child process that has become the user "nobody".
+TEST_F(SaveTest, AReadOnlyFolderLeavesTheOldFileWhole) {
+  ASSERT_TRUE(QFile::setPermissions(
+      dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  QString error;
+  if (geteuid() != 0) {
+    error = SaveJournal(ManyRows(3), path);
+  } else {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeEnds[0]);
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+      const QByteArray text = SaveJournal(ManyRows(3), path).toUtf8();
+      _exit(write(pipeEnds[1], text.constData(), text.size()) == text.size() ? 0 : 3);
+    }
+    close(pipeEnds[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    error = QString::fromUtf8(text);
+  }
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ExpectOldFileKept(error);
+  EXPECT_TRUE(error.contains("нельзя записать")) << error.toStdString();
+}
+
+TEST(Save, WhereNoFileCanBeWritten) {
+  QTemporaryDir dir;
+  const std::pair<QString, const char*> cases[] = {
+      {"/proc/journal-test.lab.json", "нельзя записать"},  // read-only, also for root
+      {dir.filePath("no such folder/%1 %2.lab.json"), "такой папки нет"},
+      {dir.path(), "это папка"},
+      {"/dev/full", "это не обычный файл"},  // QSaveFile would replace the device
+  };
+  for (const auto& [path, reason] : cases) {
+    const QString error = SaveJournal(ManyRows(2), path);
+    EXPECT_TRUE(
+        error.startsWith("Не удалось сохранить журнал «" + QFileInfo(path).fileName() + "»: "))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo(path).isFile()) << path.toStdString();
+  }
+  EXPECT_TRUE(ExportCsv(ManyRows(2), QLocale::c(), dir.filePath("none/a.csv"))
+                  .startsWith("Не удалось сохранить таблицу CSV «a.csv»"));
+}
+
+}  // namespace
+}  // namespace lab::journal

@@ -1,0 +1,130 @@
+// Which rows each graph shows, its curve and its axes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "journal/graphs/graph_data.h"
+#include "journal/model/theory.h"
+#include "model/number_text.h"
+
+namespace lab::journal {
+namespace {
+
+// Rows at three speeds, as a pupil's steps 2 to 8 leave them.
+class GraphDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { lab::SetDecimalSeparator(","); }
+  void TearDown() override { lab::SetDecimalSeparator("."); }
+
+  Journal journal = [] {
+    Journal j;
+    j.rows = {
+        {40, 45, 0.70, 19.5, 4.9},                   // 0
+        {40, 30, 0.50, 17.0, std::nullopt},          // 1 landing only
+        {40, 60, 0.42, std::nullopt, 14.5},          // 2 stopped at the top
+        {30, 45, 0.54, 11.3, std::nullopt},          // 3
+        {40, 75, 0.94, 9.6, 15.0},                   // 4
+        {20, 45, 0.36, std::nullopt, std::nullopt},  // 5 nothing read yet
+    };
+    return j;
+  }();
+};
+
+struct RowsCase {
+  GraphKind kind;
+  std::optional<double> speed;
+  std::vector<GraphPoint> points;
+  const char* shows;
+};
+
+TEST_F(GraphDataTest, HoldsTheRowsThatBelongAndHaveTheValue) {
+  // clang-format off
+  const RowsCase cases[] = {
+      {GraphKind::RangeByAngle, std::nullopt, {{45, 19.5}, {30, 17.0}, {75, 9.6}}, "при Vo = 40 см/с"},
+      // The time of a stop at the top is the rise's: not on t(α).
+      {GraphKind::TimeByAngle, std::nullopt, {{45, 0.70}, {30, 0.50}, {75, 0.94}}, "при Vo = 40 см/с"},
+      {GraphKind::HeightByAngle, std::nullopt, {{45, 4.9}, {60, 14.5}, {75, 15.0}}, "при Vo = 40 см/с"},
+      {GraphKind::RangeByAngle, 30.0, {{45, 11.3}}, "при Vo = 30 см/с"},
+      {GraphKind::TimeByAngle, 20.0, {{45, 0.36}}, "при Vo = 20 см/с"},
+      {GraphKind::HeightByAngle, 25.5, {}, "при Vo = 25,5 см/с"},
+      // Against the speed: the 45° rows of every speed, the picked one aside.
+      {GraphKind::RangeBySpeed, 30.0, {{40, 19.5}, {30, 11.3}}, "при α = 45°"},
+  };
+  // clang-format on
+  for (const RowsCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "kind " << static_cast<int>(c.kind) << " speed " << c.speed.value_or(-1));
+    const GraphData g = MakeGraph(c.kind, journal, c.speed);
+    EXPECT_EQ(g.points, c.points);
+    EXPECT_EQ(g.leftOut, static_cast<int>(journal.rows.size() - c.points.size()));
+    EXPECT_EQ(g.shows, c.shows);
+    EXPECT_EQ(g.speeds, (std::vector<double>{20, 30, 40}));
+  }
+}
+
+// The curve runs over the whole horizontal axis, ascending, with the theory's
+// values, and the vertical axis holds the curve and every point.
+TEST_F(GraphDataTest, CurveSpansTheAxisAndBothFitTheVerticalAxis) {
+  journal.rows.push_back({40, 45, 0.7, 30.0, std::nullopt});  // a range far above the theory
+  for (GraphKind kind : kGraphKinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const GraphData g = MakeGraph(kind, journal);
+    ASSERT_GE(g.curve.size(), 90u);
+    EXPECT_EQ(g.curve.front().x, g.x.min);
+    EXPECT_EQ(g.curve.back().x, g.x.max);
+    EXPECT_TRUE(std::is_sorted(g.curve.begin(), g.curve.end(),
+                               [](const GraphPoint& a, const GraphPoint& b) { return a.x < b.x; }));
+    for (const GraphPoint& p : g.curve) {
+      const Theory t = kind == GraphKind::RangeBySpeed ? TheoryOf(p.x, 45) : TheoryOf(40, p.x);
+      const double expected = kind == GraphKind::TimeByAngle     ? t.timeS
+                              : kind == GraphKind::HeightByAngle ? t.heightCm
+                                                                 : t.rangeCm;
+      ASSERT_DOUBLE_EQ(p.y, expected) << p.x;
+    }
+    for (const std::vector<GraphPoint>* list : {&g.points, &g.curve})
+      for (const GraphPoint& p : *list) {
+        EXPECT_GE(p.x, g.x.min);
+        EXPECT_LE(p.x, g.x.max);
+        EXPECT_GE(p.y, g.y.min);
+        EXPECT_LE(p.y, g.y.max);
+      }
+  }
+  EXPECT_EQ(MakeGraph(GraphKind::RangeByAngle, journal).x, (AxisRange{0, 90}));
+  EXPECT_EQ(MakeGraph(GraphKind::RangeByAngle, journal).y, (AxisRange{0, 50}));  // 30 → 50
+  EXPECT_EQ(MakeGraph(GraphKind::RangeBySpeed, journal).x, (AxisRange{0, 50}));  // 40 → 50
+}
+
+TEST_F(GraphDataTest, BelowTheHorizonTheAxesGrowDownwards) {
+  journal.rows = {{40, -30, 0.1, -2.0, std::nullopt}, {40, 45, 0.7, 19.5, std::nullopt}};
+  const GraphData g = MakeGraph(GraphKind::RangeByAngle, journal);
+  EXPECT_EQ(g.x, (AxisRange{-90, 90}));
+  EXPECT_EQ(g.y.min, -2);
+  EXPECT_EQ(g.curve.front().y, 0);  // thrown into the ground, it flies nowhere
+}
+
+TEST(GraphData, WithoutRows) {
+  const Journal empty;
+  const GraphData byAngle = MakeGraph(GraphKind::TimeByAngle, empty);
+  EXPECT_FALSE(byAngle.speed);
+  EXPECT_TRUE(byAngle.curve.empty());
+  EXPECT_EQ(byAngle.shows, "измерений пока нет");
+  EXPECT_EQ(byAngle.title, "Время полёта t от угла α");
+  EXPECT_EQ(byAngle.yTitle, "Время t, с");
+  // A speed picked without rows still has its curve; the speed graph always does.
+  EXPECT_FALSE(MakeGraph(GraphKind::TimeByAngle, empty, 40.0).curve.empty());
+  const GraphData bySpeed = MakeGraph(GraphKind::RangeBySpeed, empty);
+  EXPECT_EQ(bySpeed.angle, 45);
+  EXPECT_EQ(bySpeed.x, (AxisRange{0, 50}));
+  EXPECT_DOUBLE_EQ(bySpeed.curve.back().y, 2500 / (250.0 / 3));
+}
+
+TEST(GraphData, NiceAxisEnds) {
+  const std::pair<double, double> cases[] = {
+      {0, 1},     {-3, 1},  {0.7, 1},  {1, 1},      {1.01, 2},  {2.2, 2.5},    {3, 5},
+      {19.2, 20}, {25, 25}, {51, 100}, {960, 1000}, {1e6, 1e6}, {0.012, 0.02}, {1e-320, 1e-320}};
+  for (auto [value, end] : cases) EXPECT_DOUBLE_EQ(NiceAxisEnd(value), end) << value;
+}
+
+}  // namespace
+}  // namespace lab::journal

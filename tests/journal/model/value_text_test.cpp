@@ -1,0 +1,102 @@
+// Typed values with either decimal separator, and the texts of numbers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "journal/model/value_text.h"
+#include "model/number_text.h"
+
+namespace lab::journal {
+namespace {
+
+class ValueTextTest : public ::testing::Test {
+ protected:
+  void TearDown() override { lab::SetDecimalSeparator("."); }
+};
+
+struct InputCase {
+  const char* separator;
+  Quantity q;
+  const char* text;
+  bool accepted;
+  std::optional<double> value;
+  const char* message;  // a part of the message of a refused text
+};
+
+TEST_F(ValueTextTest, ReadsOrRefusesWithAReason) {
+  // clang-format off
+  const InputCase cases[] = {
+      {",", Quantity::Range, "19,5", true, 19.5, ""},
+      {".", Quantity::Range, " 19.5 ", true, 19.5, ""},
+      {",", Quantity::Height, "-2,5e1", true, -25.0, ""},
+      {",", Quantity::Range, "", true, std::nullopt, ""},       // cleared
+      {",", Quantity::Height, "   ", true, std::nullopt, ""},
+      {",", Quantity::Speed, "", false, std::nullopt, "нельзя оставить пустым"},
+      {",", Quantity::Time, " ", false, std::nullopt, "нельзя оставить пустым"},
+      // The other separator: refused, with the text as it should be typed.
+      {",", Quantity::Range, "19.5", false, std::nullopt, "отделяйте запятой: «19,5»"},
+      {".", Quantity::Range, "19,5", false, std::nullopt, "отделяйте точкой: «19.5»"},
+      {",", Quantity::Range, "1.2.3", false, std::nullopt, "например 19,5"},
+      {",", Quantity::Range, "abc", false, std::nullopt, "«abc» — не число"},
+      {",", Quantity::Range, "19,5 см", false, std::nullopt, "не число"},
+      {",", Quantity::Speed, "0", false, std::nullopt, "больше 0"},
+      {",", Quantity::Speed, "1000,5", false, std::nullopt, "не больше 1000"},
+      {",", Quantity::Angle, "-91", false, std::nullopt, "от -90 до 90"},
+      {",", Quantity::Range, "1e400", false, std::nullopt, "Дальность"},  // beyond double
+      {",", Quantity::Time, "-0,02", false, std::nullopt, "Время"},
+  };
+  // clang-format on
+  for (const InputCase& c : cases) {
+    lab::SetDecimalSeparator(c.separator);
+    SCOPED_TRACE(std::string("'") + c.text + "' with '" + c.separator + "'");
+    const ValueInput input = ReadValueText(c.q, c.text);
+    EXPECT_EQ(input.accepted, c.accepted) << input.message;
+    EXPECT_EQ(input.value, c.value);
+    if (c.accepted) {
+      EXPECT_TRUE(input.message.empty());
+    } else {
+      EXPECT_NE(input.message.find(c.message), std::string::npos) << input.message;
+    }
+  }
+}
+
+TEST_F(ValueTextTest, QuotesAtMostFortyCharactersOfALongText) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += "щ1";  // two-byte letters: cut between characters
+  const std::string message = ReadValueText(Quantity::Range, text).message;
+  std::string first40;
+  for (int i = 0; i < 20; ++i) first40 += "щ1";
+  EXPECT_EQ(message.rfind("«" + first40 + "…»", 0), 0u) << message;
+}
+
+struct TextCase {
+  const char* separator;
+  double value;
+  const char* rounded;    // RoundedText(value, 3)
+  const char* deviation;  // DeviationText(value)
+};
+
+TEST_F(ValueTextTest, RoundedAndDeviationTexts) {
+  // clang-format off
+  const TextCase cases[] = {
+      {",", 0.67882, "0,679", "+0,7"},
+      {".", 4.75, "4.75", "+4.8"},     // a half rounds away from zero
+      {",", -0.25, "-0,25", "-0,3"},
+      {",", -0.04, "-0,04", "0"},      // no "-0"
+      {",", 0.0004, "0", "0"},
+      {",", 150.0, "150", "+150"},
+  };
+  // clang-format on
+  for (const TextCase& c : cases) {
+    lab::SetDecimalSeparator(c.separator);
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(RoundedText(c.value, 3), c.rounded);
+    EXPECT_EQ(DeviationText(c.value), c.deviation);
+  }
+  lab::SetDecimalSeparator(",");
+  EXPECT_EQ(ValueText(19.5), "19,5");
+}
+
+}  // namespace
+}  // namespace lab::journal

@@ -1,0 +1,59 @@
+#pragma once
+// The lab window with its journal listening, as the program wires them, and
+// the steps a pupil takes in both: a flight stopped, a cell typed into, a
+// question answered. The recovery copy goes to a test folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "journal/model/journal_column.h"
+#include "journal/window/journal_controller.h"
+#include "journal/window/journal_table_model.h"
+#include "journal/window/journal_window.h"
+#include "tests/support/error_box_watcher.h"
+#include "tests/support/lab_window.h"
+
+namespace lab_test {
+
+class JournalTest : public ::testing::Test {
+ protected:
+  JournalTest();
+  ~JournalTest() override;
+
+  lab::journal::JournalWindow& Journal();  // shows it as Ctrl+J does
+  lab::journal::JournalController& Controller() { return controller_; }
+  LabWindow& Lab() { return lab_; }
+
+  // In the lab: the angle typed into its field, «начало», «пуск», `ticks`
+  // ticks of the timer, «стоп».
+  void StopFlight(const char* angle, int ticks);
+
+  QModelIndex Cell(int row, lab::journal::JournalColumn column);
+  // Selects the cell with a click, opens its editor with F2, types `text`
+  // and presses Enter; waits for the box a refused text brings up.
+  void TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text);
+  QString CellText(int row, lab::journal::JournalColumn column);
+
+  // Whether a recovery copy is there once the journal has written it.
+  bool RecoveryCopyExists();
+
+  // The next question box is answered with this button (any other box: OK).
+  void AnswerWith(QMessageBox::StandardButton button) { answer_ = button; }
+
+  ErrorBoxWatcher boxes_;
+  // The buttons' texts of each box seen, in the box's order.
+  std::vector<QStringList> buttonTexts_;
+
+ private:
+  LabWindow lab_;
+  lab::journal::JournalController controller_;
+  std::optional<QMessageBox::StandardButton> answer_;
+};
+
+}  // namespace lab_test

@@ -1,0 +1,170 @@
+// The lab and its journal together: a «стоп» offers the shown journal a row
+// prefilled with what the program knows (never L or H), a stop outside the
+// rows' limits says why and offers none, Ctrl+J shows the journal, and
+// unsaved rows ask before the lab or the journal closes.
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery.h"
+#include "journal/window/journal_table_model.h"
+#include "tests/journal/window/journal_fixture.h"
+#include "tests/support/input.h"
+
+namespace lab_test {
+namespace {
+
+using lab::journal::JournalColumn;
+
+class StopRowsTest : public JournalTest {};
+
+struct StopCase {
+  const char* name;
+  const char* angle;  // typed into the lab's angle field
+  int ticks;
+  bool offered;
+  double angle_, timeS;
+  const char* timeText;  // as the table shows it
+};
+
+TEST_F(StopRowsTest, AStopOffersARowWithWhatTheProgramKnows) {
+  const StopCase cases[] = {
+      {"default launch at the landing", "45", 35, true, 45, 0.7, "0,7"},
+      {"typed angle, stopped on the way", "30,5", 12, true, 30.5, 0.24, "0,24"},
+      {"at once", "90", 0, true, 90, 0, "0"},
+      {"angle beyond 90°", "120", 5, false, 0, 0, ""},
+  };
+  Journal();
+  int rows = 0;
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StopFlight(c.angle, c.ticks);
+    lab::journal::JournalWindow& journal = Journal();
+    if (!c.offered) {
+      EXPECT_EQ(journal.Model()->rowCount(), rows);
+      EXPECT_TRUE(
+          journal.statusBar()->currentMessage().contains("Угол α должен быть от -90 до 90°"))
+          << journal.statusBar()->currentMessage().toStdString();
+      continue;
+    }
+    ASSERT_EQ(journal.Model()->rowCount(), ++rows);
+    const lab::journal::Measurement& row = journal.Model()->Rows().back();
+    EXPECT_EQ(row.speed, 40);
+    EXPECT_EQ(row.angle, c.angle_);
+    EXPECT_EQ(row.timeS, c.timeS);
+    EXPECT_FALSE(row.rangeCm.has_value());  // the pupil's to measure
+    EXPECT_FALSE(row.heightCm.has_value());
+    EXPECT_EQ(CellText(rows - 1, JournalColumn::Time), QString::fromUtf8(c.timeText));
+    EXPECT_EQ(CellText(rows - 1, JournalColumn::Range), "");
+    EXPECT_EQ(journal.Table()->currentIndex(), Cell(rows - 1, JournalColumn::Range));
+    // Keys typed once the pupil turns to the journal go to that cell, not to
+    // the field that had the focus before.
+    EXPECT_EQ(journal.focusWidget(), journal.Table());
+    EXPECT_TRUE(journal.isWindowModified());
+  }
+}
+
+TEST_F(StopRowsTest, WithTheJournalClosedAStopMakesNothing) {
+  StopFlight("45", 10);
+  EXPECT_EQ(Controller().Window(), nullptr);  // no journal window, no chart built
+  // The lab looks as a lab without a listener after the same flight.
+  {
+    LabWindow bare;
+    TypeInto(bare->Edit2, "45");
+    QTest::mouseClick(bare->Button2, Qt::LeftButton);
+    QTest::mouseClick(bare->Button1, Qt::LeftButton);
+    for (int i = 0; i < 10; ++i) bare->Timer1->Fire();
+    QTest::mouseClick(bare->Button3, Qt::LeftButton);
+    const QImage bareLab = bare->grab().toImage();
+    QApplication::setActiveWindow(Lab().get());  // each with its focus mark
+    EXPECT_EQ(Lab()->grab().toImage(), bareLab);
+  }
+  Journal().close();  // nothing in it: no question
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  StopFlight("45", 10);
+  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
+}
+
+TEST_F(StopRowsTest, CtrlJShowsTheOneJournalWindow) {
+  lab::journal::JournalWindow* first = &Journal();
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(first->windowTitle().startsWith("Журнал измерений"));
+  // The lab's scale where the theory's curves are.
+  EXPECT_TRUE(first->findChild<QLabel*>("ScaleNote")->text().contains("83⅓ см/с²"));
+  QApplication::setActiveWindow(Lab().get());
+  QTest::keyClick(Lab().get(), Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(Controller().Window(), first);
+}
+
+struct CloseCase {
+  const char* name;
+  QMessageBox::StandardButton answer;
+  bool labCloses;
+  int rowsInFile;
+};
+
+TEST_F(StopRowsTest, UnsavedRowsAskBeforeTheLabCloses) {
+  const CloseCase cases[] = {
+      {"save", QMessageBox::Save, true, 2},
+      {"don't save", QMessageBox::Discard, true, 1},
+      {"cancel", QMessageBox::Cancel, false, 1},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("work.lab.json");
+    Lab()->show();
+    Journal();
+    StopFlight("45", 35);
+    ASSERT_TRUE(Journal().SaveTo(path));
+    EXPECT_FALSE(Journal().isWindowModified());
+    StopFlight("30", 20);
+    EXPECT_TRUE(RecoveryCopyExists());
+    buttonTexts_.clear();
+    AnswerWith(c.answer);
+    QTest::mouseClick(Lab()->Button5, Qt::LeftButton);  // выход
+    ASSERT_EQ(buttonTexts_.size(), 1u);
+    EXPECT_EQ(buttonTexts_[0].size(), 3);
+    for (const char* text : {"Сохранить", "Не сохранять", "Отмена"})
+      EXPECT_TRUE(buttonTexts_[0].contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(Lab()->isVisible(), !c.labCloses);
+    EXPECT_EQ(Controller().Window()->isVisible(), !c.labCloses);
+    const lab::journal::LoadResult saved = lab::journal::LoadJournal(path);
+    ASSERT_TRUE(saved.journal) << saved.error.toStdString();
+    EXPECT_EQ(saved.journal->rows.size(), static_cast<size_t>(c.rowsInFile));
+    // Saved or given up, the work needs no recovery copy; kept, it does.
+    EXPECT_EQ(RecoveryCopyExists(), !c.labCloses);
+    // Closed without a question once there is nothing unsaved.
+    if (!c.labCloses) {
+      Journal().SaveTo(path);
+      buttonTexts_.clear();
+      QTest::mouseClick(Lab()->Button5, Qt::LeftButton);
+      EXPECT_TRUE(buttonTexts_.empty());
+      EXPECT_FALSE(Lab()->isVisible());
+    }
+    Journal().SetJournal({}, QString(), false);
+  }
+}
+
+TEST_F(StopRowsTest, ClosingTheJournalWithUnsavedRowsAsksToo) {
+  Journal();
+  StopFlight("45", 35);
+  AnswerWith(QMessageBox::Cancel);
+  Journal().close();
+  EXPECT_TRUE(Controller().Window()->isVisible());
+  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 1);
+  AnswerWith(QMessageBox::Discard);
+  Controller().Window()->close();
+  EXPECT_FALSE(Controller().Window()->isVisible());
+  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
+  EXPECT_FALSE(RecoveryCopyExists());
+}
+
+}  // namespace
+}  // namespace lab_test
