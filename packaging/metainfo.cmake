@@ -16,12 +16,13 @@ endforeach()
 
 # Every picture scripts/screenshots takes, the workspace first (the one a
 # software centre shows), each with its caption.
-set(names workspace title theory procedure path)
+set(names workspace title theory procedure path journal)
 set(caption_workspace "Рабочее поле: шарик над тележкой и линейки")
 set(caption_title "Титульный экран с названием и целью работы")
 set(caption_theory "Описание работы: краткая теория")
 set(caption_procedure "Ход работы: девять шагов с пояснением к каждому")
 set(caption_path "Путь полёта с вершиной и местом падения")
+set(caption_journal "Журнал измерений с графиками рядом с лабораторией")
 
 file(GLOB pictures RELATIVE "${SCREENSHOTS}" "${SCREENSHOTS}/*.png")
 foreach(picture IN LISTS pictures)

@@ -15,9 +15,10 @@ PIDS="$PIDS $APP"
 x_wait_window "$APP"
 
 # The window manager frames the window shortly after it maps, and the
-# program then places it by its whole frame. All in device pixels.
+# program then places it by its whole frame. All in device pixels. On a
+# busy machine that takes a while: up to 20 s.
 FRAME=""
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   EXT=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= *//; s/,//g')
   if [ -n "$EXT" ]; then
     GEOMETRY=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X:/ {x=$4}
