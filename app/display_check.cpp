@@ -15,7 +15,7 @@ namespace lab {
 
 namespace {
 
-const char kPrefix[] = "projectile-lab: нет доступа к дисплею";
+const char Prefix[] = "projectile-lab: нет доступа к дисплею";
 
 // The text on one line whatever it holds: control characters, quotes and
 // backslashes escaped.
@@ -103,8 +103,8 @@ void HoldConnection(xcb_connection_t* connection) {
 std::optional<std::string> XDisplayProblem(const char* name) {
   if (name == nullptr || *name == '\0') name = std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0')
-    return std::string(kPrefix) + ": переменная DISPLAY не задана";
-  const std::string head = std::string(kPrefix) + " " + Quoted(name) + ": ";
+    return std::string(Prefix) + ": переменная DISPLAY не задана";
+  const std::string head = std::string(Prefix) + " " + Quoted(name) + ": ";
 
   char* host = nullptr;
   int display = 0;
@@ -142,7 +142,7 @@ std::optional<std::string> WaylandProblem() {
   if (std::getenv("WAYLAND_SOCKET") != nullptr) return std::nullopt;
   const char* name = std::getenv("WAYLAND_DISPLAY");
   if (name == nullptr) name = "wayland-0";
-  const std::string head = std::string(kPrefix) + " Wayland " + Quoted(name) + ": ";
+  const std::string head = std::string(Prefix) + " Wayland " + Quoted(name) + ": ";
 
   std::string path = name;
   if (path.empty() || path[0] != '/') {

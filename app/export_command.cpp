@@ -18,12 +18,12 @@ namespace lab {
 
 namespace {
 
-const QString kPdfOption = QStringLiteral("--export-pdf");
-const QString kCsvOption = QStringLiteral("--export-csv");
+const QString PdfOption = QStringLiteral("--export-pdf");
+const QString CsvOption = QStringLiteral("--export-csv");
 
 int Fail(const QString& message) {
   std::fprintf(stderr, "projectile-lab: %s\n", message.toUtf8().constData());
-  return kExportFailed;
+  return ExportFailed;
 }
 
 QString Usage() {
@@ -50,12 +50,12 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 std::optional<int> RunExportCommand(const QStringList& args) {
-  const auto isExport = [](const QString& a) { return a == kPdfOption || a == kCsvOption; };
+  const auto isExport = [](const QString& a) { return a == PdfOption || a == CsvOption; };
   if (std::none_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(), isExport))
     return std::nullopt;
   if (args.size() != 4 || !isExport(args[1]))
     return Fail(QStringLiteral("неверные аргументы; ") + Usage());
-  const bool pdf = args[1] == kPdfOption;
+  const bool pdf = args[1] == PdfOption;
   const QString out = args[2];
   const QString in = args[3];
   if (SameFile(out, in))
@@ -85,7 +85,7 @@ std::optional<int> RunExportCommand(const QStringList& args) {
   const QString error = pdf ? journal::ExportPdf(*loaded.journal, locale, out)
                             : journal::ExportCsv(*loaded.journal, locale, out);
   if (!error.isEmpty()) return Fail(error);
-  return kExportDone;
+  return ExportDone;
 }
 
 std::optional<int> RunExportCommand(int argc, char** argv) {

@@ -11,10 +11,10 @@
 namespace lab {
 
 // Exit codes of an export.
-inline constexpr int kExportDone = 0;
+inline constexpr int ExportDone = 0;
 // The arguments, the journal file or the output went wrong: a Russian message
 // on standard error, and no output file written.
-inline constexpr int kExportFailed = 2;
+inline constexpr int ExportFailed = 2;
 
 // Runs the export the arguments ask for (the program's name first, as
 // QCoreApplication::arguments() gives them) and returns its exit code; empty

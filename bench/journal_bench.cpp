@@ -191,7 +191,7 @@ class BareCharts : public QWidget {
 
   void Show(const Journal& journal) {
     for (int i = 0; i < 4; ++i) {
-      const GraphData graph = MakeGraph(lab::journal::kGraphKinds[i], journal);
+      const GraphData graph = MakeGraph(lab::journal::GraphKinds[i], journal);
       x_[i]->setRange(graph.x.min, graph.x.max);
       y_[i]->setRange(graph.y.min, graph.y.max);
       curves_[i]->replace(Points(graph.curve));

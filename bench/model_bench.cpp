@@ -2,7 +2,7 @@
 // Euler step, figure placement with rounding and the landing clamp) through
 // the plain-data scene, beside the bare arithmetic of the same tick.
 //
-// Both loops restart the flight every kFlightTicks ticks by copying a saved
+// Both loops restart the flight every FlightTicks ticks by copying a saved
 // start, so the readout texts and positions stay those of a real flight
 // (0,02 .. 1,28 s) instead of growing without bound.
 
@@ -32,7 +32,7 @@ std::atomic<long> g_allocations{0};
 
 namespace {
 
-constexpr int kFlightTicks = 64;
+constexpr int FlightTicks = 64;
 
 struct Start {
   lab::FlightState state;
@@ -63,7 +63,7 @@ void BM_ModelTick(benchmark::State& state) {
     lab::StepFlight(s, scene);
     benchmark::DoNotOptimize(scene.readout.data());
     benchmark::ClobberMemory();
-    if (++tick == kFlightTicks) {
+    if (++tick == FlightTicks) {
       tick = 0;
       Restart(start, s, scene);
     }
@@ -88,7 +88,7 @@ void BM_ModelTickBare(benchmark::State& state) {
     s.VelY = s.Gravity * s.TimeStep + s.VelY;
     benchmark::DoNotOptimize(s);
     benchmark::ClobberMemory();
-    if (++tick == kFlightTicks) {
+    if (++tick == FlightTicks) {
       tick = 0;
       s = start.state;
     }

@@ -23,7 +23,7 @@ namespace {
 
 // A fresh flight is started after this many ticks (35 is the default
 // flight's landing), so the figures stay in view.
-constexpr int kFlightTicks = 40;
+constexpr int FlightTicks = 40;
 
 // Runs everything that is pending, the way the event loop would before the
 // next tick: the events already posted, then those they posted in turn (Qt
@@ -70,7 +70,7 @@ void BM_WindowTick(benchmark::State& state) {
   for (auto _ : state) {
     form.Timer1->Fire();
     Flush();
-    if (++tick == kFlightTicks) {
+    if (++tick == FlightTicks) {
       state.PauseTiming();
       tick = 0;
       Restart(form);
@@ -90,7 +90,7 @@ void BM_WindowTickWithPath(benchmark::State& state) {
   for (auto _ : state) {
     form.Timer1->Fire();
     Flush();
-    if (++tick == kFlightTicks) {
+    if (++tick == FlightTicks) {
       state.PauseTiming();
       tick = 0;
       Restart(form);
@@ -170,7 +170,7 @@ void BM_WindowRepaintArea(benchmark::State& state) {
     PaintRecorder recorder(form);
     Restart(form);
     recorder.Take();
-    for (int tick = 0; tick < kFlightTicks; ++tick) {
+    for (int tick = 0; tick < FlightTicks; ++tick) {
       QRect before[4];
       for (int i = 0; i < 4; ++i) before[i] = figures[i]->BoundsRect();
       form.Timer1->Fire();

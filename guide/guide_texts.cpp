@@ -12,7 +12,7 @@ namespace {
 // The steps as the procedure screen lists them. Step 8 keeps its trailing
 // space: the label sizes itself to its caption, and the space is part of
 // the width the screen was laid out for.
-const std::array<const char16_t*, 9> kSteps = {
+const std::array<const char16_t*, 9> StepTexts = {
     u"1. Установить начальные значения скорости и угла бросания.",
     u"2. Измерить дальность и время полёта.",
     u"3. Измерить максимальную высоту полёта.",
@@ -26,7 +26,7 @@ const std::array<const char16_t*, 9> kSteps = {
 
 // Step 1 keeps its widened word gaps; the others use single spaces and a line
 // break where a paragraph ends, which suits any font the label is set in.
-const std::array<const char16_t*, 9> kExplanations = {
+const std::array<const char16_t*, 9> ExplanationTexts = {
     u"Эти   значения  устанавливаются  при  помощи ползунков. Рекомендуется  установить  "
     u"начальную  скорость  40 см/с, а угол бросания 45 градусов.",
 
@@ -65,24 +65,24 @@ const std::array<const char16_t*, 9> kExplanations = {
     u"в погрешность измерений.",
 };
 
-const char16_t kProcedureHeading[] = u"ХОД РАБОТЫ";
+const char16_t ProcedureHeadingText[] = u"ХОД РАБОТЫ";
 
 // The run of fifteen spaces sets "К ГОРИЗОНТУ" on a line of its own.
-const char16_t kTitle[] =
+const char16_t TitleWords[] =
     u"ИЗУЧЕНИЕ  ДВИЖЕНИЯ ТЕЛА,  БРОШЕННОГО   ПОД   УГЛОМ               К ГОРИЗОНТУ";
 
-const char16_t kLabWork[] = u"Лабораторная работа";
+const char16_t LabWorkWords[] = u"Лабораторная работа";
 
 // The leading spaces centre the heading; the run after it ends its line.
-const char16_t kGoal[] =
+const char16_t GoalWords[] =
     u"                       Цель работы                Изучение движения тела, "
     u"брошенного под  углом  к  горизонту, определение времени,  дальности  и высоты полёта.";
 
-const char16_t kTitlePictureName[] = u"Старинная пушка";
+const char16_t TitlePictureNameText[] = u"Старинная пушка";
 
-const char16_t kPortraitName[] = u"Портрет Исаака Ньютона";
+const char16_t PortraitNameText[] = u"Портрет Исаака Ньютона";
 
-const char16_t kPortraitCaption[] =
+const char16_t PortraitCaptionText[] =
     u"И. Ньютон (1643–1727) — великий английский физик, математик и астроном. Он "
     u"сформулировал три основных закона механики, открыл закон всемирного тяготения и "
     u"был одним из создателей математического анализа.";
@@ -91,7 +91,7 @@ const char16_t kPortraitCaption[] =
 // and a word joiner holds "с²" to "см/".
 // The model's g follows from its units: one pixel per tick per tick, a tick
 // of 20 ms and 30 pixels to a ruler's centimetre (see doc/model.md).
-const char16_t kTheory[] =
+const char16_t TheoryWords[] =
     u"В механике всякое тело движется под действием всех приложенных к нему сил. Движение "
     u"тела подчиняется второму закону Ньютона: произведение массы тела на его ускорение "
     u"равно равнодействующей всех сил, действующих на тело (F\u00A0=\u00A0ma).\n"
@@ -111,26 +111,26 @@ QString Text(const char16_t* text) { return QString::fromUtf16(text); }
 
 }  // namespace
 
-QString ProcedureHeading() { return Text(kProcedureHeading); }
+QString ProcedureHeading() { return Text(ProcedureHeadingText); }
 
-QString StepText(int step) { return Text(kSteps.at(static_cast<std::size_t>(step - 1))); }
+QString StepText(int step) { return Text(StepTexts.at(static_cast<std::size_t>(step - 1))); }
 
 QString ExplanationText(int step) {
-  return Text(kExplanations.at(static_cast<std::size_t>(step - 1)));
+  return Text(ExplanationTexts.at(static_cast<std::size_t>(step - 1)));
 }
 
-QString TitleText() { return Text(kTitle); }
+QString TitleText() { return Text(TitleWords); }
 
-QString LabWorkText() { return Text(kLabWork); }
+QString LabWorkText() { return Text(LabWorkWords); }
 
-QString GoalText() { return Text(kGoal); }
+QString GoalText() { return Text(GoalWords); }
 
-QString TitlePictureName() { return Text(kTitlePictureName); }
+QString TitlePictureName() { return Text(TitlePictureNameText); }
 
-QString PortraitName() { return Text(kPortraitName); }
+QString PortraitName() { return Text(PortraitNameText); }
 
-QString PortraitCaption() { return Text(kPortraitCaption); }
+QString PortraitCaption() { return Text(PortraitCaptionText); }
 
-QString TheoryText() { return Text(kTheory); }
+QString TheoryText() { return Text(TheoryWords); }
 
 }  // namespace lab::guide

@@ -19,7 +19,7 @@ struct StepMembers {
   void (TForm1::*click)();
   TLabel* TForm1::*explanation;
 };
-constexpr std::array<StepMembers, 9> kSteps = {{
+constexpr std::array<StepMembers, 9> StepTexts = {{
     {&TForm1::Label8, &TForm1::Label8Click, &TForm1::Label17},
     {&TForm1::Label9, &TForm1::Label9Click, &TForm1::Label18},
     {&TForm1::Label10, &TForm1::Label10Click, &TForm1::Label19},
@@ -35,13 +35,14 @@ constexpr std::array<StepMembers, 9> kSteps = {{
 
 std::array<TLabel*, 9> TForm1::Steps() const {
   std::array<TLabel*, 9> steps{};
-  for (std::size_t i = 0; i < kSteps.size(); ++i) steps[i] = this->*kSteps[i].label;
+  for (std::size_t i = 0; i < StepTexts.size(); ++i) steps[i] = this->*StepTexts[i].label;
   return steps;
 }
 
 std::array<TLabel*, 9> TForm1::Explanations() const {
   std::array<TLabel*, 9> explanations{};
-  for (std::size_t i = 0; i < kSteps.size(); ++i) explanations[i] = this->*kSteps[i].explanation;
+  for (std::size_t i = 0; i < StepTexts.size(); ++i)
+    explanations[i] = this->*StepTexts[i].explanation;
   return explanations;
 }
 
@@ -53,12 +54,12 @@ void TForm1::CreateProcedureScreen() {
   Label7 = NewLabel(Panel3, 248, 60, guide::ProcedureHeading(), LayoutFont(16, true));
 
   // The steps stand in step order, one line each, 20 pixels apart.
-  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+  for (std::size_t i = 0; i < StepTexts.size(); ++i) {
     const int step = static_cast<int>(i) + 1;
     TLabel* label = NewLabel(Panel3, 100, 80 + 20 * step, guide::StepText(step));
-    label->OnClick = [this, click = kSteps[i].click] { (this->*click)(); };
+    label->OnClick = [this, click = StepTexts[i].click] { (this->*click)(); };
     label->SetTabStop(true);  // Tab and the arrows reach the steps, Enter or Space picks one
-    this->*kSteps[i].label = label;
+    this->*StepTexts[i].label = label;
   }
   // A screen reader hears the steps as the items of one list, named by the
   // heading.
@@ -66,12 +67,12 @@ void TForm1::CreateProcedureScreen() {
   GroupAsList(guide::ProcedureHeading(), steps);
 
   // The explanations share one cream box; only step 1's shows at first.
-  for (std::size_t i = 0; i < kSteps.size(); ++i) {
+  for (std::size_t i = 0; i < StepTexts.size(); ++i) {
     const int step = static_cast<int>(i) + 1;
     TLabel* box = NewTextBox(Panel3, 100, 300, 440, 100, guide::ExplanationText(step));
     box->SetColor(clCream);
     box->SetVisible(step == 1);
-    this->*kSteps[i].explanation = box;
+    this->*StepTexts[i].explanation = box;
   }
 
   Button6 = NewButton(Panel3, 592, 16, 25, 20, QStringLiteral("ОК"));

@@ -123,20 +123,20 @@ Extended ParseReal(std::string_view text) {
 namespace {
 // 2^63: the first magnitude beyond a 64-bit integer, and where the x87 unit
 // stops reducing a sine's or cosine's argument.
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+constexpr Extended TwoTo63 = 9223372036854775808.0L;
 }  // namespace
 
 std::int64_t RoundHalfEven(Extended value) {
   if (std::isnan(value)) return 0;
-  if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
-  if (value < -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+  if (value >= TwoTo63) return std::numeric_limits<std::int64_t>::max();
+  if (value < -TwoTo63) return std::numeric_limits<std::int64_t>::min();
   // The program never leaves round-to-nearest-even, so llrintl rounds halves
   // to the even neighbour.
   return llrintl(value);
 }
 
 Extended Sine(Extended radians) {
-  if (std::fabs(radians) >= kTwoTo63) return 0.0L;
+  if (std::fabs(radians) >= TwoTo63) return 0.0L;
 #if defined(__x86_64__) || defined(__i386__)
   Extended result;
   asm("fsin" : "=t"(result) : "0"(radians));
@@ -147,7 +147,7 @@ Extended Sine(Extended radians) {
 }
 
 Extended Cosine(Extended radians) {
-  if (std::fabs(radians) >= kTwoTo63) return 0.0L;
+  if (std::fabs(radians) >= TwoTo63) return 0.0L;
 #if defined(__x86_64__) || defined(__i386__)
   Extended result;
   asm("fcos" : "=t"(result) : "0"(radians));

@@ -48,12 +48,12 @@ void DotTrace::Paint(QPainter& painter, const QRegion& region) const {
   const QRect area = region.boundingRect();
   for (const QPoint& dot : dots_) {
     const QRect box = DotBox(dot);
-    if (area.intersects(box) && region.intersects(box)) painter.fillRect(box, kDotColor);
+    if (area.intersects(box) && region.intersects(box)) painter.fillRect(box, DotColor);
   }
   for (const QPoint& marker : markers_) {
     if (!region.intersects(MarkerBox(marker))) continue;
-    painter.fillRect(QRect(marker.x() - 4, marker.y(), 9, 1), kMarkerColor);
-    painter.fillRect(QRect(marker.x(), marker.y() - 4, 1, 9), kMarkerColor);
+    painter.fillRect(QRect(marker.x() - 4, marker.y(), 9, 1), MarkerColor);
+    painter.fillRect(QRect(marker.x(), marker.y() - 4, 1, 9), MarkerColor);
   }
 }
 

@@ -18,8 +18,8 @@ namespace lab {
 
 class DotTrace {
  public:
-  inline static const QColor kDotColor{0, 0, 128};     // navy
-  inline static const QColor kMarkerColor{160, 0, 0};  // dark red
+  inline static const QColor DotColor{0, 0, 128};     // navy
+  inline static const QColor MarkerColor{160, 0, 0};  // dark red
 
   explicit DotTrace(QWidget& surface) : surface_(surface) {}
 

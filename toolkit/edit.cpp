@@ -115,8 +115,8 @@ void TEdit::FitFontTo(const QString& sample) {
 // QLineEdit's fixed inner margins: its text line starts this far inside the
 // contents rectangle (less the text margins), and, aligned to the top, this
 // far below it.
-constexpr int kLineEditHorizontalMargin = 2;
-constexpr int kLineEditVerticalMargin = 1;
+constexpr int LineEditHorizontalMargin = 2;
+constexpr int LineEditVerticalMargin = 1;
 
 TEdit::LineBox TEdit::BoxOfLine() const {
   QStyleOptionFrame option;
@@ -124,8 +124,8 @@ TEdit::LineBox TEdit::BoxOfLine() const {
   const QRect contents = style()
                              ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                              .marginsRemoved(textMargins());
-  return {contents.x() + kLineEditHorizontalMargin, contents.y() + kLineEditVerticalMargin,
-          contents.width() - 2 * kLineEditHorizontalMargin};
+  return {contents.x() + LineEditHorizontalMargin, contents.y() + LineEditVerticalMargin,
+          contents.width() - 2 * LineEditHorizontalMargin};
 }
 
 // Nothing but the text to draw: no cursor, selection, placeholder or input

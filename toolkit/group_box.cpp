@@ -10,7 +10,7 @@ namespace lab {
 
 // Without a caption the frame still starts half a text line down, where the
 // caption's middle would be.
-constexpr int kFrameTop = 6;
+constexpr int FrameTop = 6;
 
 TGroupBox::TGroupBox(QWidget* parent) : TControl<QWidget>(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,7 +19,7 @@ TGroupBox::TGroupBox(QWidget* parent) : TControl<QWidget>(parent) {
 void TGroupBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), clBtnFace);
-  DrawEtchedFrame(painter, rect().adjusted(0, kFrameTop, 0, 0));
+  DrawEtchedFrame(painter, rect().adjusted(0, FrameTop, 0, 0));
 }
 
 void TGroupBox::mousePressEvent(QMouseEvent* event) { event->accept(); }

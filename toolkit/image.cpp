@@ -11,8 +11,8 @@ namespace lab {
 
 namespace {
 
-const QRgb kPaper = qRgb(255, 255, 255);
-const QRgb kInk = qRgb(0, 0, 0);
+const QRgb Paper = qRgb(255, 255, 255);
+const QRgb Ink = qRgb(0, 0, 0);
 
 // The device pixel at which a window coordinate starts: the nearest one.
 int DeviceStart(int windowCoordinate, qreal ratio) {
@@ -42,10 +42,10 @@ QImage RenderStrokes(const QImage& bitmap, qreal ratio, QPoint origin) {
   const std::vector<int> sy = DeviceStarts(h, origin.y(), ratio);
   const int dot = std::max(1, static_cast<int>(std::floor(ratio)));
   QImage out(sx[w], sy[h], QImage::Format_RGB32);
-  out.fill(kPaper);
+  out.fill(Paper);
 
   auto at = [&](int x, int y) -> QRgb {
-    if (x < 0 || y < 0 || x >= w || y >= h) return kPaper;
+    if (x < 0 || y < 0 || x >= w || y >= h) return Paper;
     return bitmap.pixel(x, y) | 0xFF000000u;
   };
   auto fill = [&out](int x0, int y0, int x1, int y1, QRgb colour) {
@@ -60,7 +60,7 @@ QImage RenderStrokes(const QImage& bitmap, qreal ratio, QPoint origin) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const QRgb c = at(x, y);
-      if (c == kPaper) continue;
+      if (c == Paper) continue;
       const int left = sx[x], dotRight = sx[x] + dot, cellRight = sx[x + 1];
       const int top = sy[y], dotBottom = sy[y] + dot, cellBottom = sy[y + 1];
       fill(left, top, dotRight, dotBottom, c);
@@ -103,7 +103,7 @@ void TCanvas::LineTo(int x, int y) {
   int err = dx + dy;
   while (x0 != x || y0 != y) {
     if (x0 >= 0 && y0 >= 0 && x0 < bitmap.width() && y0 < bitmap.height())
-      bitmap.setPixel(x0, y0, kInk);
+      bitmap.setPixel(x0, y0, Ink);
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
@@ -125,7 +125,7 @@ TImage::~TImage() { delete canvas_; }
 TCanvas& TImage::Canvas() {
   if (!canvas_) {
     bitmap_ = QImage(size(), QImage::Format_RGB32);
-    bitmap_.fill(kPaper);
+    bitmap_.fill(Paper);
     canvas_ = new TCanvas(*this);
     BitmapChanged();
   }

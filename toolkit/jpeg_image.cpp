@@ -78,11 +78,11 @@ void StoreRow(Decoding& d, int y) {
 // pass took more than half of the decoding time). Elsewhere RGB rows are
 // converted by StoreRow.
 #if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-constexpr J_COLOR_SPACE kColourOut = JCS_EXT_BGRA;
-constexpr J_COLOR_SPACE kDirectColourSpace = JCS_EXT_BGRA;
+constexpr J_COLOR_SPACE ColourOut = JCS_EXT_BGRA;
+constexpr J_COLOR_SPACE DirectColourSpace = JCS_EXT_BGRA;
 #else
-constexpr J_COLOR_SPACE kColourOut = JCS_RGB;
-constexpr J_COLOR_SPACE kDirectColourSpace = JCS_UNKNOWN;  // never chosen
+constexpr J_COLOR_SPACE ColourOut = JCS_RGB;
+constexpr J_COLOR_SPACE DirectColourSpace = JCS_UNKNOWN;  // never chosen
 #endif
 
 // Runs libjpeg over the data. Returns false on a fatal error; this frame
@@ -95,11 +95,11 @@ bool Decode(Decoding* d) {
   const J_COLOR_SPACE in = d->cinfo.jpeg_color_space;
   d->cinfo.out_color_space = in == JCS_GRAYSCALE                ? JCS_GRAYSCALE
                              : in == JCS_CMYK || in == JCS_YCCK ? JCS_CMYK
-                                                                : kColourOut;
-  const bool direct = d->cinfo.out_color_space == kDirectColourSpace;
+                                                                : ColourOut;
+  const bool direct = d->cinfo.out_color_space == DirectColourSpace;
   const long long pixels =
       static_cast<long long>(d->cinfo.image_width) * static_cast<long long>(d->cinfo.image_height);
-  if (pixels > TJPEGImage::kMaxPixels) {
+  if (pixels > TJPEGImage::MaxPixels) {
     d->tooLarge = true;
     return false;
   }

@@ -15,7 +15,7 @@ class TJPEGImage {
  public:
   // Pictures larger than this many pixels are refused before any memory is
   // taken for them (a damaged header can claim up to 65500 x 65500).
-  static constexpr long long kMaxPixels = 4096LL * 4096LL;
+  static constexpr long long MaxPixels = 4096LL * 4096LL;
 
   // Decodes the data. On success the picture holds the decoded pixels; on any
   // failure it is empty, ErrorText() says why and the result is false.

@@ -66,14 +66,14 @@ void TScrollBar::wheelEvent(QWheelEvent* event) {
   // step; a slider has the small step alone. Wheels that report parts of a
   // notch (120 eighths of a degree) move once the parts make a whole one;
   // a part left over is dropped when the wheel turns the other way.
-  constexpr int kNotch = 120;
+  constexpr int Notch = 120;
   const QPoint angle = event->angleDelta();
   int eighths = angle.y() != 0 ? angle.y() : angle.x();
   if (event->inverted()) eighths = -eighths;
   if (eighths * wheelEighths_ < 0) wheelEighths_ = 0;  // turned the other way
   wheelEighths_ += eighths;
-  for (; wheelEighths_ >= kNotch; wheelEighths_ -= kNotch) triggerAction(SliderSingleStepAdd);
-  for (; wheelEighths_ <= -kNotch; wheelEighths_ += kNotch) triggerAction(SliderSingleStepSub);
+  for (; wheelEighths_ >= Notch; wheelEighths_ -= Notch) triggerAction(SliderSingleStepAdd);
+  for (; wheelEighths_ <= -Notch; wheelEighths_ += Notch) triggerAction(SliderSingleStepSub);
   event->accept();
 }
 

@@ -32,21 +32,21 @@
 
 namespace {
 
-constexpr char kProgram[] = "projectile-table";
-constexpr int kExitWrite = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitConversion = 2;
+constexpr char Program[] = "projectile-table";
+constexpr int ExitWrite = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitConversion = 2;
 
 // The rulers give one unit to each 30 pixels.
-constexpr int kPixelsPerRulerUnit = 30;
+constexpr int PixelsPerRulerUnit = 30;
 
-const char kUsage[] =
+const char Usage[] =
     "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
     "       projectile-table --grid [OPTIONS]\n"
     "       projectile-table --trace [--ticks N] [--speed V] [--angle A] [OPTIONS]\n"
     "       projectile-table --help | --version\n";
 
-const char kHelp[] =
+const char Help[] =
     "Runs the lab's flight model (a ball thrown at an angle to the horizon from a\n"
     "cart) tick by tick, exactly as the window does, and prints CSV on stdout.\n"
     "\n"
@@ -135,7 +135,7 @@ class Output {
 
   // A row is complete: a terminal sees it at once, a file or pipe in blocks.
   void EndRow() {
-    if (interactive_ || buffer_.size() >= kBlock) Flush();
+    if (interactive_ || buffer_.size() >= Block) Flush();
   }
 
   void Flush() {
@@ -152,7 +152,7 @@ class Output {
   }
 
  private:
-  static constexpr size_t kBlock = size_t{64} * 1024;
+  static constexpr size_t Block = size_t{64} * 1024;
   int fd_;
   bool interactive_;
   std::string buffer_;
@@ -193,42 +193,42 @@ struct FlightSummary {
 
 // The options getopt_long knows; a long option's value is its id.
 enum OptionId : int {
-  kOptHelp = 'h',
-  kOptSpeed = 256,
-  kOptAngle,
-  kOptSpeeds,
-  kOptAngles,
-  kOptGrid,
-  kOptTrace,
-  kOptTicks,
-  kOptMaxTicks,
-  kOptSeparator,
-  kOptCsvSeparator,
-  kOptUnits,
-  kOptLang,
-  kOptVersion,
+  OptHelp = 'h',
+  OptSpeed = 256,
+  OptAngle,
+  OptSpeeds,
+  OptAngles,
+  OptGrid,
+  OptTrace,
+  OptTicks,
+  OptMaxTicks,
+  OptSeparator,
+  OptCsvSeparator,
+  OptUnits,
+  OptLang,
+  OptVersion,
 };
 
-const option kLongOptions[] = {
-    {"help", no_argument, nullptr, kOptHelp},
-    {"version", no_argument, nullptr, kOptVersion},
-    {"speed", required_argument, nullptr, kOptSpeed},
-    {"angle", required_argument, nullptr, kOptAngle},
-    {"speeds", required_argument, nullptr, kOptSpeeds},
-    {"angles", required_argument, nullptr, kOptAngles},
-    {"grid", no_argument, nullptr, kOptGrid},
-    {"trace", no_argument, nullptr, kOptTrace},
-    {"ticks", required_argument, nullptr, kOptTicks},
-    {"max-ticks", required_argument, nullptr, kOptMaxTicks},
-    {"separator", required_argument, nullptr, kOptSeparator},
-    {"csv-separator", required_argument, nullptr, kOptCsvSeparator},
-    {"units", required_argument, nullptr, kOptUnits},
-    {"lang", required_argument, nullptr, kOptLang},
+const option LongOptions[] = {
+    {"help", no_argument, nullptr, OptHelp},
+    {"version", no_argument, nullptr, OptVersion},
+    {"speed", required_argument, nullptr, OptSpeed},
+    {"angle", required_argument, nullptr, OptAngle},
+    {"speeds", required_argument, nullptr, OptSpeeds},
+    {"angles", required_argument, nullptr, OptAngles},
+    {"grid", no_argument, nullptr, OptGrid},
+    {"trace", no_argument, nullptr, OptTrace},
+    {"ticks", required_argument, nullptr, OptTicks},
+    {"max-ticks", required_argument, nullptr, OptMaxTicks},
+    {"separator", required_argument, nullptr, OptSeparator},
+    {"csv-separator", required_argument, nullptr, OptCsvSeparator},
+    {"units", required_argument, nullptr, OptUnits},
+    {"lang", required_argument, nullptr, OptLang},
     {nullptr, 0, nullptr, 0},
 };
 
 std::string OptionName(int id) {
-  for (const option& o : kLongOptions)
+  for (const option& o : LongOptions)
     if (o.name != nullptr && o.val == id) return std::string("--") + o.name;
   return "-" + std::string(1, static_cast<char>(id));
 }
@@ -247,13 +247,13 @@ std::int64_t ParseCount(int id, std::string_view text, std::int32_t least) {
 // optopt (the option's id, a short option's letter, or 0 for a long option it
 // did not recognize) and `element` the argument that held it.
 std::string RefusedOption(std::string_view element, int refused) {
-  if (refused == kOptHelp || refused >= kOptSpeed) return OptionName(refused) + " takes no value";
+  if (refused == OptHelp || refused >= OptSpeed) return OptionName(refused) + " takes no value";
   if (refused != 0) return "unknown option '-" + std::string(1, static_cast<char>(refused)) + "'";
   std::string_view name = element.substr(std::min<size_t>(2, element.size()));
   name = name.substr(0, name.find('='));
   std::string candidates;
   int matches = 0;
-  for (const option& o : kLongOptions)
+  for (const option& o : LongOptions)
     if (o.name != nullptr && !name.empty() && std::string_view(o.name).starts_with(name))
       candidates += (matches++ > 0 ? ", --" : "--") + std::string(o.name);
   if (matches > 1)
@@ -267,7 +267,7 @@ Options ParseOptions(int argc, char** argv) {
   opterr = 0;  // the messages are ours, each starting with the program's name
   optind = 1;
   for (;;) {
-    const int id = getopt_long(argc, argv, ":h", kLongOptions, nullptr);
+    const int id = getopt_long(argc, argv, ":h", LongOptions, nullptr);
     if (id == -1) break;
     if (id == ':') throw UsageError{OptionName(optopt) + " needs a value"};
     if (id == '?') throw UsageError{RefusedOption(argv[optind - 1], optopt)};
@@ -276,22 +276,22 @@ Options ParseOptions(int argc, char** argv) {
     seen.push_back(id);
     const std::string_view value = optarg != nullptr ? optarg : "";
     switch (id) {
-      case kOptHelp: options.help = true; break;
-      case kOptVersion: options.version = true; break;
-      case kOptGrid: options.mode = Mode::Grid; break;
-      case kOptTrace: options.mode = Mode::Trace; break;
-      case kOptSpeed: options.speedText = value; break;
-      case kOptAngle: options.angleText = value; break;
-      case kOptSpeeds: options.speedList = value; break;
-      case kOptAngles: options.angleList = value; break;
-      case kOptTicks: options.traceTicks = ParseCount(id, value, 0); break;
-      case kOptMaxTicks: options.maxTicks = ParseCount(id, value, 1); break;
-      case kOptSeparator:
+      case OptHelp: options.help = true; break;
+      case OptVersion: options.version = true; break;
+      case OptGrid: options.mode = Mode::Grid; break;
+      case OptTrace: options.mode = Mode::Trace; break;
+      case OptSpeed: options.speedText = value; break;
+      case OptAngle: options.angleText = value; break;
+      case OptSpeeds: options.speedList = value; break;
+      case OptAngles: options.angleList = value; break;
+      case OptTicks: options.traceTicks = ParseCount(id, value, 0); break;
+      case OptMaxTicks: options.maxTicks = ParseCount(id, value, 1); break;
+      case OptSeparator:
         if (value != "." && value != ",")
           throw UsageError{"--separator must be '.' or ',', not '" + std::string(value) + "'"};
         options.separator = value;
         break;
-      case kOptCsvSeparator: {
+      case OptCsvSeparator: {
         // One character that cannot be part of a number or a title: a tab, a
         // space or ASCII punctuation other than the quote.
         const bool ok = value.size() == 1 && value[0] != '"' &&
@@ -304,12 +304,12 @@ Options ParseOptions(int argc, char** argv) {
         options.fieldSeparator = value[0];
         break;
       }
-      case kOptUnits:
+      case OptUnits:
         if (value != "px" && value != "ruler")
           throw UsageError{"--units must be 'px' or 'ruler', not '" + std::string(value) + "'"};
         options.units = value == "px" ? Units::Pixels : Units::Ruler;
         break;
-      case kOptLang:
+      case OptLang:
         if (value != "en" && value != "ru")
           throw UsageError{"--lang must be 'en' or 'ru', not '" + std::string(value) + "'"};
         options.language = value == "en" ? Language::English : Language::Russian;
@@ -319,18 +319,17 @@ Options ParseOptions(int argc, char** argv) {
   if (optind < argc) throw UsageError{"unexpected argument '" + std::string(argv[optind]) + "'"};
 
   const auto given = [&](int id) { return std::find(seen.begin(), seen.end(), id) != seen.end(); };
-  if (given(kOptGrid) && given(kOptTrace))
-    throw UsageError{"--grid and --trace exclude each other"};
-  if (given(kOptGrid) &&
-      (given(kOptSpeed) || given(kOptAngle) || given(kOptSpeeds) || given(kOptAngles)))
+  if (given(OptGrid) && given(OptTrace)) throw UsageError{"--grid and --trace exclude each other"};
+  if (given(OptGrid) &&
+      (given(OptSpeed) || given(OptAngle) || given(OptSpeeds) || given(OptAngles)))
     throw UsageError{"--grid runs its own speeds and angles; drop --speed, --angle and the lists"};
-  if (given(kOptTrace) && (given(kOptSpeeds) || given(kOptAngles)))
+  if (given(OptTrace) && (given(OptSpeeds) || given(OptAngles)))
     throw UsageError{"--trace follows one flight; give --speed and --angle, not lists"};
-  if (given(kOptSpeed) && given(kOptSpeeds))
+  if (given(OptSpeed) && given(OptSpeeds))
     throw UsageError{"--speed and --speeds exclude each other"};
-  if (given(kOptAngle) && given(kOptAngles))
+  if (given(OptAngle) && given(OptAngles))
     throw UsageError{"--angle and --angles exclude each other"};
-  if (options.traceTicks && !given(kOptTrace)) throw UsageError{"--ticks goes with --trace"};
+  if (options.traceTicks && !given(OptTrace)) throw UsageError{"--ticks goes with --trace"};
   return options;
 }
 
@@ -416,11 +415,11 @@ void Launch(lab::FlightState& state, lab::PlainScene& scene, const std::string& 
 // and lands at once.
 bool RestOfFlightChangesNothing(const lab::FlightState& s, const lab::PlainScene& scene,
                                 std::int64_t tick, std::int64_t lastTick) {
-  constexpr double kTwo53 = 9007199254740992.0;
+  constexpr double Two53 = 9007199254740992.0;
   if (s.Gravity != 1.0 || s.TimeStep != 1.0) return false;
   const double v = s.VelY;
   if (scene.ball.Top() != -lab::FigureCoordLimit || !(v < 0)) return false;
-  if (v <= -kTwo53) return true;
+  if (v <= -Two53) return true;
   const std::int64_t ticksLeft = lastTick - tick;
   return ticksLeft <= 0 || static_cast<double>(ticksLeft - 1) <= -v;
 }
@@ -467,7 +466,7 @@ struct Title {
   const char* russian;
 };
 
-const Title kSummaryTitlesPx[] = {
+const Title SummaryTitlesPx[] = {
     {"speed", "начальная скорость, см/с"},
     {"angle", "угол бросания, °"},
     {"landing_tick", "такт приземления"},
@@ -481,7 +480,7 @@ const Title kSummaryTitlesPx[] = {
     {"theory_height_px", "наибольшая высота по теории, пикс."},
 };
 
-const Title kSummaryTitlesRuler[] = {
+const Title SummaryTitlesRuler[] = {
     {"speed", "начальная скорость, см/с"},
     {"angle", "угол бросания, °"},
     {"landing_tick", "такт приземления"},
@@ -495,7 +494,7 @@ const Title kSummaryTitlesRuler[] = {
     {"theory_height_ruler", "наибольшая высота по теории, ед. линейки"},
 };
 
-const Title kTraceTitlesPx[] = {
+const Title TraceTitlesPx[] = {
     {"tick", "такт"},
     {"time_s", "время, с"},
     {"ball_left", "тело: левый край, пикс."},
@@ -505,7 +504,7 @@ const Title kTraceTitlesPx[] = {
     {"front_wheel_left", "переднее колесо: левый край, пикс."},
 };
 
-const Title kTraceTitlesRuler[] = {
+const Title TraceTitlesRuler[] = {
     {"tick", "такт"},
     {"time_s", "время, с"},
     {"ball_x_ruler", "тело: x, ед. линейки"},
@@ -547,7 +546,7 @@ class TablePrinter {
       : csv_(out, options.fieldSeparator), units_(options.units), language_(options.language) {}
 
   void SummaryHeader() {
-    csv_.Row(Titles(units_ == Units::Pixels ? kSummaryTitlesPx : kSummaryTitlesRuler, language_));
+    csv_.Row(Titles(units_ == Units::Pixels ? SummaryTitlesPx : SummaryTitlesRuler, language_));
   }
 
   void Summary(const std::string& speedText, const std::string& angleText, const FlightSummary& s) {
@@ -557,16 +556,16 @@ class TablePrinter {
     const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
     const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
     const std::string range =
-        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / kPixelsPerRulerUnit);
+        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / PixelsPerRulerUnit);
     const std::string height =
-        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / kPixelsPerRulerUnit);
+        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / PixelsPerRulerUnit);
     csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
               landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
               peakLeft, TheoryText(s.theoryTimeS), range, height});
   }
 
   void TraceHeader() {
-    csv_.Row(Titles(units_ == Units::Pixels ? kTraceTitlesPx : kTraceTitlesRuler, language_));
+    csv_.Row(Titles(units_ == Units::Pixels ? TraceTitlesPx : TraceTitlesRuler, language_));
   }
 
   void TraceRow(std::int64_t tick, lab::PlainScene& scene) {
@@ -581,7 +580,7 @@ class TablePrinter {
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
   static std::string Ruler(int pixels) {
-    return lab::FormatReal(static_cast<lab::Extended>(pixels) / kPixelsPerRulerUnit);
+    return lab::FormatReal(static_cast<lab::Extended>(pixels) / PixelsPerRulerUnit);
   }
 
   CsvWriter csv_;
@@ -651,15 +650,15 @@ int main(int argc, char** argv) {
   try {
     options = ParseOptions(argc, argv);
   } catch (const UsageError& e) {
-    std::cerr << kProgram << ": " << e.message << '\n' << kUsage;
-    return kExitUsage;
+    std::cerr << Program << ": " << e.message << '\n' << Usage;
+    return ExitUsage;
   }
   Output out(STDOUT_FILENO);
   try {
     if (options.help) {
-      out.Write(std::string(kHelp) + '\n' + kUsage);
+      out.Write(std::string(Help) + '\n' + Usage);
     } else if (options.version) {
-      out.Write(std::string(kProgram) + " " + PROJECTILE_TABLE_VERSION + "\n");
+      out.Write(std::string(Program) + " " + PROJECTILE_TABLE_VERSION + "\n");
     } else {
       lab::SetDecimalSeparator(options.separator);
       Run(options, out);
@@ -667,10 +666,10 @@ int main(int argc, char** argv) {
     out.Flush();
     return 0;
   } catch (const lab::EConvertError& e) {
-    std::cerr << kProgram << ": " << e.what() << '\n';
-    return kExitConversion;
+    std::cerr << Program << ": " << e.what() << '\n';
+    return ExitConversion;
   } catch (const WriteError& e) {
-    std::cerr << kProgram << ": write error: " << std::strerror(e.error) << '\n';
-    return kExitWrite;
+    std::cerr << Program << ": write error: " << std::strerror(e.error) << '\n';
+    return ExitWrite;
   }
 }

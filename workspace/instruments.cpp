@@ -72,7 +72,7 @@ LabInstruments::LabInstruments(TForm& window)
 LabInstruments::~LabInstruments() { window_.PaintBelowFigures = nullptr; }
 
 bool LabInstruments::SetSlowdown(int divisor) {
-  if (std::find(kSlowdowns.begin(), kSlowdowns.end(), divisor) == kSlowdowns.end()) return false;
+  if (std::find(Slowdowns.begin(), Slowdowns.end(), divisor) == Slowdowns.end()) return false;
   if (divisor == slowdown_) return true;
   const QString oldSuffix = CaptionSuffix(slowdown_);
   QString caption = window_.Caption();
@@ -85,13 +85,13 @@ bool LabInstruments::SetSlowdown(int divisor) {
 }
 
 void LabInstruments::Slower() {
-  const auto at = std::find(kSlowdowns.begin(), kSlowdowns.end(), slowdown_);
-  if (at + 1 != kSlowdowns.end()) SetSlowdown(*(at + 1));
+  const auto at = std::find(Slowdowns.begin(), Slowdowns.end(), slowdown_);
+  if (at + 1 != Slowdowns.end()) SetSlowdown(*(at + 1));
 }
 
 void LabInstruments::Faster() {
-  const auto at = std::find(kSlowdowns.begin(), kSlowdowns.end(), slowdown_);
-  if (at != kSlowdowns.begin()) SetSlowdown(*(at - 1));
+  const auto at = std::find(Slowdowns.begin(), Slowdowns.end(), slowdown_);
+  if (at != Slowdowns.begin()) SetSlowdown(*(at - 1));
 }
 
 bool LabInstruments::CanStep() const { return timer_ != nullptr && !timer_->Enabled(); }

@@ -46,16 +46,16 @@ struct TracePoint {
 
 class LabInstruments {
  public:
-  static constexpr std::array<int, 4> kSlowdowns{1, 2, 4, 10};
+  static constexpr std::array<int, 4> Slowdowns{1, 2, 4, 10};
 
   explicit LabInstruments(TForm& window);
   ~LabInstruments();
   LabInstruments(const LabInstruments&) = delete;
   LabInstruments& operator=(const LabInstruments&) = delete;
 
-  // Time control. SetSlowdown takes one of kSlowdowns and returns false for
+  // Time control. SetSlowdown takes one of Slowdowns and returns false for
   // any other value; the window's title tells the speed («… — замедление ×¼»,
-  // nothing at ×1). Slower and Faster go one step along kSlowdowns.
+  // nothing at ×1). Slower and Faster go one step along Slowdowns.
   bool SetSlowdown(int divisor);
   int Slowdown() const { return slowdown_; }
   void Slower();

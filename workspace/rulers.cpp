@@ -44,17 +44,17 @@ TLabel* NewNumber(QWidget* parent, int left, int top, const QString& text) {
 
 // Horizontal ruler: Image1 and Label3 both start 8 pixels into Panel1, so a
 // distance from the ruler's zero is the same x in either.
-constexpr int kHorizontalNumbers[] = {5, 10, 15, 20};
+constexpr int HorizontalNumbers[] = {5, 10, 15, 20};
 
 // Vertical ruler, in Panel2's pixels: its zero is row 385 (the first row
 // below the panel), its base line column 10, and the number column Label6
 // spans columns 16 to 30.
-constexpr int kVerticalZeroRow = 385;
-constexpr int kVerticalBaseLine = 10;
-constexpr int kNumberColumnLeft = 16, kNumberColumnWidth = 15;
-constexpr int kVerticalNumbers[] = {10, 5};
+constexpr int VerticalZeroRow = 385;
+constexpr int VerticalBaseLine = 10;
+constexpr int NumberColumnLeft = 16, NumberColumnWidth = 15;
+constexpr int VerticalNumbers[] = {10, 5};
 
-constexpr int kRulerUnit = 30;  // pixels
+constexpr int RulerUnit = 30;  // pixels
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void TForm1::CreateHorizontalRuler() {
   Label3 = NewTextBox(Panel1, 8, 16, 613, 16, QString());
   Label3->SetWordWrap(false);
   Label3->SetTransparent(true);
-  for (int units : kHorizontalNumbers) {
+  for (int units : HorizontalNumbers) {
     const QString text = QString::number(units);
     const InkBox ink = InkOf(text);
     const double markCentre = 30 * units + 0.5;
@@ -80,18 +80,18 @@ void TForm1::CreateVerticalRuler() {
   Image2 = new TImage(Panel2);
   Image2->SetBounds(0, 0, 17, 400);
 
-  Label6 = NewTextBox(Panel2, kNumberColumnLeft, 0, kNumberColumnWidth, 400, QString());
+  Label6 = NewTextBox(Panel2, NumberColumnLeft, 0, NumberColumnWidth, 400, QString());
   Label6->SetColor(clWindow);
   // The numbers lie over the column, centred in it, but a number wider than
   // the column keeps its ink within the white ground (the column and the
   // picture's margin right of the base line) and clear of the base line.
-  const int whiteLeft = kVerticalBaseLine + 2;
-  const int whiteRight = kNumberColumnLeft + kNumberColumnWidth;  // one past the last column
-  for (int units : kVerticalNumbers) {
+  const int whiteLeft = VerticalBaseLine + 2;
+  const int whiteRight = NumberColumnLeft + NumberColumnWidth;  // one past the last column
+  for (int units : VerticalNumbers) {
     const QString text = QString::number(units);
     const InkBox ink = InkOf(text);
-    const double markCentre = kVerticalZeroRow - 30 * units + 0.5;
-    const double columnCentre = kNumberColumnLeft + kNumberColumnWidth / 2.0;
+    const double markCentre = VerticalZeroRow - 30 * units + 0.5;
+    const double columnCentre = NumberColumnLeft + NumberColumnWidth / 2.0;
     int left = Nearest(columnCentre - (ink.left + ink.width / 2));
     left = std::min(left, Nearest(whiteRight - (ink.left + ink.width)));
     left = std::max(left, Nearest(whiteLeft - ink.left));
@@ -147,8 +147,8 @@ bool TForm1::Panel2KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {
     case Qt::Key_Left: to = left - 1; break;
     case Qt::Key_Right: to = left + 1; break;
-    case Qt::Key_PageUp: to = left - kRulerUnit; break;
-    case Qt::Key_PageDown: to = left + kRulerUnit; break;
+    case Qt::Key_PageUp: to = left - RulerUnit; break;
+    case Qt::Key_PageDown: to = left + RulerUnit; break;
     case Qt::Key_Home: to = 0; break;
     case Qt::Key_End: to = last; break;
     case Qt::Key_Return:

@@ -10,7 +10,7 @@
 
 namespace lab::pictures {
 
-inline constexpr double kPi = std::numbers::pi;
+inline constexpr double Pi = std::numbers::pi;
 
 // Title picture of the lab: a field cannon on a black background.
 QImage DrawTitle();

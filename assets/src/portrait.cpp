@@ -11,7 +11,7 @@
 // and falls beside the face, and the band is drawn as a chain of small balls
 // kept where they are nearest the viewer. Where a pixel lies much deeper than
 // its neighbours (between curls, behind the cheek) it is darkened, which gives
-// the dark gaps in the hair. Everything is drawn kSuper times larger than the
+// the dark gaps in the hair. Everything is drawn Super times larger than the
 // picture and then reduced.
 #include <QImage>
 
@@ -26,17 +26,17 @@
 namespace lab::pictures {
 namespace {
 
-constexpr int kWidth = 197;
-constexpr int kHeight = 220;
-constexpr int kSuper = 4;  // drawn four times larger, then reduced
-constexpr int kW = kWidth * kSuper;
-constexpr int kH = kHeight * kSuper;
+constexpr int Width = 197;
+constexpr int Height = 220;
+constexpr int Super = 4;  // drawn four times larger, then reduced
+constexpr int W = Width * Super;
+constexpr int H = Height * Super;
 
 // Picture pixels per unit of the model (a unit is about 10 cm), and where the
 // head's origin (between the ears, at the height of the eyes) falls.
-constexpr double kScale = 40.0;
-constexpr double kOriginX = 103.0;
-constexpr double kOriginY = 82.0;
+constexpr double Scale = 40.0;
+constexpr double OriginX = 103.0;
+constexpr double OriginY = 82.0;
 
 // ---------------------------------------------------------------- vectors
 
@@ -80,14 +80,14 @@ Frame Turned(double turn, double bow, double roll) {
 
 // The head turned 28 degrees to the viewer's left, bowed a little; the body
 // turned a little further.
-const Frame kHead = Turned(28.0 * kPi / 180.0, 4.0 * kPi / 180.0, -2.0 * kPi / 180.0);
-const Frame kBody = Turned(36.0 * kPi / 180.0, 0.0, 0.0);
+const Frame HeadFrame = Turned(28.0 * Pi / 180.0, 4.0 * Pi / 180.0, -2.0 * Pi / 180.0);
+const Frame BodyFrame = Turned(36.0 * Pi / 180.0, 0.0, 0.0);
 
 // The lights, in camera space: the key light from the upper left and in
 // front, and a weak fill from the right (the room's light from above is
 // added in Shade).
-const Vec3 kKey = Normalized({-0.75, 0.5, 0.45});
-const Vec3 kFill = Normalized({0.7, 0.1, 0.7});
+const Vec3 Key = Normalized({-0.75, 0.5, 0.45});
+const Vec3 Fill = Normalized({0.7, 0.1, 0.7});
 
 // ---------------------------------------------------------------- noise
 
@@ -151,9 +151,9 @@ double SMax(double a, double b, double k) { return -SMin(-a, -b, k); }
 // Head coordinates: x to the viewer's right when the face looks straight at
 // the viewer, y up, z out of the face; the origin lies between the ears at
 // the height of the eyes.
-constexpr double kEyeX = 0.31;
-const Vec3 kEyeCentre{kEyeX, 0.0, 0.69};
-constexpr double kEyeR = 0.125;
+constexpr double EyeX = 0.31;
+const Vec3 EyeCentre{EyeX, 0.0, 0.69};
+constexpr double EyeR = 0.125;
 
 // The eye opening in the coordinates of one eye (u outward from the nose, v
 // up, both from the eye's centre): negative inside the opening.
@@ -206,15 +206,15 @@ double Skin(Vec3 p) {
   d = SMax(d, -Sphere(q - Vec3{0.23, -0.74, 0.88}, 0.02), 0.03);
   d = SMax(d, -Ellipsoid(p - Vec3{0.0, -0.885, 0.99}, {0.14, 0.025, 0.05}), 0.05);
   // Eyelids: a shell round each eyeball, open where the eye shows.
-  const Vec3 e = q - kEyeCentre;
-  const double lids = std::max(Sphere(e, kEyeR + 0.018), -EyeOpening(e.x, e.y));
+  const Vec3 e = q - EyeCentre;
+  const double lids = std::max(Sphere(e, EyeR + 0.018), -EyeOpening(e.x, e.y));
   d = SMin(d, lids, 0.03);
   // Neck.
   d = SMin(d, Capsule(p, {0.0, -0.6, -0.22}, {0.0, -2.4, -0.25}, 0.4), 0.25);
   return d;
 }
 
-double Eyes(Vec3 p) { return Sphere(Mirrored(p) - kEyeCentre, kEyeR); }
+double Eyes(Vec3 p) { return Sphere(Mirrored(p) - EyeCentre, EyeR); }
 
 // ---------------------------------------------------------------- the body
 
@@ -254,8 +254,8 @@ double Linen(Vec3 b) {
 // fall of hair on either side of the face down to the shoulders, cut off in
 // front of the hairline. The locks lie over it; it shows in the gaps between
 // them.
-constexpr Vec3 kCapCentre{0.0, 0.36, -0.1};
-constexpr Vec3 kCapRadii{0.83, 0.99, 1.04};
+constexpr Vec3 CapCentre{0.0, 0.36, -0.1};
+constexpr Vec3 CapRadii{0.83, 0.99, 1.04};
 
 // Head z of the hairline's plane at the height y: the wig comes forward to
 // the top of the forehead and leaves the temples and cheeks free.
@@ -263,12 +263,12 @@ double HairlineZ(double y) { return std::max(0.76 + 1.2 * (y - 0.7), 0.05); }
 
 double WigMass(Vec3 p) {
   const Vec3 q = Mirrored(p);
-  double d = Ellipsoid(p - kCapCentre, kCapRadii);
+  double d = Ellipsoid(p - CapCentre, CapRadii);
   d = SMin(d, RoundCone(q, {0.6, 0.0, -0.25}, {0.92, -2.2, -0.2}, 0.28, 0.24), 0.35);
   return SMax(d, p.z - HairlineZ(p.y), 0.08);
 }
 
-enum class Material : uint8_t { kNone, kSkin, kEye, kWig, kLock, kCoat, kLinen };
+enum class Material : uint8_t { None, Skin, Eye, Wig, Lock, Coat, Linen };
 
 struct SceneHit {
   double d;
@@ -276,16 +276,16 @@ struct SceneHit {
 };
 
 SceneHit Scene(Vec3 c) {
-  const Vec3 h = kHead.ToLocal(c);
-  const Vec3 b = kBody.ToLocal(c);
-  SceneHit hit{Skin(h), Material::kSkin};
+  const Vec3 h = HeadFrame.ToLocal(c);
+  const Vec3 b = BodyFrame.ToLocal(c);
+  SceneHit hit{Skin(h), Material::Skin};
   auto take = [&hit](double d, Material m) {
     if (d < hit.d) hit = {d, m};
   };
-  take(Eyes(h), Material::kEye);
-  take(WigMass(h), Material::kWig);
-  take(Linen(b), Material::kLinen);
-  take(Coat(b), Material::kCoat);
+  take(Eyes(h), Material::Eye);
+  take(WigMass(h), Material::Wig);
+  take(Linen(b), Material::Linen);
+  take(Coat(b), Material::Coat);
   return hit;
 }
 
@@ -293,8 +293,8 @@ double SceneDistance(Vec3 c) { return Scene(c).d; }
 
 // Distance to what the locks rest on: the face, the neck and the clothes.
 double BodyDistance(Vec3 c) {
-  const Vec3 h = kHead.ToLocal(c);
-  const Vec3 b = kBody.ToLocal(c);
+  const Vec3 h = HeadFrame.ToLocal(c);
+  const Vec3 b = BodyFrame.ToLocal(c);
   return std::min({Skin(h), Coat(b), Linen(b)});
 }
 
@@ -340,14 +340,14 @@ double Occlusion(Vec3 c, Vec3 n) {
 
 // How much light the materials give back: skin, the wig's inner mass (dark,
 // seen only in the gaps), the coat's dark cloth and the white linen.
-constexpr double kSkinAlbedo = 0.66;
-constexpr double kWigMassAlbedo = 0.08;
-constexpr double kCoatAlbedo = 0.1;
-constexpr double kLinenAlbedo = 0.82;
+constexpr double SkinBaseAlbedo = 0.66;
+constexpr double WigMassAlbedo = 0.08;
+constexpr double CoatBaseAlbedo = 0.1;
+constexpr double LinenBaseAlbedo = 0.82;
 
 // What a pixel of the large picture shows.
 struct Sample {
-  Material material = Material::kNone;
+  Material material = Material::None;
   double depth = -1e9;  // camera z
   Vec3 point, normal;
   Vec3 tangent;  // a lock's direction of the hair
@@ -357,11 +357,11 @@ struct Sample {
   double open = 1.0;    // ambient occlusion
 };
 
-constexpr double kPixelsPerUnit = kScale * kSuper;
+constexpr double PixelsPerUnit = Scale * Super;
 
 // Camera position of the centre of a pixel of the large picture, at depth z.
 Vec3 PixelPoint(int x, int y, double z) {
-  return {((x + 0.5) / kSuper - kOriginX) / kScale, (kOriginY - (y + 0.5) / kSuper) / kScale, z};
+  return {((x + 0.5) / Super - OriginX) / Scale, (OriginY - (y + 0.5) / Super) / Scale, z};
 }
 
 // Runs fn(y) for every row of the large picture, spread over a few threads;
@@ -372,7 +372,7 @@ void ForEachRow(Fn fn) {
   std::vector<std::thread> pool;
   for (int k = 0; k < threads; ++k)
     pool.emplace_back([&, k] {
-      for (int y = k; y < kH; y += threads) fn(y);
+      for (int y = k; y < H; y += threads) fn(y);
     });
   for (std::thread& t : pool) t.join();
 }
@@ -383,7 +383,7 @@ void ForEachRow(Fn fn) {
 // at the parting, runs over the cap and falls down beside the face. Near the
 // parting the band only waves; lower down it winds into a ringlet.
 struct Lock {
-  std::vector<Vec3> axis;  // camera space, kAxisStep apart
+  std::vector<Vec3> axis;  // camera space, AxisStep apart
   double capLength = 0.0;  // length of the part over the cap
   double coil = 0.0;       // radius of the winding round the axis
   double tube = 0.0;       // radius of the band of hair
@@ -395,16 +395,16 @@ struct Lock {
   int id = 0;
 };
 
-constexpr double kAxisStep = 0.01;
-constexpr double kCapEndAngle = 1.72;  // where the cap part ends, from the top
+constexpr double AxisStep = 0.01;
+constexpr double CapEndAngle = 1.72;  // where the cap part ends, from the top
 
 // Points on the cap: the slice of the shell at head depth z, at the angle a
 // from the top toward the side.
 Vec3 CapPoint(double side, double a, double z, double lift) {
-  const Vec3 r{kCapRadii.x + lift, kCapRadii.y + lift, kCapRadii.z + lift};
-  const double slice = std::sqrt(std::max(0.0, 1.0 - std::pow((z - kCapCentre.z) / r.z, 2)));
-  return kCapCentre + Vec3{side * r.x * slice * std::sin(a), r.y * slice * std::cos(a), 0.0} +
-         Vec3{0, 0, z - kCapCentre.z};
+  const Vec3 r{CapRadii.x + lift, CapRadii.y + lift, CapRadii.z + lift};
+  const double slice = std::sqrt(std::max(0.0, 1.0 - std::pow((z - CapCentre.z) / r.z, 2)));
+  return CapCentre + Vec3{side * r.x * slice * std::sin(a), r.y * slice * std::cos(a), 0.0} +
+         Vec3{0, 0, z - CapCentre.z};
 }
 
 // No lock comes in front of the hairline: the front ones follow it. The
@@ -416,7 +416,7 @@ double BehindHairline(double side, double a, double z, double lift) {
     return depth <= HairlineZ(CapPoint(side, a, depth, lift).y) - 0.03;
   };
   if (behind(z)) return z;
-  double lo = kCapCentre.z, hi = z;
+  double lo = CapCentre.z, hi = z;
   for (int k = 0; k < 30; ++k) {
     const double mid = 0.5 * (lo + hi);
     (behind(mid) ? lo : hi) = mid;
@@ -438,8 +438,8 @@ LockLine LockPath(double side, double start, double z, double lift, double fall,
   LockLine line;
   std::vector<Vec3>& path = line.points;
   const double back = 0.45 * std::max(0.0, z + 0.15);  // front locks sweep back
-  for (double a = start; a <= kCapEndAngle; a += 0.01) {
-    const double t = (a - start) / (kCapEndAngle - start + 1e-9);
+  for (double a = start; a <= CapEndAngle; a += 0.01) {
+    const double t = (a - start) / (CapEndAngle - start + 1e-9);
     path.push_back(CapPoint(side, a, BehindHairline(side, a, z - back * t, lift), lift));
   }
   for (size_t i = 1; i < path.size(); ++i) line.capLength += Length(path[i] - path[i - 1]);
@@ -462,7 +462,7 @@ std::vector<Vec3> Settled(const std::vector<Vec3>& headPath, double clearance) {
   std::vector<Vec3> raw;
   raw.reserve(headPath.size());
   for (const Vec3& h : headPath) {
-    Vec3 c = kHead.ToCamera(h);
+    Vec3 c = HeadFrame.ToCamera(h);
     for (int k = 0; k < 4; ++k) {
       const double d = BodyDistance(c);
       if (d >= clearance) break;
@@ -476,12 +476,12 @@ std::vector<Vec3> Settled(const std::vector<Vec3>& headPath, double clearance) {
   for (size_t i = 1; i < raw.size(); ++i) {
     const Vec3 step = raw[i] - raw[i - 1];
     const double len = Length(step);
-    double at = kAxisStep - carried;
+    double at = AxisStep - carried;
     while (at <= len) {
       even.push_back(raw[i - 1] + step * (at / len));
-      at += kAxisStep;
+      at += AxisStep;
     }
-    carried = len - (at - kAxisStep);
+    carried = len - (at - AxisStep);
   }
   return even;
 }
@@ -504,7 +504,7 @@ std::vector<Lock> WigLocks() {
         lock.coil = rng.Range(0.04, 0.09);
         lock.tube = rng.Range(0.06, 0.095);
         lock.pitch = lock.tube * rng.Range(1.8, 2.4);
-        lock.phase = rng.Range(0.0, 2.0 * kPi);
+        lock.phase = rng.Range(0.0, 2.0 * Pi);
         lock.hand = rng.Next() < 0.5 ? -1.0 : 1.0;
         lock.tone = rng.Range(0.36, 0.52);
         lock.id = id++;
@@ -530,14 +530,14 @@ std::vector<Lock> WigLocks() {
 // Draws every lock into the large picture as a chain of small balls along
 // the wound band, keeping the nearest surface in each pixel.
 std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
-  std::vector<Sample> hair(static_cast<size_t>(kW) * kH);
+  std::vector<Sample> hair(static_cast<size_t>(W) * H);
   for (const Lock& lock : locks) {
     const size_t n = lock.axis.size();
     double phi = lock.phase, along = 0.0;
     Vec3 previous = lock.axis.front();
     for (size_t i = 0; i + 1 < n; ++i) {
-      const double u = kAxisStep * static_cast<double>(i);
-      const double length = kAxisStep * static_cast<double>(n);
+      const double u = AxisStep * static_cast<double>(i);
+      const double length = AxisStep * static_cast<double>(n);
       const Vec3 a = lock.axis[i];
       const Vec3 t = Normalized(lock.axis[i + 1] - a);
       const Vec3 e1 = Normalized(Cross(t, {0, 0, 1}));
@@ -554,36 +554,36 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
       // Sub-steps so the balls overlap well along the winding.
       // The winding tightens and loosens unevenly, as hair does.
       const double turnSpeed =
-          2.0 * kPi / pitch * (0.7 + 0.6 * Noise2(u * 2.3 + 11.0, lock.id * 1.7));
+          2.0 * Pi / pitch * (0.7 + 0.6 * Noise2(u * 2.3 + 11.0, lock.id * 1.7));
       const double pathPerAxis = std::sqrt(1.0 + std::pow(coil * turnSpeed, 2));
       const int subSteps =
-          std::max(1, static_cast<int>(std::ceil(kAxisStep * pathPerAxis / (0.3 * tube))));
+          std::max(1, static_cast<int>(std::ceil(AxisStep * pathPerAxis / (0.3 * tube))));
       for (int s = 0; s < subSteps; ++s) {
         const double f = (s + 0.5) / subSteps;
         const Vec3 axisPoint = a + (lock.axis[i + 1] - a) * f;
-        const double angle = phi + lock.hand * turnSpeed * kAxisStep * f;
+        const double angle = phi + lock.hand * turnSpeed * AxisStep * f;
         const Vec3 centre = axisPoint + (e1 * std::cos(angle) + e2 * std::sin(angle)) * coil;
         const Vec3 direction = Normalized(centre - previous);
         along += Length(centre - previous);
         previous = centre;
-        const Vec3 form = Normalized(kHead.ToCamera(
-            Vec3{kHead.ToLocal(axisPoint).x, 0.3, kHead.ToLocal(axisPoint).z + 0.1}));
-        const double cx = (kOriginX + centre.x * kScale) * kSuper;
-        const double cy = (kOriginY - centre.y * kScale) * kSuper;
-        const double rp = tube * kPixelsPerUnit;
+        const Vec3 form = Normalized(HeadFrame.ToCamera(
+            Vec3{HeadFrame.ToLocal(axisPoint).x, 0.3, HeadFrame.ToLocal(axisPoint).z + 0.1}));
+        const double cx = (OriginX + centre.x * Scale) * Super;
+        const double cy = (OriginY - centre.y * Scale) * Super;
+        const double rp = tube * PixelsPerUnit;
         const Vec3 across = Normalized(Cross(direction, {0, 0, 1}));
         for (int y = std::max(0, static_cast<int>(cy - rp));
-             y <= std::min(kH - 1, static_cast<int>(cy + rp)); ++y)
+             y <= std::min(H - 1, static_cast<int>(cy + rp)); ++y)
           for (int x = std::max(0, static_cast<int>(cx - rp));
-               x <= std::min(kW - 1, static_cast<int>(cx + rp)); ++x) {
-            const double dx = (x + 0.5 - cx) / kPixelsPerUnit;
-            const double dy = -(y + 0.5 - cy) / kPixelsPerUnit;
+               x <= std::min(W - 1, static_cast<int>(cx + rp)); ++x) {
+            const double dx = (x + 0.5 - cx) / PixelsPerUnit;
+            const double dy = -(y + 0.5 - cy) / PixelsPerUnit;
             const double dd = tube * tube - dx * dx - dy * dy;
             if (dd <= 0.0) continue;
             const double dz = std::sqrt(dd);
-            Sample& h = hair[static_cast<size_t>(y) * kW + x];
+            Sample& h = hair[static_cast<size_t>(y) * W + x];
             if (centre.z + dz <= h.depth) continue;
-            h.material = Material::kLock;
+            h.material = Material::Lock;
             h.depth = centre.z + dz;
             h.normal = Vec3{dx, dy, dz} * (1.0 / tube);
             h.point = centre + h.normal * tube;
@@ -594,7 +594,7 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
             h.albedo = lock.tone * (0.65 + 0.6 * stripe);
           }
       }
-      phi += lock.hand * turnSpeed * kAxisStep;
+      phi += lock.hand * turnSpeed * AxisStep;
     }
   }
   return hair;
@@ -602,14 +602,14 @@ std::vector<Sample> SplatLocks(const std::vector<Lock>& locks) {
 
 double SkinAlbedo(Vec3 h) {
   const Vec3 q = Mirrored(h);
-  double a = kSkinAlbedo;
+  double a = SkinBaseAlbedo;
   // Lips a little darker.
   const double lips = std::exp(-std::pow((h.y + 0.745) / 0.07, 2) - std::pow(h.x / 0.21, 4));
   a *= 1.0 - 0.18 * lips * SmoothStep(0.85, 0.95, h.z);
   // Eyebrows: short hairs along the brow ridge, thicker toward the nose.
   const double t = (q.x - 0.1) / 0.42;
   if (t > -0.1 && t < 1.1 && h.z > 0.5) {
-    const double centre = 0.175 + 0.05 * std::sin(kPi * Clamp01(t) * 0.9) - 0.02 * t;
+    const double centre = 0.175 + 0.05 * std::sin(Pi * Clamp01(t) * 0.9) - 0.02 * t;
     const double half = 0.045 * (1.0 - 0.55 * Clamp01(t));
     const double across = std::abs(h.y - centre) / half;
     const double hairs = 0.6 + 0.4 * Noise2(q.x * 160.0 + h.y * 60.0, h.y * 30.0);
@@ -636,7 +636,7 @@ double SkinAlbedo(Vec3 h) {
   const double parting = std::exp(-std::pow((h.y + 0.735 + 0.025 * corner * corner) / 0.012, 2));
   a *= 1.0 - 0.55 * parting * (1.0 - SmoothStep(0.9, 1.15, corner)) * SmoothStep(0.8, 0.9, h.z);
   // The lashes darken the edge of the upper lid.
-  const Vec3 e = q - kEyeCentre;
+  const Vec3 e = q - EyeCentre;
   if (e.z > 0.0 && std::abs(e.x) < 0.18 && e.y > -0.02) {
     const double edge = EyeOpening(e.x, e.y);
     a *= 1.0 - 0.6 * std::exp(-std::pow(edge / 0.012, 2));
@@ -647,7 +647,7 @@ double SkinAlbedo(Vec3 h) {
 double EyeAlbedo(Vec3 h, Vec3 gaze) {
   const Vec3 q = Mirrored(h);
   const Vec3 g = h.x < 0 ? Vec3{-gaze.x, gaze.y, gaze.z} : gaze;
-  const double c = Dot(Normalized(q - kEyeCentre), g);
+  const double c = Dot(Normalized(q - EyeCentre), g);
   if (c > 0.992) return 0.04;                                   // pupil
   if (c > 0.89) return 0.14 + 0.06 * SmoothStep(0.9, 0.98, c);  // iris
   if (c > 0.87) return 0.12;                                    // its dark rim
@@ -665,22 +665,22 @@ double CoatAlbedo(Vec3 b) {
     front += 0.6 * std::exp(-std::pow((x + 0.05) / 0.025, 2)) -
              0.6 * std::exp(-std::pow((x - 0.01) / 0.03, 2));
   }
-  return kCoatAlbedo * (0.7 + 0.6 * folds) * front;
+  return CoatBaseAlbedo * (0.7 + 0.6 * folds) * front;
 }
 
 // Ray-marches the head, the wig's mass and the clothes through every pixel
 // of the large picture.
 std::vector<Sample> RenderFigure() {
-  std::vector<Sample> samples(static_cast<size_t>(kW) * kH);
+  std::vector<Sample> samples(static_cast<size_t>(W) * H);
   // The eyes look at the viewer.
-  const Vec3 gazeLocal = Normalized(kHead.ToLocal(Normalized({0.05, -0.02, 1.0})));
+  const Vec3 gazeLocal = Normalized(HeadFrame.ToLocal(Normalized({0.05, -0.02, 1.0})));
   ForEachRow([&](int y) {
-    for (int x = 0; x < kW; ++x) {
-      Sample& s = samples[static_cast<size_t>(y) * kW + x];
+    for (int x = 0; x < W; ++x) {
+      Sample& s = samples[static_cast<size_t>(y) * W + x];
       const Vec3 start = PixelPoint(x, y, 3.0);
       if (start.y > 1.8 || std::abs(start.x) > 2.7) continue;
       double t = 0.0;
-      SceneHit hit{1.0, Material::kNone};
+      SceneHit hit{1.0, Material::None};
       for (int i = 0; i < 160 && t < 6.0; ++i) {
         hit = Scene(start - Vec3{0, 0, t});
         if (hit.d < 0.0007) break;
@@ -692,16 +692,16 @@ std::vector<Sample> RenderFigure() {
       s.depth = c.z;
       s.point = c;
       s.normal = SceneNormal(c);
-      const Vec3 h = kHead.ToLocal(c);
+      const Vec3 h = HeadFrame.ToLocal(c);
       switch (hit.material) {
-        case Material::kSkin: s.albedo = SkinAlbedo(h); break;
-        case Material::kEye: s.albedo = EyeAlbedo(h, gazeLocal); break;
-        case Material::kWig: s.albedo = kWigMassAlbedo; break;
-        case Material::kCoat: s.albedo = CoatAlbedo(kBody.ToLocal(c)); break;
-        case Material::kLinen: s.albedo = kLinenAlbedo; break;
+        case Material::Skin: s.albedo = SkinAlbedo(h); break;
+        case Material::Eye: s.albedo = EyeAlbedo(h, gazeLocal); break;
+        case Material::Wig: s.albedo = WigMassAlbedo; break;
+        case Material::Coat: s.albedo = CoatAlbedo(BodyFrame.ToLocal(c)); break;
+        case Material::Linen: s.albedo = LinenBaseAlbedo; break;
         default: break;
       }
-      s.shadow = SoftShadow(c + s.normal * 0.004, kKey, 7.0);
+      s.shadow = SoftShadow(c + s.normal * 0.004, Key, 7.0);
       s.open = Occlusion(c, s.normal);
     }
   });
@@ -711,11 +711,11 @@ std::vector<Sample> RenderFigure() {
 // Puts the locks in front of what they hide and finds their shadows.
 void AddLocks(std::vector<Sample>& samples, const std::vector<Sample>& hair) {
   ForEachRow([&](int y) {
-    for (int x = 0; x < kW; ++x) {
-      const size_t i = static_cast<size_t>(y) * kW + x;
-      if (hair[i].material != Material::kLock || hair[i].depth <= samples[i].depth) continue;
+    for (int x = 0; x < W; ++x) {
+      const size_t i = static_cast<size_t>(y) * W + x;
+      if (hair[i].material != Material::Lock || hair[i].depth <= samples[i].depth) continue;
       samples[i] = hair[i];
-      samples[i].shadow = SoftShadow(hair[i].point + hair[i].normal * 0.01, kKey, 6.0);
+      samples[i].shadow = SoftShadow(hair[i].point + hair[i].normal * 0.01, Key, 6.0);
     }
   });
 }
@@ -723,30 +723,30 @@ void AddLocks(std::vector<Sample>& samples, const std::vector<Sample>& hair) {
 // Shade of hollows seen in the depth of the picture: a pixel much deeper
 // than its neighbourhood lies in a gap (between curls, beside the cheek).
 std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
-  constexpr int kRadius = 3 * kSuper;
-  constexpr double kFloor = -1.5;  // depth given to the background
+  constexpr int Radius = 3 * Super;
+  constexpr double Floor = -1.5;  // depth given to the background
   // Gaps deeper than this are no darker: hair far behind the cheek is shaded,
   // not outlined in black.
-  constexpr double kDeepest = 0.13;
+  constexpr double Deepest = 0.13;
   std::vector<double> depth(samples.size()), across(samples.size()), out(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
-    depth[i] = samples[i].material == Material::kNone ? kFloor : std::max(samples[i].depth, kFloor);
+    depth[i] = samples[i].material == Material::None ? Floor : std::max(samples[i].depth, Floor);
   auto at = [](const std::vector<double>& v, int x, int y) {
-    return v[static_cast<size_t>(std::clamp(y, 0, kH - 1)) * kW + std::clamp(x, 0, kW - 1)];
+    return v[static_cast<size_t>(std::clamp(y, 0, H - 1)) * W + std::clamp(x, 0, W - 1)];
   };
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
       double sum = 0.0;
-      for (int k = -kRadius; k <= kRadius; ++k) sum += at(depth, x + k, y);
-      across[static_cast<size_t>(y) * kW + x] = sum / (2 * kRadius + 1);
+      for (int k = -Radius; k <= Radius; ++k) sum += at(depth, x + k, y);
+      across[static_cast<size_t>(y) * W + x] = sum / (2 * Radius + 1);
     }
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
       double sum = 0.0;
-      for (int k = -kRadius; k <= kRadius; ++k) sum += at(across, x, y + k);
-      const size_t i = static_cast<size_t>(y) * kW + x;
-      const double deeper = sum / (2 * kRadius + 1) - depth[i];
-      out[i] = Clamp01(1.0 - 4.5 * std::clamp(deeper, 0.0, kDeepest));
+      for (int k = -Radius; k <= Radius; ++k) sum += at(across, x, y + k);
+      const size_t i = static_cast<size_t>(y) * W + x;
+      const double deeper = sum / (2 * Radius + 1) - depth[i];
+      out[i] = Clamp01(1.0 - 4.5 * std::clamp(deeper, 0.0, Deepest));
     }
   return out;
 }
@@ -755,37 +755,37 @@ std::vector<double> DepthOcclusion(const std::vector<Sample>& samples) {
 double Shade(const Sample& s, double hollow) {
   const Vec3 n = s.normal;
   const Vec3 view{0, 0, 1};
-  const double ndl = Dot(n, kKey);
+  const double ndl = Dot(n, Key);
   switch (s.material) {
-    case Material::kSkin:
-    case Material::kEye: {
+    case Material::Skin:
+    case Material::Eye: {
       // Light scattered in the skin wraps a little round into the shadow.
       const double wrap = Clamp01((ndl + 0.25) / 1.25);
       const double key = wrap * Lerp(0.08, 1.0, s.shadow) * 1.25;
-      const double fill = std::max(0.0, Dot(n, kFill)) * 0.1;
+      const double fill = std::max(0.0, Dot(n, Fill)) * 0.1;
       const double sky = (0.5 + 0.5 * n.y) * 0.11 * s.open;
-      const Vec3 half = Normalized(kKey + view);
-      const double gloss = s.material == Material::kEye
+      const Vec3 half = Normalized(Key + view);
+      const double gloss = s.material == Material::Eye
                                ? std::pow(std::max(0.0, Dot(n, half)), 120.0) * 3.0
                                : std::pow(std::max(0.0, Dot(n, half)), 18.0) * 0.1;
       return (s.albedo * (key + fill + sky) * Lerp(0.55, 1.0, s.open) + gloss * s.shadow) *
              Lerp(0.6, 1.0, hollow);
     }
-    case Material::kLock: {
+    case Material::Lock: {
       // The ball's own roundness, softened by the round of the whole wig.
       const Vec3 m = Normalized(n * 0.45 + s.form * 0.55);
-      const double wrap = Clamp01((Dot(m, kKey) + 0.15) / 1.15);
+      const double wrap = Clamp01((Dot(m, Key) + 0.15) / 1.15);
       const double key = wrap * Lerp(0.1, 1.0, s.shadow) * 1.1;
       const double sky = (0.5 + 0.5 * m.y) * 0.12;
       // The sheen of hair runs across the strands (Kajiya and Kay).
-      const Vec3 half = Normalized(kKey + view);
+      const Vec3 half = Normalized(Key + view);
       const double th = Dot(s.tangent, half);
       const double sheen = std::pow(std::sqrt(std::max(0.0, 1.0 - th * th)), 50.0) * 0.25 *
                            s.shadow * Clamp01(ndl * 3.0);
       return (s.albedo * (key + sky) + sheen) * hollow;
     }
-    case Material::kWig: return s.albedo * (0.2 + 0.5 * std::max(0.0, ndl) * s.shadow) * hollow;
-    case Material::kCoat: {
+    case Material::Wig: return s.albedo * (0.2 + 0.5 * std::max(0.0, ndl) * s.shadow) * hollow;
+    case Material::Coat: {
       const double key = std::max(0.0, ndl) * Lerp(0.1, 1.0, s.shadow);
       const double sky = (0.5 + 0.5 * n.y) * 0.15 * s.open;
       // A light from behind catches the shoulders' edge.
@@ -793,7 +793,7 @@ double Shade(const Sample& s, double hollow) {
           std::pow(1.0 - std::max(0.0, n.z), 4.0) * SmoothStep(-0.4, 0.3, n.y) * 0.65 * s.open;
       return (s.albedo * (key + sky) * Lerp(0.6, 1.0, s.open) + rim) * Lerp(0.5, 1.0, hollow);
     }
-    case Material::kLinen: {
+    case Material::Linen: {
       // White linen stays light even in the head's shadow: the room's light
       // and the light it passes on inside its folds.
       const double key = Clamp01((ndl + 0.2) / 1.2) * Lerp(0.35, 1.0, s.shadow);
@@ -813,8 +813,8 @@ double Background(double x, double y) {
 
 // The painted oval: the picture inside, a dark spandrel outside.
 double Vignette(double x, double y) {
-  const double dx = (x - kWidth * 0.5) / (kWidth * 0.5 - 4.0);
-  const double dy = (y - kHeight * 0.5) / (kHeight * 0.5 - 3.0);
+  const double dx = (x - Width * 0.5) / (Width * 0.5 - 4.0);
+  const double dy = (y - Height * 0.5) / (Height * 0.5 - 3.0);
   const double r = std::sqrt(dx * dx + dy * dy);
   return 1.0 - 0.85 * SmoothStep(0.9, 1.0, r);
 }
@@ -827,23 +827,23 @@ QImage DrawPortrait() {
   const std::vector<double> hollow = DepthOcclusion(samples);
   std::vector<double> light(samples.size());
   ForEachRow([&](int y) {
-    for (int x = 0; x < kW; ++x) {
-      const size_t i = static_cast<size_t>(y) * kW + x;
-      const double px = (x + 0.5) / kSuper, py = (y + 0.5) / kSuper;
-      const double v = samples[i].material == Material::kNone ? Background(px, py)
-                                                              : Shade(samples[i], hollow[i]);
+    for (int x = 0; x < W; ++x) {
+      const size_t i = static_cast<size_t>(y) * W + x;
+      const double px = (x + 0.5) / Super, py = (y + 0.5) / Super;
+      const double v =
+          samples[i].material == Material::None ? Background(px, py) : Shade(samples[i], hollow[i]);
       light[i] = v * Vignette(px, py);
     }
   });
   // Reduce to the picture's size, averaging the light, then to grey levels.
-  QImage out(kWidth, kHeight, QImage::Format_RGB32);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
+  QImage out(Width, Height, QImage::Format_RGB32);
+  for (int y = 0; y < Height; ++y)
+    for (int x = 0; x < Width; ++x) {
       double sum = 0.0;
-      for (int j = 0; j < kSuper; ++j)
-        for (int i = 0; i < kSuper; ++i)
-          sum += light[static_cast<size_t>(y * kSuper + j) * kW + x * kSuper + i];
-      const double v = sum / (kSuper * kSuper);
+      for (int j = 0; j < Super; ++j)
+        for (int i = 0; i < Super; ++i)
+          sum += light[static_cast<size_t>(y * Super + j) * W + x * Super + i];
+      const double v = sum / (Super * Super);
       // Linear light to display levels, with a soft shoulder for the highlights.
       const double display = std::pow(Clamp01(v / (1.0 + 0.35 * v)), 1.0 / 2.2);
       const int g = static_cast<int>(std::lround(Clamp01(display) * 255.0));

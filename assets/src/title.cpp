@@ -13,37 +13,37 @@
 namespace lab::pictures {
 namespace {
 
-constexpr int kWidth = 314;
-constexpr int kHeight = 238;
-constexpr int kSuper = 3;  // drawn three times larger, then reduced: smooth edges
+constexpr int Width = 314;
+constexpr int Height = 238;
+constexpr int Super = 3;  // drawn three times larger, then reduced: smooth edges
 
-constexpr double kGroundY = 215.0;
+constexpr double GroundY = 215.0;
 
 // Layout of the gun.
-const QPointF kWheel(160.0, kGroundY - 58.0);
-constexpr double kWheelR = 58.0;
-constexpr double kAngle = 27.0 * kPi / 180.0;  // barrel elevation
-const QPointF kTrunnion(kWheel.x() + 1.0, kWheel.y() - 0.56 * kWheelR);
-constexpr double kBarrelLen = 236.0;               // from the breech face to the muzzle
-constexpr double kTrunnionAt = 0.40 * kBarrelLen;  // trunnion position along the barrel
+const QPointF Wheel(160.0, GroundY - 58.0);
+constexpr double WheelR = 58.0;
+constexpr double Angle = 27.0 * Pi / 180.0;  // barrel elevation
+const QPointF TrunnionCentre(Wheel.x() + 1.0, Wheel.y() - 0.56 * WheelR);
+constexpr double BarrelLen = 236.0;              // from the breech face to the muzzle
+constexpr double TrunnionAt = 0.40 * BarrelLen;  // trunnion position along the barrel
 
-const QColor kWoodLight(164, 110, 64);
-const QColor kWood(108, 66, 36);
-const QColor kWoodDark(46, 26, 12);
-const QColor kIronLight(120, 118, 114);
-const QColor kIron(52, 50, 48);
-const QColor kIronDark(16, 15, 14);
+const QColor WoodLight(164, 110, 64);
+const QColor Wood(108, 66, 36);
+const QColor WoodDark(46, 26, 12);
+const QColor IronLight(120, 118, 114);
+const QColor IronColour(52, 50, 48);
+const QColor IronDark(16, 15, 14);
 
 // ---------------------------------------------------------------- barrel
 
 // Radius of the barrel at distance u from the breech face (u < 0: the cascabel).
 double BarrelRadius(double u) {
-  const double k = kBarrelLen / 225.0;
+  const double k = BarrelLen / 225.0;
   struct Key {
     double u, r;
   };
   // Breech to muzzle; neighbouring keys close together make the edges of the rings.
-  static const Key kKeys[] = {
+  static const Key Keys[] = {
       {0.0, 20.5},   {4.5, 20.5},   {5.5, 19.3},   {8.0, 19.0},   {78.0, 17.9},  {79.0, 18.8},
       {80.5, 18.8},  {81.5, 19.8},  {86.0, 19.8},  {87.0, 17.2},  {121.0, 16.4}, {122.0, 17.6},
       {126.0, 17.6}, {127.0, 14.6}, {189.0, 12.3}, {190.0, 13.6}, {193.5, 13.6}, {194.5, 11.9},
@@ -52,10 +52,10 @@ double BarrelRadius(double u) {
   double r = 0.0;
   const double us = u / k;
   if (us >= 0.0 && us <= 225.0) {
-    for (size_t i = 0; i + 1 < std::size(kKeys); ++i) {
-      if (us <= kKeys[i + 1].u) {
-        const double t = (us - kKeys[i].u) / (kKeys[i + 1].u - kKeys[i].u);
-        r = Lerp(kKeys[i].r, kKeys[i + 1].r, SmoothStep(0.0, 1.0, t));
+    for (size_t i = 0; i + 1 < std::size(Keys); ++i) {
+      if (us <= Keys[i + 1].u) {
+        const double t = (us - Keys[i].u) / (Keys[i + 1].u - Keys[i].u);
+        r = Lerp(Keys[i].r, Keys[i + 1].r, SmoothStep(0.0, 1.0, t));
         break;
       }
     }
@@ -70,15 +70,15 @@ double BarrelRadius(double u) {
 }
 
 QPointF BarrelBase() {
-  return kTrunnion - QPointF(std::cos(kAngle), -std::sin(kAngle)) * kTrunnionAt;
+  return TrunnionCentre - QPointF(std::cos(Angle), -std::sin(Angle)) * TrunnionAt;
 }
 
 // Renders the bronze barrel pixel by pixel as a surface of revolution, lit from the upper left.
 QImage RenderBarrel() {
-  QImage layer(kWidth * kSuper, kHeight * kSuper, QImage::Format_ARGB32_Premultiplied);
+  QImage layer(Width * Super, Height * Super, QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   const QPointF base = BarrelBase();
-  const double ca = std::cos(kAngle), sa = std::sin(kAngle);
+  const double ca = std::cos(Angle), sa = std::sin(Angle);
   // Light direction (x right, y down, z toward the viewer).
   double lx = -0.55, ly = -0.78, lz = 0.62;
   const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
@@ -91,15 +91,15 @@ QImage RenderBarrel() {
   for (int py = 0; py < layer.height(); ++py) {
     auto* row = reinterpret_cast<QRgb*>(layer.scanLine(py));
     for (int px = 0; px < layer.width(); ++px) {
-      const double x = (px + 0.5) / kSuper, y = (py + 0.5) / kSuper;
+      const double x = (px + 0.5) / Super, y = (py + 0.5) / Super;
       const double dx = x - base.x(), dy = y - base.y();
       const double u = dx * ca - dy * sa;
       const double v = dx * sa + dy * ca;
-      if (u < -21.0 || u > kBarrelLen + 1.0) continue;
+      if (u < -21.0 || u > BarrelLen + 1.0) continue;
       const double r = BarrelRadius(u);
       if (r <= 0.05) continue;
-      double cover = Clamp01((r - std::abs(v)) * kSuper + 0.5);
-      cover *= Clamp01((kBarrelLen - u) * kSuper + 0.5);
+      double cover = Clamp01((r - std::abs(v)) * Super + 0.5);
+      cover *= Clamp01((BarrelLen - u) * Super + 0.5);
       if (cover <= 0.0) continue;
       const double dr = (BarrelRadius(u + 0.08) - BarrelRadius(u - 0.08)) / 0.16;
       const double q = std::clamp(v / r, -1.0, 1.0);
@@ -143,8 +143,8 @@ QImage RenderBarrel() {
 void DrawMuzzle(QPainter& p) {
   p.save();
   p.translate(BarrelBase());
-  p.rotate(-kAngle * 180.0 / kPi);
-  const double end = kBarrelLen;
+  p.rotate(-Angle * 180.0 / Pi);
+  const double end = BarrelLen;
   const double rFace = 16.2;
   QRadialGradient face(QPointF(end - 1.0, -6.0), 18.0);
   face.setColorAt(0.0, QColor(196, 142, 78));
@@ -172,10 +172,10 @@ void FillWood(QPainter& p, const QPainterPath& path, QPointF lightSide, QPointF 
   p.save();
   p.setClipPath(path);
   QLinearGradient g(lightSide, darkSide);
-  g.setColorAt(0.0, Scaled(kWoodLight, shade));
-  g.setColorAt(0.25, Scaled(Mix(kWoodLight, kWood, 0.5), shade));
-  g.setColorAt(0.7, Scaled(kWood, shade));
-  g.setColorAt(1.0, Scaled(kWoodDark, shade));
+  g.setColorAt(0.0, Scaled(WoodLight, shade));
+  g.setColorAt(0.25, Scaled(Mix(WoodLight, Wood, 0.5), shade));
+  g.setColorAt(0.7, Scaled(Wood, shade));
+  g.setColorAt(1.0, Scaled(WoodDark, shade));
   p.fillPath(path, g);
   const QRectF box = path.boundingRect().adjusted(-4, -4, 4, 4);
   const double diag = std::hypot(box.width(), box.height());
@@ -184,7 +184,7 @@ void FillWood(QPainter& p, const QPainterPath& path, QPointF lightSide, QPointF 
   const int lines = static_cast<int>(diag * 1.3);
   for (int i = 0; i < lines; ++i) {
     const double y0 = rng.Range(-diag / 2, diag / 2);
-    const double amp = rng.Range(0.1, 0.9), len = rng.Range(20.0, 90.0), ph = rng.Range(0, 2 * kPi);
+    const double amp = rng.Range(0.1, 0.9), len = rng.Range(20.0, 90.0), ph = rng.Range(0, 2 * Pi);
     QPainterPath grain;
     const double x0 = rng.Range(-diag / 2 - 20, diag / 2);
     grain.moveTo(x0, y0);
@@ -203,8 +203,8 @@ void FillWood(QPainter& p, const QPainterPath& path, QPointF lightSide, QPointF 
 void DrawBolt(QPainter& p, QPointF c, double r) {
   QRadialGradient g(c + QPointF(-0.35 * r, -0.4 * r), r * 1.3);
   g.setColorAt(0.0, QColor(170, 166, 158));
-  g.setColorAt(0.45, kIron);
-  g.setColorAt(1.0, kIronDark);
+  g.setColorAt(0.45, IronColour);
+  g.setColorAt(1.0, IronDark);
   p.setPen(QPen(QColor(8, 6, 4), 0.35));
   p.setBrush(g);
   p.drawEllipse(c, r, r);
@@ -213,11 +213,11 @@ void DrawBolt(QPainter& p, QPointF c, double r) {
 // An iron band drawn along a path: dark edge, body, and a thin light line on the upper edge.
 void StrokeIron(QPainter& p, const QPainterPath& path, double width, double shade = 1.0) {
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Scaled(kIronDark, shade), width + 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Scaled(IronDark, shade), width + 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(path);
-  p.setPen(QPen(Scaled(kIron, shade), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Scaled(IronColour, shade), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(path);
-  p.setPen(QPen(Scaled(WithAlpha(kIronLight, 0.8), shade), width * 0.3, Qt::SolidLine, Qt::RoundCap,
+  p.setPen(QPen(Scaled(WithAlpha(IronLight, 0.8), shade), width * 0.3, Qt::SolidLine, Qt::RoundCap,
                 Qt::RoundJoin));
   p.drawPath(path.translated(-width * 0.18, -width * 0.25));
 }
@@ -225,8 +225,8 @@ void StrokeIron(QPainter& p, const QPainterPath& path, double width, double shad
 // ---------------------------------------------------------------- carriage
 
 QPainterPath CheekPath() {
-  const QPointF trunnion = kTrunnion;
-  const QPointF wheel = kWheel;
+  const QPointF trunnion = TrunnionCentre;
+  const QPointF wheel = Wheel;
   QPainterPath s;
   s.moveTo(wheel.x() + 30.0, trunnion.y() + 3.0);  // front top
   s.lineTo(trunnion.x() + 8.0, trunnion.y() + 2.0);
@@ -251,7 +251,8 @@ QPainterPath CheekPath() {
 void DrawCheek(QPainter& p, QPointF offset, double shade, Rng& rng) {
   const QPainterPath cheek = CheekPath().translated(offset);
   const double slope =
-      std::atan2(194.0 - (kTrunnion.y() + 23.0), 50.0 - (kTrunnion.x() - 47.0)) * 180.0 / kPi;
+      std::atan2(194.0 - (TrunnionCentre.y() + 23.0), 50.0 - (TrunnionCentre.x() - 47.0)) * 180.0 /
+      Pi;
   FillWood(p, cheek, QPointF(100, 150) + offset + QPointF(-5, -12),
            QPointF(100, 150) + offset + QPointF(8, 24), slope + 180.0, shade, rng);
   // Light along the top edge, dark outline.
@@ -267,7 +268,7 @@ void DrawCheek(QPainter& p, QPointF offset, double shade, Rng& rng) {
 }
 
 void DrawCheekIronwork(QPainter& p) {
-  const QPointF trunnion = kTrunnion;
+  const QPointF trunnion = TrunnionCentre;
   // Band round the trail end.
   QPainterPath band;
   band.moveTo(51.0, 193.6);
@@ -276,9 +277,9 @@ void DrawCheekIronwork(QPainter& p) {
   StrokeIron(p, band, 2.2);
   // Ring for hooking the gun to the limber.
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kIronDark, 2.0));
+  p.setPen(QPen(IronDark, 2.0));
   p.drawEllipse(QPointF(62.0, 186.5), 3.6, 3.0);
-  p.setPen(QPen(kIronLight, 0.7));
+  p.setPen(QPen(IronLight, 0.7));
   p.drawArc(QRectF(58.4, 183.5, 7.2, 6.0), 40 * 16, 120 * 16);
   // Strap along the upper edge of the trail.
   QPainterPath strap;
@@ -326,7 +327,7 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
   // Spokes first, so the hub and the rim cover their ends.
   const int spokes = 12;
   for (int i = 0; i < spokes; ++i) {
-    const double a = (i + 0.25) * 2.0 * kPi / spokes;
+    const double a = (i + 0.25) * 2.0 * Pi / spokes;
     const QPointF d(std::cos(a), std::sin(a));
     const QPointF n(-d.y(), d.x());
     const double w0 = 3.2, w1 = 2.0;
@@ -342,9 +343,9 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
     const QPointF mid = c + d * (radius * 0.45);
     QLinearGradient g(mid + n * (side > 0 ? 3.0 : -3.0), mid - n * (side > 0 ? 3.0 : -3.0));
     const double facing = 0.75 + 0.25 * std::abs(side);
-    g.setColorAt(0.0, Scaled(kWoodLight, shade * facing * 1.05));
-    g.setColorAt(0.45, Scaled(kWood, shade * facing));
-    g.setColorAt(1.0, Scaled(kWoodDark, shade * facing));
+    g.setColorAt(0.0, Scaled(WoodLight, shade * facing * 1.05));
+    g.setColorAt(0.45, Scaled(Wood, shade * facing));
+    g.setColorAt(1.0, Scaled(WoodDark, shade * facing));
     p.setPen(QPen(Scaled(QColor(26, 14, 5), shade), 0.5));
     p.setBrush(g);
     p.drawPath(sp);
@@ -366,11 +367,11 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
   ring = ring.subtracted(inner);
   QRadialGradient rg(c, radius - tyre);
   const double t0 = rIn / (radius - tyre);
-  rg.setColorAt(0.0, Scaled(kWood, shade));
-  rg.setColorAt(t0, Scaled(kWoodDark, shade));
-  rg.setColorAt(t0 + (1.0 - t0) * 0.35, Scaled(kWood, shade));
-  rg.setColorAt(t0 + (1.0 - t0) * 0.7, Scaled(kWoodLight, shade * 0.95));
-  rg.setColorAt(1.0, Scaled(kWood, shade * 0.9));
+  rg.setColorAt(0.0, Scaled(Wood, shade));
+  rg.setColorAt(t0, Scaled(WoodDark, shade));
+  rg.setColorAt(t0 + (1.0 - t0) * 0.35, Scaled(Wood, shade));
+  rg.setColorAt(t0 + (1.0 - t0) * 0.7, Scaled(WoodLight, shade * 0.95));
+  rg.setColorAt(1.0, Scaled(Wood, shade * 0.9));
   p.setPen(Qt::NoPen);
   p.setBrush(rg);
   p.drawPath(ring);
@@ -388,7 +389,7 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
               static_cast<int>(span * 16));
   }
   for (int i = 0; i < 6; ++i) {
-    const double a = (i * 60.0 + 14.0) * kPi / 180.0;
+    const double a = (i * 60.0 + 14.0) * Pi / 180.0;
     const QPointF d(std::cos(a), std::sin(a));
     p.setPen(QPen(Scaled(QColor(22, 10, 3), shade), 0.6));
     p.drawLine(c + d * rIn, c + d * (radius - tyre));
@@ -407,14 +408,14 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
   QLinearGradient tg(c + QPointF(-radius * 0.6, -radius * 0.8),
                      c + QPointF(radius * 0.6, radius * 0.8));
   tg.setColorAt(0.0, Scaled(QColor(150, 146, 140), shade));
-  tg.setColorAt(0.35, Scaled(kIron, shade));
-  tg.setColorAt(0.8, Scaled(kIronDark, shade));
+  tg.setColorAt(0.35, Scaled(IronColour, shade));
+  tg.setColorAt(0.8, Scaled(IronDark, shade));
   tg.setColorAt(1.0, Scaled(QColor(60, 56, 50), shade));
   p.setPen(QPen(Scaled(QColor(6, 5, 4), shade), 0.5));
   p.setBrush(tg);
   p.drawPath(tyrePath);
   for (int i = 0; i < 12; ++i) {  // nails of the tyre
-    const double a = (i + 0.6) * 2.0 * kPi / 12;
+    const double a = (i + 0.6) * 2.0 * Pi / 12;
     const QPointF d(std::cos(a), std::sin(a));
     DrawBolt(p, c + d * (radius - tyre * 0.5), 0.75);
   }
@@ -422,8 +423,8 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
   // Hub with its iron hoops and the axle end.
   QRadialGradient hg(c + QPointF(-4, -5), hubR * 1.5);
   hg.setColorAt(0.0, Scaled(QColor(196, 138, 80), shade));
-  hg.setColorAt(0.5, Scaled(kWood, shade));
-  hg.setColorAt(1.0, Scaled(kWoodDark, shade));
+  hg.setColorAt(0.5, Scaled(Wood, shade));
+  hg.setColorAt(1.0, Scaled(WoodDark, shade));
   p.setPen(QPen(Scaled(QColor(24, 12, 4), shade), 0.6));
   p.setBrush(hg);
   p.drawEllipse(c, hubR, hubR);
@@ -435,12 +436,12 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
   StrokeIron(p, hoop2, 1.4, shade);
   QRadialGradient ag(c + QPointF(-1.5, -1.8), 6.0);
   ag.setColorAt(0.0, Scaled(QColor(160, 156, 148), shade));
-  ag.setColorAt(0.5, Scaled(kIron, shade));
-  ag.setColorAt(1.0, Scaled(kIronDark, shade));
-  p.setPen(QPen(Scaled(kIronDark, shade), 0.5));
+  ag.setColorAt(0.5, Scaled(IronColour, shade));
+  ag.setColorAt(1.0, Scaled(IronDark, shade));
+  p.setPen(QPen(Scaled(IronDark, shade), 0.5));
   p.setBrush(ag);
   p.drawEllipse(c, 4.6, 4.6);
-  p.setPen(QPen(Scaled(kIronDark, shade), 1.1, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(Scaled(IronDark, shade), 1.1, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c + QPointF(-1.5, -6.8), c + QPointF(1.5, -9.6));  // linchpin
   DrawBolt(p, c, 1.3);
 
@@ -462,7 +463,7 @@ void DrawWheel(QPainter& p, QPointF c, double radius, double shade, Rng& rng) {
 void DrawGround(QPainter& p) {
   // A dim patch of lit ground, fading into the black.
   p.save();
-  p.translate(165.0, kGroundY);
+  p.translate(165.0, GroundY);
   p.scale(1.0, 0.11);
   QRadialGradient floor(QPointF(0, 0), 150.0);
   floor.setColorAt(0.0, QColor(46, 38, 30));
@@ -485,20 +486,20 @@ void DrawGround(QPainter& p) {
     p.drawEllipse(QPointF(0, 0), rx, rx);
     p.restore();
   };
-  shadow(QPointF(192.0, kGroundY + 0.5), 78.0, 6.5, 0.85);
-  shadow(QPointF(100.0, kGroundY), 70.0, 4.0, 0.7);
-  shadow(QPointF(kWheel.x(), kGroundY + 0.3), 26.0, 2.6, 0.95);
-  shadow(QPointF(46.0, kGroundY - 0.5), 14.0, 2.2, 0.9);
+  shadow(QPointF(192.0, GroundY + 0.5), 78.0, 6.5, 0.85);
+  shadow(QPointF(100.0, GroundY), 70.0, 4.0, 0.7);
+  shadow(QPointF(Wheel.x(), GroundY + 0.3), 26.0, 2.6, 0.95);
+  shadow(QPointF(46.0, GroundY - 0.5), 14.0, 2.2, 0.9);
 }
 
 // A few iron shot lying on the ground beside the gun.
 void DrawShot(QPainter& p) {
   const double r = 6.6;
   const QPointF balls[] = {
-      {258.0, kGroundY - r}, {271.4, kGroundY - r + 0.3}, {264.7, kGroundY - r - 11.2}};
+      {258.0, GroundY - r}, {271.4, GroundY - r + 0.3}, {264.7, GroundY - r - 11.2}};
   for (const QPointF& c : balls) {
     p.save();
-    p.translate(c.x() + 3.0, kGroundY);
+    p.translate(c.x() + 3.0, GroundY);
     p.scale(1.0, 0.28);
     QRadialGradient sh(QPointF(0, 0), r * 1.6);
     sh.setColorAt(0.0, QColor(0, 0, 0, 230));
@@ -528,16 +529,16 @@ void DrawShot(QPainter& p) {
 }  // namespace
 
 QImage DrawTitle() {
-  QImage img(kWidth * kSuper, kHeight * kSuper, QImage::Format_ARGB32_Premultiplied);
+  QImage img(Width * Super, Height * Super, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::black);
   Rng rng(20240917);
   const QImage barrel = RenderBarrel();
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSuper, kSuper);
+    p.scale(Super, Super);
     DrawGround(p);
-    DrawWheel(p, kWheel + QPointF(20.0, -7.0), kWheelR * 0.97, 0.42,
+    DrawWheel(p, Wheel + QPointF(20.0, -7.0), WheelR * 0.97, 0.42,
               rng);                               // far wheel, seen past the near one
     DrawCheek(p, QPointF(12.0, -5.0), 0.5, rng);  // far cheek
     p.save();
@@ -547,10 +548,10 @@ QImage DrawTitle() {
     DrawMuzzle(p);
     DrawCheek(p, QPointF(0, 0), 1.0, rng);
     DrawCheekIronwork(p);
-    DrawWheel(p, kWheel, kWheelR, 1.0, rng);
+    DrawWheel(p, Wheel, WheelR, 1.0, rng);
     DrawShot(p);
   }
-  return img.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  return img.scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
       .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -31,8 +31,8 @@ QString Field(QString text, QChar separator) {
 // A text of the pupil's: one that a spreadsheet would read as a formula gets
 // an apostrophe first, then it is quoted if needed.
 QString TextField(QString text, QChar separator) {
-  static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
-  if (!text.isEmpty() && kFormulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
+  static const QString FormulaStarts = QStringLiteral("=+-@\t\r");
+  if (!text.isEmpty() && FormulaStarts.contains(text.front())) text.prepend(QLatin1Char('\''));
   return Field(text, separator);
 }
 
@@ -52,14 +52,14 @@ QByteArray JournalCsv(const Journal& journal, const QLocale& locale) {
   const QString className = QString::fromStdString(journal.className);
 
   QStringList header;
-  for (int c = 0; c < kJournalColumnCount; ++c)
+  for (int c = 0; c < JournalColumnCount; ++c)
     header << Field(QString::fromStdString(ColumnTitle(static_cast<JournalColumn>(c))), separator);
   header << Field(QStringLiteral("Ученик"), separator) << Field(QStringLiteral("Класс"), separator);
   QString out = header.join(separator) + QLatin1String("\r\n");
 
   for (const Measurement& row : journal.rows) {
     QStringList fields;
-    for (int c = 0; c < kJournalColumnCount; ++c) {
+    for (int c = 0; c < JournalColumnCount; ++c) {
       const auto column = static_cast<JournalColumn>(c);
       const std::optional<double> value = ColumnValue(row, column);
       fields << (value ? Field(NumberText(*value, IsDeviationColumn(column), decimal), separator)

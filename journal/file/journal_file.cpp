@@ -17,12 +17,12 @@ namespace lab::journal {
 namespace {
 
 // The keys of version 1 (QJsonDocument writes them in alphabetical order).
-const QStringList kJournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
-const QStringList kRowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
+const QStringList JournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
+const QStringList RowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
 
 // The row keys with the quantity each holds.
-constexpr Quantity kRowQuantities[] = {Quantity::Speed, Quantity::Angle, Quantity::Time,
-                                       Quantity::Range, Quantity::Height};
+constexpr Quantity RowQuantities[] = {Quantity::Speed, Quantity::Angle, Quantity::Time,
+                                      Quantity::Range, Quantity::Height};
 
 QString Quote(const QString& text) { return QStringLiteral("«%1»").arg(text); }
 
@@ -50,16 +50,16 @@ std::optional<Measurement> ReadRow(const QJsonValue& value, qsizetype index, QSt
     return std::nullopt;
   }
   const QJsonObject object = value.toObject();
-  problem = KeysProblem(object, kRowKeys, RowPlace(index));
+  problem = KeysProblem(object, RowKeys, RowPlace(index));
   if (!problem.isEmpty()) return std::nullopt;
   Measurement row;
-  for (qsizetype k = 0; k < kRowKeys.size(); ++k) {
-    const QJsonValue field = object.value(kRowKeys[k]);
-    const Quantity q = kRowQuantities[k];
+  for (qsizetype k = 0; k < RowKeys.size(); ++k) {
+    const QJsonValue field = object.value(RowKeys[k]);
+    const Quantity q = RowQuantities[k];
     if (field.isNull() && MayBeEmpty(q)) continue;
     if (!field.isDouble()) {
       problem = QStringLiteral("%1поле %2 должно быть числом%3")
-                    .arg(RowPlace(index), Quote(kRowKeys[k]),
+                    .arg(RowPlace(index), Quote(RowKeys[k]),
                          MayBeEmpty(q) ? QStringLiteral(" или null") : QString());
       return std::nullopt;
     }
@@ -85,7 +85,7 @@ QString TextField(const QJsonObject& object, const QString& key, std::string& ou
 }  // namespace
 
 QString JournalFileFilter() {
-  return QStringLiteral("Журнал лабораторной работы (*%1)").arg(QLatin1String(kJournalSuffix));
+  return QStringLiteral("Журнал лабораторной работы (*%1)").arg(QLatin1String(JournalSuffix));
 }
 
 LoadResult LoadJournal(const QString& path) {
@@ -95,21 +95,21 @@ LoadResult LoadJournal(const QString& path) {
   if (info.isDir()) return Refused(name, QStringLiteral("это папка, а не файл"));
   // A pipe or a device would block the read or never end.
   if (!info.isFile()) return Refused(name, QStringLiteral("это не обычный файл"));
-  if (info.size() > kMaxJournalFileBytes)
+  if (info.size() > MaxJournalFileBytes)
     return Refused(name, QStringLiteral("файл больше 4 МБ, журнал не бывает таким большим; файл не "
                                         "прочитан"));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Refused(name, QStringLiteral("файл не читается"));
   // Read one byte past the limit: a file that grew since it was measured (or
   // one without a size, like a pipe) is refused all the same.
-  const QByteArray bytes = file.read(kMaxJournalFileBytes + 1);
+  const QByteArray bytes = file.read(MaxJournalFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return Refused(name, QStringLiteral("файл не читается"));
   return ParseJournal(bytes, name);
 }
 
 LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
-  if (bytes.size() > kMaxJournalFileBytes)
+  if (bytes.size() > MaxJournalFileBytes)
     return Refused(fileName, QStringLiteral("файл больше 4 МБ, журнал не бывает таким большим; "
                                             "файл не прочитан"));
   if (bytes.trimmed().isEmpty()) return Refused(fileName, QStringLiteral("файл пуст"));
@@ -129,19 +129,19 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
   const QJsonObject object = document.object();
 
   const QJsonValue format = object.value("format");
-  if (!format.isString() || format.toString() != QLatin1String(kJournalFormat))
+  if (!format.isString() || format.toString() != QLatin1String(JournalFormat))
     return Refused(fileName, QStringLiteral("это не файл журнала лабораторной работы (нет "
                                             "\"format\": \"%1\")")
-                                 .arg(QLatin1String(kJournalFormat)));
+                                 .arg(QLatin1String(JournalFormat)));
   const QJsonValue version = object.value("version");
-  if (!version.isDouble() || version.toDouble() != kJournalVersion) {
+  if (!version.isDouble() || version.toDouble() != JournalVersion) {
     const QString which = version.isDouble() ? QStringLiteral("версии %1").arg(version.toDouble())
                                              : QStringLiteral("без номера версии");
     return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версию %2")
                                  .arg(which)
-                                 .arg(kJournalVersion));
+                                 .arg(JournalVersion));
   }
-  if (QString problem = KeysProblem(object, kJournalKeys, {}); !problem.isEmpty())
+  if (QString problem = KeysProblem(object, JournalKeys, {}); !problem.isEmpty())
     return Refused(fileName, problem);
 
   Journal journal;
@@ -168,15 +168,15 @@ QByteArray JournalJson(const Journal& journal) {
   QJsonArray rows;
   for (const Measurement& row : journal.rows) {
     QJsonObject object;
-    for (qsizetype k = 0; k < kRowKeys.size(); ++k) {
-      const std::optional<double> value = ValueOf(row, kRowQuantities[k]);
-      object.insert(kRowKeys[k], value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
+    for (qsizetype k = 0; k < RowKeys.size(); ++k) {
+      const std::optional<double> value = ValueOf(row, RowQuantities[k]);
+      object.insert(RowKeys[k], value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
     }
     rows.append(object);
   }
   QJsonObject object;
-  object.insert("format", QLatin1String(kJournalFormat));
-  object.insert("version", kJournalVersion);
+  object.insert("format", QLatin1String(JournalFormat));
+  object.insert("version", JournalVersion);
   object.insert("pupil", QString::fromStdString(journal.pupil));
   object.insert("class", QString::fromStdString(journal.className));
   object.insert("conclusions", QString::fromStdString(journal.conclusions));

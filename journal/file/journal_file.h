@@ -13,11 +13,11 @@
 namespace lab::journal {
 
 // The file's name ends with this; the file dialogs offer it.
-inline constexpr char kJournalSuffix[] = ".lab.json";
-inline constexpr char kJournalFormat[] = "projectile-lab-journal";
-inline constexpr int kJournalVersion = 1;
+inline constexpr char JournalSuffix[] = ".lab.json";
+inline constexpr char JournalFormat[] = "projectile-lab-journal";
+inline constexpr int JournalVersion = 1;
 // A larger file is refused before it is read.
-inline constexpr qint64 kMaxJournalFileBytes = 4 * 1024 * 1024;
+inline constexpr qint64 MaxJournalFileBytes = 4 * 1024 * 1024;
 
 // The filter of the file dialogs: "Журнал лабораторной работы (*.lab.json)".
 QString JournalFileFilter();

@@ -11,7 +11,7 @@ namespace lab::journal {
 
 QString RecoveryPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-         QStringLiteral("/recovery") + QLatin1String(kJournalSuffix);
+         QStringLiteral("/recovery") + QLatin1String(JournalSuffix);
 }
 
 QString WriteRecovery(const Journal& journal) {

@@ -12,7 +12,7 @@ namespace lab::journal {
 namespace {
 
 // Samples of the curve: every half degree over 0..90°, 100 steps of speed.
-constexpr int kCurveSteps = 180;
+constexpr int CurveSteps = 180;
 
 struct GraphTexts {
   const char* title;
@@ -46,7 +46,7 @@ Quantity GraphedQuantity(GraphKind kind) {
 // The row's point on the graph, none when it does not belong to it.
 std::optional<GraphPoint> PointOf(GraphKind kind, const Measurement& row,
                                   std::optional<double> speed) {
-  const bool belongs = kind == GraphKind::RangeBySpeed ? SameValue(row.angle, kSpeedGraphAngle)
+  const bool belongs = kind == GraphKind::RangeBySpeed ? SameValue(row.angle, SpeedGraphAngle)
                                                        : speed && SameValue(row.speed, *speed);
   if (!belongs) return std::nullopt;
   if (kind == GraphKind::TimeByAngle && StoppedAtTop(row)) return std::nullopt;
@@ -79,8 +79,8 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
 
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
-    graph.angle = kSpeedGraphAngle;
-    graph.shows = "при α = " + ValueText(kSpeedGraphAngle) + "°";
+    graph.angle = SpeedGraphAngle;
+    graph.shows = "при α = " + ValueText(SpeedGraphAngle) + "°";
   } else {
     graph.speed = speed ? speed : DefaultSpeed(journal);
     graph.shows =
@@ -110,10 +110,10 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
 
   if (bySpeed || graph.speed) {
     const Quantity q = GraphedQuantity(kind);
-    graph.curve.reserve(kCurveSteps + 1);
-    for (int i = 0; i <= kCurveSteps; ++i) {
-      const double x = xMin + (xMax - xMin) * i / kCurveSteps;
-      const Theory theory = bySpeed ? TheoryOf(x, kSpeedGraphAngle) : TheoryOf(*graph.speed, x);
+    graph.curve.reserve(CurveSteps + 1);
+    for (int i = 0; i <= CurveSteps; ++i) {
+      const double x = xMin + (xMax - xMin) * i / CurveSteps;
+      const Theory theory = bySpeed ? TheoryOf(x, SpeedGraphAngle) : TheoryOf(*graph.speed, x);
       graph.curve.push_back({x, TheoryValue(theory, q)});
     }
   }

@@ -16,7 +16,7 @@ namespace lab::journal {
 // the angle at one speed, and range against the speed at 45°.
 enum class GraphKind { RangeByAngle, TimeByAngle, HeightByAngle, RangeBySpeed };
 
-inline constexpr std::array<GraphKind, 4> kGraphKinds = {
+inline constexpr std::array<GraphKind, 4> GraphKinds = {
     GraphKind::RangeByAngle, GraphKind::TimeByAngle, GraphKind::HeightByAngle,
     GraphKind::RangeBySpeed};
 

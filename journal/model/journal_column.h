@@ -21,7 +21,7 @@ enum class JournalColumn {
   HeightDeviation,
 };
 
-inline constexpr int kJournalColumnCount = 8;
+inline constexpr int JournalColumnCount = 8;
 
 // The column's heading with its unit: "Vo, см/с", "ΔL, %".
 std::string ColumnTitle(JournalColumn column);

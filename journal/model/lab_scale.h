@@ -5,23 +5,23 @@
 namespace lab::journal {
 
 // One unit of the rulers is 1 cm and 30 pixels long.
-inline constexpr double kPixelsPerCm = 30.0;
+inline constexpr double PixelsPerCm = 30.0;
 
 // One tick of the model is 20 ms.
-inline constexpr double kTickSeconds = 0.02;
+inline constexpr double TickSeconds = 0.02;
 
 // The model's gravity, 1 pixel per tick², in cm/s²: 1/30 cm per (0.02 s)²,
 // that is 2500/30 = 83⅓ cm/s².
-inline constexpr double kGravityCmPerS2 = (1.0 / kPixelsPerCm) / (kTickSeconds * kTickSeconds);
+inline constexpr double GravityCmPerS2 = (1.0 / PixelsPerCm) / (TickSeconds * TickSeconds);
 
 // The model moves the body 0.59 pixels per tick for each cm/s of the slider.
-inline constexpr double kModelPixelsPerTickPerCmS = 0.59;
+inline constexpr double ModelPixelsPerTickPerCmS = 0.59;
 
 // What the rulers would need for a slider's cm/s to be one: 30 px per 50
 // ticks, 0.6 pixels per tick. The model is slower by this fraction, 1/60 or
 // 1.7 %: a body set to 40 cm/s flies at 39.33 cm/s.
-inline constexpr double kRulerPixelsPerTickPerCmS = kPixelsPerCm * kTickSeconds;
-inline constexpr double kModelSpeedShortfall =
-    1.0 - kModelPixelsPerTickPerCmS / kRulerPixelsPerTickPerCmS;
+inline constexpr double RulerPixelsPerTickPerCmS = PixelsPerCm * TickSeconds;
+inline constexpr double ModelSpeedShortfall =
+    1.0 - ModelPixelsPerTickPerCmS / RulerPixelsPerTickPerCmS;
 
 }  // namespace lab::journal

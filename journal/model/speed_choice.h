@@ -10,7 +10,7 @@
 namespace lab::journal {
 
 // The angle of the graph of the range against the speed.
-inline constexpr double kSpeedGraphAngle = 45.0;
+inline constexpr double SpeedGraphAngle = 45.0;
 
 // Equal up to the last bits a typed or read-back value may differ in.
 bool SameValue(double a, double b);

@@ -20,7 +20,7 @@ double SineOfDegrees(double degrees) {
 
 Theory TheoryOf(double speed, double angleDegrees) {
   if (!(angleDegrees > 0)) return {};
-  const double g = kGravityCmPerS2;
+  const double g = GravityCmPerS2;
   const double sine = SineOfDegrees(angleDegrees);
   return {2 * speed * sine / g, speed * speed * SineOfDegrees(2 * angleDegrees) / g,
           speed * speed * sine * sine / (2 * g)};

@@ -11,10 +11,10 @@
 
 namespace lab::journal {
 
-inline constexpr double kMaxSpeed = 1000.0;
-inline constexpr double kMaxAngle = 90.0;
-inline constexpr double kMaxTime = 1e6;
-inline constexpr double kMaxLength = 1e6;
+inline constexpr double MaxSpeed = 1000.0;
+inline constexpr double MaxAngle = 90.0;
+inline constexpr double MaxTime = 1e6;
+inline constexpr double MaxLength = 1e6;
 
 // Empty when the value is allowed; otherwise the Russian sentence that says
 // what is (no full stop). NaN is never allowed.

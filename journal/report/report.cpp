@@ -20,10 +20,10 @@ namespace lab::journal {
 
 namespace {
 
-const QString kWorkTitle = QStringLiteral("Движение тела, брошенного под углом к горизонту");
+const QString WorkTitleText = QStringLiteral("Движение тела, брошенного под углом к горизонту");
 
 // Margins of a report page, mm.
-constexpr double kMarginMm = 15;
+constexpr double MarginMm = 15;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -44,7 +44,7 @@ void TitleBlock(PageFlow& flow) {
   FlowParagraphs(flow, QStringLiteral("Лабораторная работа"), ReportFont(FontRole::Subtitle),
                  Qt::AlignHCenter);
   flow.Place(flow.Mm(1.5), [](QPainter&, const QRectF&) {});
-  FlowParagraphs(flow, kWorkTitle, ReportFont(FontRole::Title), Qt::AlignHCenter);
+  FlowParagraphs(flow, WorkTitleText, ReportFont(FontRole::Title), Qt::AlignHCenter);
   flow.Place(flow.Mm(4), [&](QPainter& p, const QRectF& r) {
     QPen pen(Qt::black);
     pen.setWidthF(flow.Mm(0.3));
@@ -79,8 +79,8 @@ void GraphsBlock(PageFlow& flow, const Journal& journal, const QLocale& locale) 
   const double width = (flow.Width() - gap) / 2;
   const double height = flow.Mm(68);
   for (int pair = 0; pair < 2; ++pair) {
-    const GraphData left = MakeGraph(kGraphKinds[2 * pair], journal);
-    const GraphData right = MakeGraph(kGraphKinds[2 * pair + 1], journal);
+    const GraphData left = MakeGraph(GraphKinds[2 * pair], journal);
+    const GraphData right = MakeGraph(GraphKinds[2 * pair + 1], journal);
     if (pair) flow.Skip(flow.Mm(3));
     flow.Place(height, [&](QPainter& p, const QRectF& r) {
       PaintGraph(p, QRectF(r.left(), r.top(), width, height), left, locale, flow.Mm(1));
@@ -140,10 +140,10 @@ QString ExportPdf(const Journal& journal, const QLocale& locale, const QString& 
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                      QPageLayout::Millimeter));
     writer.setResolution(600);
-    writer.setTitle(kWorkTitle);
+    writer.setTitle(WorkTitleText);
     writer.setCreator(QStringLiteral("projectile-lab"));
     if (!RenderReport(journal, locale, writer))
       return QStringLiteral("Не удалось составить отчёт для «%1».").arg(path);
@@ -154,9 +154,9 @@ QString ExportPdf(const Journal& journal, const QLocale& locale, const QString& 
 QString PrintReport(const Journal& journal, const QLocale& locale, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
                                     QPageLayout::Millimeter));
-  printer.setDocName(kWorkTitle);
+  printer.setDocName(WorkTitleText);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
   if (dialog.exec() != QDialog::Accepted) return {};

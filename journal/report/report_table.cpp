@@ -14,7 +14,7 @@ namespace lab::journal {
 
 namespace {
 
-const QColor kHeaderShade(236, 236, 236);
+const QColor HeaderShade(236, 236, 236);
 
 // A table's columns: headings and relative widths, spread over the page.
 struct Columns {
@@ -40,7 +40,7 @@ QPen GridPen(const PageFlow& flow) {
 // or the first line under it), the others close each cell below and right.
 void PaintLine(QPainter& painter, const PageFlow& flow, const QRectF& rect, const Columns& columns,
                const std::vector<QString>& cells, const QFont& font, bool shaded, bool top) {
-  if (shaded) painter.fillRect(rect, kHeaderShade);
+  if (shaded) painter.fillRect(rect, HeaderShade);
   painter.setPen(GridPen(flow));
   if (top) painter.drawLine(rect.topLeft(), rect.topRight());
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -65,7 +65,7 @@ void PaintLine(QPainter& painter, const PageFlow& flow, const QRectF& rect, cons
 void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   std::vector<QString> titles{QStringLiteral("№")};
   std::vector<double> weights{0.6};
-  for (int c = 0; c < kJournalColumnCount; ++c) {
+  for (int c = 0; c < JournalColumnCount; ++c) {
     const auto column = static_cast<JournalColumn>(c);
     titles.push_back(QString::fromStdString(ColumnTitle(column)));
     weights.push_back(IsDeviationColumn(column) ? 0.9 : 1.0);
@@ -100,7 +100,7 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
       heading();
     }
     std::vector<QString> cells{QString::number(i + 1)};
-    for (int c = 0; c < kJournalColumnCount; ++c) {
+    for (int c = 0; c < JournalColumnCount; ++c) {
       const auto column = static_cast<JournalColumn>(c);
       const std::optional<double> value = ColumnValue(journal.rows[i], column);
       cells.push_back(IsDeviationColumn(column) ? ReportDeviation(value, locale)

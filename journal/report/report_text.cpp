@@ -7,7 +7,7 @@ namespace lab::journal {
 
 namespace {
 
-const QString kDash = QStringLiteral("—");
+const QString Dash = QStringLiteral("—");
 
 }  // namespace
 
@@ -27,11 +27,11 @@ QString InLocale(const std::string& number, const QLocale& locale) {
 }
 
 QString ReportValue(std::optional<double> value, const QLocale& locale) {
-  return value ? InLocale(ValueText(*value), locale) : kDash;
+  return value ? InLocale(ValueText(*value), locale) : Dash;
 }
 
 QString ReportDeviation(std::optional<double> percent, const QLocale& locale) {
-  return percent ? InLocale(DeviationText(*percent), locale) : kDash;
+  return percent ? InLocale(DeviationText(*percent), locale) : Dash;
 }
 
 }  // namespace lab::journal

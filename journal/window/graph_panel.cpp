@@ -39,7 +39,7 @@ GraphPanel::GraphPanel(QWidget* parent) : QWidget(parent) {
 
   auto* grid = new QGridLayout;
   const Journal empty;
-  for (GraphKind kind : kGraphKinds) {
+  for (GraphKind kind : GraphKinds) {
     auto* view = new QChartView(MakeChart(MakeGraph(kind, empty)), this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(220, 180);
@@ -88,7 +88,7 @@ void GraphPanel::Redraw() {
   speedLabel_->setVisible(several);
   speedChoice_->setVisible(several);
 
-  for (GraphKind kind : kGraphKinds) FillChart(Chart(kind), MakeGraph(kind, journal, shownSpeed_));
+  for (GraphKind kind : GraphKinds) FillChart(Chart(kind), MakeGraph(kind, journal, shownSpeed_));
 }
 
 }  // namespace lab::journal

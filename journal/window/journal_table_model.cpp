@@ -69,7 +69,7 @@ QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& 
   SetValue(row, q, input.value);
   if (row == before) return {};
   // A new speed or angle moves every deviation of the row.
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kJournalColumnCount - 1));
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), JournalColumnCount - 1));
   emit RowsChanged();
   return {};
 }
@@ -79,7 +79,7 @@ int JournalTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int JournalTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kJournalColumnCount;
+  return parent.isValid() ? 0 : JournalColumnCount;
 }
 
 QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
@@ -109,7 +109,7 @@ QVariant JournalTableModel::headerData(int section, Qt::Orientation orientation,
     return int(Qt::AscendingOrder);
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
-  if (section < 0 || section >= kJournalColumnCount) return {};
+  if (section < 0 || section >= JournalColumnCount) return {};
   return Text(ColumnTitle(ColumnAt(section)));
 }
 
@@ -127,7 +127,7 @@ bool JournalTableModel::setData(const QModelIndex& index, const QVariant& value,
 
 void JournalTableModel::sort(int column, Qt::SortOrder order) {
   // The view asks for column -1 when no heading has been clicked yet.
-  if (column < 0 || column >= kJournalColumnCount || rows_.size() < 2) return;
+  if (column < 0 || column >= JournalColumnCount || rows_.size() < 2) return;
   std::vector<Measurement> sorted = rows_;
   SortRows(sorted, ColumnAt(column), order == Qt::AscendingOrder);
   if (sorted == rows_) return;

@@ -39,12 +39,12 @@ namespace lab::journal {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Журнал измерений");
+const QString CaptionText = QStringLiteral("Журнал измерений");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The lab's scale and the theory's formulas, where the pupil sees the curves.
-const char kScaleNote[] =
+const char ScaleNoteText[] =
     "Теоретические кривые — парабола полёта без сопротивления воздуха: "
     "t = 2·Vo·sin α / g,  L = Vo²·sin 2α / g,  H = Vo²·sin²α / (2g), "
     "где Vo — скорость, заданная ползунком (см/с). "
@@ -158,7 +158,7 @@ QWidget* JournalWindow::BuildTablePart() {
   const QFontMetrics headerMetrics(header->font());
   const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
   int tableWidth = 0;
-  for (int column = 0; column < kJournalColumnCount; ++column) {
+  for (int column = 0; column < JournalColumnCount; ++column) {
     const int width = std::max(
         valueWidth,
         headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
@@ -176,7 +176,7 @@ QWidget* JournalWindow::BuildTablePart() {
   connect(delegate, &ValueDelegate::ValueRefused, this, [this](const QString& message) {
     // After the editor has closed (see ValueDelegate).
     QTimer::singleShot(0, this, [this, message] {
-      QMessageBox box(QMessageBox::Warning, kCaption, message, QMessageBox::Ok, this);
+      QMessageBox box(QMessageBox::Warning, CaptionText, message, QMessageBox::Ok, this);
       box.setTextFormat(Qt::PlainText);
       box.exec();
     });
@@ -208,7 +208,7 @@ QWidget* JournalWindow::BuildGraphPart() {
   auto* layout = new QVBoxLayout(part);
   graphs_ = new GraphPanel(part);
   layout->addWidget(graphs_, 1);
-  auto* note = new QLabel(QString::fromUtf8(kScaleNote), part);
+  auto* note = new QLabel(QString::fromUtf8(ScaleNoteText), part);
   note->setWordWrap(true);
   note->setObjectName(QStringLiteral("ScaleNote"));
   layout->addWidget(note);
@@ -296,7 +296,7 @@ void JournalWindow::WaitForRecoveryCopy() {
 }
 
 void JournalWindow::UpdateTitle() {
-  QString title = kCaption;
+  QString title = CaptionText;
   if (!path_.isEmpty()) title += QStringLiteral(" — ") + QFileInfo(path_).fileName();
   setWindowTitle(title + QStringLiteral("[*]"));
   setWindowModified(modified_);
@@ -324,14 +324,14 @@ void JournalWindow::UpdateSummary() {
 }
 
 void JournalWindow::ShowError(const QString& message) {
-  QMessageBox box(QMessageBox::Critical, kCaption, message, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Critical, CaptionText, message, QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 bool JournalWindow::MayDiscard() {
   if (!modified_ || CurrentJournal().Empty()) return true;
-  QMessageBox box(QMessageBox::Warning, kCaption,
+  QMessageBox box(QMessageBox::Warning, CaptionText,
                   QStringLiteral("В журнале есть несохранённые изменения. Сохранить их?"),
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
@@ -387,7 +387,7 @@ bool JournalWindow::SaveAs() {
   const QString path =
       WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить журнал"), path_,
                                               JournalFileFilter()),
-                 QString::fromLatin1(kJournalSuffix));
+                 QString::fromLatin1(JournalSuffix));
   return !path.isEmpty() && SaveTo(path);
 }
 
@@ -408,8 +408,8 @@ bool JournalWindow::SaveTo(const QString& path) {
 
 void JournalWindow::ExportCsv() {
   QString suggested = path_;
-  if (suggested.endsWith(QLatin1String(kJournalSuffix)))
-    suggested.chop(static_cast<int>(qstrlen(kJournalSuffix)));
+  if (suggested.endsWith(QLatin1String(JournalSuffix)))
+    suggested.chop(static_cast<int>(qstrlen(JournalSuffix)));
   const QString path =
       WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт таблицы в CSV"),
                                               suggested.isEmpty() ? QString() : suggested + ".csv",
@@ -430,8 +430,8 @@ bool JournalWindow::ExportCsvTo(const QString& path) {
 
 void JournalWindow::ExportPdf() {
   QString suggested = path_;
-  if (suggested.endsWith(QLatin1String(kJournalSuffix)))
-    suggested.chop(static_cast<int>(qstrlen(kJournalSuffix)));
+  if (suggested.endsWith(QLatin1String(JournalSuffix)))
+    suggested.chop(static_cast<int>(qstrlen(JournalSuffix)));
   const QString path =
       WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт в PDF"),
                                               suggested.isEmpty() ? QString() : suggested + ".pdf",

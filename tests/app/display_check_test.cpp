@@ -24,8 +24,8 @@ namespace lab {
 namespace {
 
 // Every variable the check reads; each case starts with all of them unset.
-const char* const kVariables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND_DISPLAY",
-                                  "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
+const char* const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND_DISPLAY",
+                                 "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
 
 using Env = std::vector<std::pair<const char*, std::string>>;
 
@@ -53,7 +53,7 @@ std::string Describe(const Env& env, const std::vector<std::string>& args) {
 class DisplayCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : kVariables) {
+    for (const char* name : Variables) {
       if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
       unsetenv(name);
     }
@@ -65,7 +65,7 @@ class DisplayCheckTest : public ::testing::Test {
   void TearDown() override {
     for (int fd : listeners_) close(fd);
     std::filesystem::remove_all(runtime_dir_);
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
   }
 
@@ -137,7 +137,7 @@ TEST_F(DisplayCheckTest, PlatformOrderFollowsTheCommandLineThenTheVariableThenTh
       {{}, {"---platform", "offscreen"}, {"xcb"}},
   };
   for (const Case& c : cases) {
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     Set(c.env);
     std::vector<std::string> args = c.args;
     args.insert(args.begin(), "projectile-lab");
@@ -180,7 +180,7 @@ TEST_F(DisplayCheckTest, EachUnusableXDisplayGetsItsLine) {
       {{{"DISPLAY", ":x"}}, {"-display", ""}, prefix + " \":x\": неверное имя дисплея"},
   };
   for (const Case& c : cases) {
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     Set(c.env);
     EXPECT_EQ(Problem(c.args).value_or("(none)"), c.line) << Describe(c.env, c.args);
   }
@@ -203,7 +203,7 @@ TEST_F(DisplayCheckTest, PlatformsWithoutADisplayAreLeftToQt) {
       {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, {}},
   };
   for (const Case& c : cases) {
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     Set(c.env);
     EXPECT_EQ(Problem(c.args), std::nullopt) << Describe(c.env, c.args);
   }
@@ -225,7 +225,7 @@ TEST_F(DisplayCheckTest, AWaylandSessionStartsWhenItsCompositorListens) {
       {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", socket}}},
   };
   for (const Case& c : cases) {
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     Set(c.env);
     EXPECT_EQ(Problem({}), std::nullopt) << Describe(c.env, {});
   }
@@ -259,7 +259,7 @@ TEST_F(DisplayCheckTest, AnUnreachableCompositorFallsBackToXOrGetsItsLine) {
        prefix + " Wayland \"/" + std::string(200, 'w') + "\": слишком длинный путь к сокету"},
   };
   for (const Case& c : cases) {
-    for (const char* name : kVariables) unsetenv(name);
+    for (const char* name : Variables) unsetenv(name);
     Set(c.env);
     EXPECT_EQ(Problem({}).value_or("(none)"), c.line) << Describe(c.env, {});
   }

@@ -63,7 +63,7 @@ Q_DECLARE_METATYPE(Action)
 
 namespace {
 
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString AccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 
 struct Node {
   int depth = 0;
@@ -88,7 +88,7 @@ class Tree {
   }
 
   QList<Ref> Children(const Ref& ref) {
-    QDBusReply<QList<Ref>> reply = Call(ref, kAccessible, QStringLiteral("GetChildren"));
+    QDBusReply<QList<Ref>> reply = Call(ref, AccessibleInterface, QStringLiteral("GetChildren"));
     return reply.isValid() ? reply.value() : QList<Ref>{};
   }
 
@@ -96,15 +96,17 @@ class Tree {
     Node node;
     node.depth = depth;
     node.parent = parent;
-    node.role = QDBusReply<QString>(Call(ref, kAccessible, QStringLiteral("GetRoleName"))).value();
-    node.name =
-        QDBusReply<QDBusVariant>(Call(ref, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                      QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}))
-            .value()
-            .variant()
-            .toString();
+    node.role =
+        QDBusReply<QString>(Call(ref, AccessibleInterface, QStringLiteral("GetRoleName"))).value();
+    node.name = QDBusReply<QDBusVariant>(
+                    Call(ref, QStringLiteral("org.freedesktop.DBus.Properties"),
+                         QStringLiteral("Get"), {AccessibleInterface, QStringLiteral("Name")}))
+                    .value()
+                    .variant()
+                    .toString();
     const QStringList interfaces =
-        QDBusReply<QStringList>(Call(ref, kAccessible, QStringLiteral("GetInterfaces"))).value();
+        QDBusReply<QStringList>(Call(ref, AccessibleInterface, QStringLiteral("GetInterfaces")))
+            .value();
     if (interfaces.contains(QStringLiteral("org.a11y.atspi.Action"))) {
       const QDBusReply<QList<Action>> actions =
           Call(ref, QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("GetActions"));

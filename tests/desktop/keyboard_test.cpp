@@ -21,7 +21,7 @@ namespace {
 
 using lab_test::LabWindow;
 
-constexpr double kDegree = 3.14159265358979 / 180;
+constexpr double Degree = 3.14159265358979 / 180;
 
 QWidget* Focus() { return QApplication::focusWidget(); }
 
@@ -96,7 +96,7 @@ std::string NameOf(const LabWindow& w, QWidget* widget) {
   return widget->metaObject()->className();
 }
 
-constexpr Qt::Key kNoKey = Qt::Key_unknown;  // the focus as the screen comes up
+constexpr Qt::Key NoKey = Qt::Key_unknown;  // the focus as the screen comes up
 
 struct Order {
   Screen screen;
@@ -110,10 +110,10 @@ std::vector<Order> KeyboardOrder() {
   using S = Screen;
   std::vector<Order> table = {
       // Each screen comes up with the focus on its first control.
-      {S::Title, "", kNoKey, "«описание работы»", S::Title},
-      {S::Theory, "", kNoKey, "«OK»", S::Theory},
-      {S::Workspace, "", kNoKey, "«начало»", S::Workspace},
-      {S::Procedure, "", kNoKey, "step 1", S::Procedure},
+      {S::Title, "", NoKey, "«описание работы»", S::Title},
+      {S::Theory, "", NoKey, "«OK»", S::Theory},
+      {S::Workspace, "", NoKey, "«начало»", S::Workspace},
+      {S::Procedure, "", NoKey, "step 1", S::Procedure},
 
       // The title screen: Tab goes round its two buttons, nothing beneath.
       {S::Title, "«описание работы»", Qt::Key_Tab, "«эксперимент»", S::Title},
@@ -214,7 +214,7 @@ TEST(KeyboardOrderTest, EachKeyTakesTheFocusWhereTheTableSays) {
       from->setFocus(Qt::TabFocusReason);
       ASSERT_EQ(Focus(), from) << "the focus cannot be on " << row.from << " here";
     }
-    if (row.key != kNoKey) {
+    if (row.key != NoKey) {
       ASSERT_NE(Focus(), nullptr);
       QTest::keyClick(Focus(), row.key,
                       row.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
@@ -254,7 +254,7 @@ TEST_F(KeyboardTest, AWholeMeasurementWithTheKeyboardAlone) {
   lab_test::TypeInto(w.AngleField(), "30");
   TabTo(w.BeginButton());
   Key(Qt::Key_Return);
-  EXPECT_NEAR(w->Flight().AngleRad, 30 * kDegree, 1e-6);
+  EXPECT_NEAR(w->Flight().AngleRad, 30 * Degree, 1e-6);
   EXPECT_EQ(w.AngleSlider()->Position(), 45);  // typing moves no slider
 
   TabTo(w.StartButton());
@@ -301,7 +301,7 @@ TEST_F(KeyboardTest, SliderKeysMoveTheAngleAndRelaunch) {
     Key(c.key);
     EXPECT_EQ(w.AngleSlider()->Position(), c.to);
     EXPECT_EQ(w.AngleField()->Text(), QString::number(c.to));
-    EXPECT_NEAR(w->Flight().AngleRad, c.to * kDegree, 1e-6);
+    EXPECT_NEAR(w->Flight().AngleRad, c.to * Degree, 1e-6);
   }
 }
 

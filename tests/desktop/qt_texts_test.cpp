@@ -25,13 +25,13 @@ namespace {
 
 // The system's language comes from the environment, read when the
 // application starts: set it before main().
-const bool kLocaleSet = [] {
+const bool LocaleSet = [] {
   qputenv("LC_ALL", LAB_TEST_LOCALE);
   qunsetenv("LANGUAGE");
   return true;
 }();
 
-const bool kRussian = QByteArray(LAB_TEST_LOCALE).startsWith("ru");
+const bool RussianDesktop = QByteArray(LAB_TEST_LOCALE).startsWith("ru");
 
 using lab_test::LabWindow;
 
@@ -78,7 +78,7 @@ std::string ContextMenuOf(QWidget* field) {
 
 class QtTextsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(kLocaleSet); }
+  void SetUp() override { ASSERT_TRUE(LocaleSet); }
   LabWindow w;
 };
 
@@ -88,7 +88,7 @@ TEST_F(QtTextsTest, TheErrorBoxsButtonIsQtsOwnAndTheRestIsTheProgramsOwn) {
   // What Qt's Russian translation gives for the button (Latin "OK" in the
   // translations of Qt 6.4), or Qt's own "OK".
   QString expected = QStringLiteral("OK");
-  if (kRussian) {
+  if (RussianDesktop) {
     QTranslator russian;
     ASSERT_TRUE(russian.load(QStringLiteral("qtbase_ru"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
@@ -108,7 +108,7 @@ TEST_F(QtTextsTest, AFieldsContextMenuSpeaksTheSystemsLanguage) {
   const std::string english = "&Undo | &Redo | Cu&t | &Copy | &Paste | Delete | Select All";
   for (lab::TEdit* field : {w->Edit1, w->Edit2, w->Edit3}) {
     SCOPED_TRACE(field->Text().toStdString());
-    EXPECT_EQ(ContextMenuOf(field), kRussian ? russian : english);
+    EXPECT_EQ(ContextMenuOf(field), RussianDesktop ? russian : english);
   }
 }
 

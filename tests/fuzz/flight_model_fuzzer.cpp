@@ -19,7 +19,7 @@
 //
 // A tick costs a few microseconds here (its readout is an extended-precision
 // formatting, and the model is instrumented), so an input runs at most
-// kTickBudget ticks one by one: enough for every flight from the sliders to
+// TickBudget ticks one by one: enough for every flight from the sliders to
 // land (by tick 49) and for slider changes and resets in flight. The late
 // ticks of a long flight (the clock at hours or years, PosY beyond the int
 // range, the figures at their bound) come from the fast-forward instead,
@@ -48,10 +48,10 @@ namespace {
 
 using lab::Extended;
 
-constexpr long kTickBudget = 512;
+constexpr long TickBudget = 512;
 // A fast-forward goes up to 2^40 ticks (some 700 years), 32 of them up to
 // 2^45: the readout then has 14 significant digits, within the 15 it shows.
-constexpr int kMaxFastForwardPower = 40;
+constexpr int MaxFastForwardPower = 40;
 
 class Input {
  public:
@@ -155,8 +155,8 @@ class Lab {
           AngleSliderChange(speedText, position);
           break;
         }
-        case 3: Ticks(std::min<long>(in.U16() % 257, kTickBudget - ticksRun_)); break;
-        case 4: FastForward(1LL << (in.Byte() % (kMaxFastForwardPower + 1))); break;
+        case 3: Ticks(std::min<long>(in.U16() % 257, TickBudget - ticksRun_)); break;
+        case 4: FastForward(1LL << (in.Byte() % (MaxFastForwardPower + 1))); break;
       }
     }
   }
@@ -311,10 +311,10 @@ class Lab {
              std::to_string(b.Top()) + " cart " + std::to_string(c.Left()) + " wheels " +
              std::to_string(r.Left()) + "," + std::to_string(f.Left());
     };
-    constexpr int kLimit = lab::FigureCoordLimit;
+    constexpr int Limit = lab::FigureCoordLimit;
     for (const lab::PlainFigure* fig : {&b, &c, &r, &f}) {
-      FUZZ_CHECK(fig->Left() >= -kLimit && fig->Left() <= kLimit + 39, at());
-      FUZZ_CHECK(fig->Top() >= -kLimit && fig->Top() <= kLimit, at());
+      FUZZ_CHECK(fig->Left() >= -Limit && fig->Left() <= Limit + 39, at());
+      FUZZ_CHECK(fig->Top() >= -Limit && fig->Top() <= Limit, at());
     }
     FUZZ_CHECK(b.Width() == 17 && b.Height() == 17 && c.Width() == 49 && c.Height() == 6, at());
     FUZZ_CHECK(c.Top() == 370 && r.Top() == 375 && f.Top() == 375, at());

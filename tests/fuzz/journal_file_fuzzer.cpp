@@ -29,7 +29,7 @@ std::string Shown(const QByteArray& bytes) {
 }
 
 void CheckGraphs(const Journal& journal) {
-  for (GraphKind kind : kGraphKinds) {
+  for (GraphKind kind : GraphKinds) {
     const GraphData g = MakeGraph(kind, journal);
     FUZZ_CHECK(g.points.size() + g.leftOut == journal.rows.size(), g.title);
     FUZZ_CHECK(g.x.min < g.x.max && g.y.min < g.y.max, g.title);

@@ -57,7 +57,7 @@ struct Separator {
 
 // Full stop, comma, and the Arabic decimal separator (two bytes in UTF-8),
 // which shows that the separator is matched as a whole character.
-constexpr Separator kSeparators[] = {{".", "[.]"}, {",", ","}, {"\xd9\xab", "\xd9\xab"}};
+constexpr Separator Separators[] = {{".", "[.]"}, {",", ","}, {"\xd9\xab", "\xd9\xab"}};
 
 class Grammar {
  public:
@@ -187,8 +187,8 @@ void CheckParse(const Grammar& g, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const Grammar* const grammars[] = {
-      new Grammar(kSeparators[0]), new Grammar(kSeparators[1]), new Grammar(kSeparators[2])};
+  static const Grammar* const grammars[] = {new Grammar(Separators[0]), new Grammar(Separators[1]),
+                                            new Grammar(Separators[2])};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const Grammar* g : grammars) CheckParse(*g, text);
 

@@ -218,9 +218,9 @@ TEST_F(GuideTextsTest, TheTheoryDefinesItsFormulasLettersAndGivesTheModelsG) {
        {"v₀ — начальная скорость", "α — угол бросания", "g — ускорение свободного падения"})
     EXPECT_GT(theory.indexOf(QString::fromUtf8(definition)), lastFormula) << definition;
 
-  constexpr double kPixelsPerCentimetre = 30;  // the rulers' long marks
+  constexpr double PixelsPerCentimetre = 30;  // the rulers' long marks
   const double tickSeconds = w->Timer1->Interval() / 1000.0;
-  const double g = lab::ResetGravity / kPixelsPerCentimetre / (tickSeconds * tickSeconds);
+  const double g = lab::ResetGravity / PixelsPerCentimetre / (tickSeconds * tickSeconds);
   EXPECT_NEAR(g, 83.0 + 1.0 / 3.0, 1e-9);
 }
 

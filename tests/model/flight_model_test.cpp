@@ -20,8 +20,8 @@ namespace {
 
 using lab::Extended;
 
-constexpr int kRestTop = 353;     // cart top 370 minus ball height 17
-constexpr int kWheelOffset = 39;  // front wheel left - rear wheel left
+constexpr int RestTop = 353;     // cart top 370 minus ball height 17
+constexpr int WheelOffset = 39;  // front wheel left - rear wheel left
 
 class FlightTest : public ::testing::Test {
  protected:
@@ -39,10 +39,10 @@ class FlightTest : public ::testing::Test {
     const int limit = lab::FigureCoordLimit;
     EXPECT_LE(std::abs(scene.ball.Left()), limit);
     EXPECT_LE(std::abs(scene.ball.Top()), limit);
-    EXPECT_LE(scene.ball.Top(), kRestTop);
+    EXPECT_LE(scene.ball.Top(), RestTop);
     EXPECT_EQ(scene.cartBody.Left(), scene.ball.Left());
     EXPECT_EQ(scene.rearWheel.Left(), scene.cartBody.Left());
-    EXPECT_EQ(scene.frontWheel.Left(), scene.rearWheel.Left() + kWheelOffset);
+    EXPECT_EQ(scene.frontWheel.Left(), scene.rearWheel.Left() + WheelOffset);
   }
 
   lab::FlightState state;
@@ -55,7 +55,7 @@ long long UnclampedTop(const lab::FlightState& s) {
 }
 
 TEST_F(FlightTest, ReferenceFlights) {
-  for (const lab_test::ReferenceFlight& f : lab_test::kReferenceFlights) {
+  for (const lab_test::ReferenceFlight& f : lab_test::ReferenceFlights) {
     SCOPED_TRACE("speed " + std::to_string(f.speed) + " angle " + std::to_string(f.angle));
     Reset(f.speed, std::to_string(f.angle).c_str());
     int peakTick = 0, peakTop = 0, peakLeft = 0;
@@ -68,13 +68,13 @@ TEST_F(FlightTest, ReferenceFlights) {
         peakTop = scene.ball.Top();
         peakLeft = scene.ball.Left();
       }
-      if (UnclampedTop(state) > kRestTop) break;
+      if (UnclampedTop(state) > RestTop) break;
       EXPECT_EQ(scene.ball.Top(), UnclampedTop(state)) << "clamped in flight at tick " << tick;
     }
     EXPECT_EQ(tick, f.landingTick);
     EXPECT_EQ(scene.readout, f.readout);
     EXPECT_EQ(scene.ball.Left(), f.landingLeft);
-    EXPECT_EQ(scene.ball.Top(), kRestTop);
+    EXPECT_EQ(scene.ball.Top(), RestTop);
     EXPECT_EQ(peakTick, f.peakTick);
     EXPECT_EQ(peakTop, f.peakTop);
     EXPECT_EQ(peakLeft, f.peakLeft);
@@ -89,10 +89,10 @@ TEST_F(FlightTest, FiguresOfTheDefaultFlight) {
   EXPECT_EQ(scene.cartBody.Left(), 105);
   Reset(40, "45");
   EXPECT_EQ(scene.ball.Left(), 0);
-  EXPECT_EQ(scene.ball.Top(), kRestTop);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
   EXPECT_EQ(scene.cartBody.Left(), 0);
   EXPECT_EQ(scene.rearWheel.Left(), 0);
-  EXPECT_EQ(scene.frontWheel.Left(), kWheelOffset);
+  EXPECT_EQ(scene.frontWheel.Left(), WheelOffset);
   EXPECT_EQ(scene.readout, "0");
 
   const struct {
@@ -129,14 +129,14 @@ TEST_F(FlightTest, HorizontalThrowRidesOnTheCart) {
 
   Step();
   EXPECT_EQ(state.PosY, 353.0);
-  EXPECT_EQ(scene.ball.Top(), kRestTop);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
   EXPECT_EQ(scene.ball.Left(), 24);
   Step();
   EXPECT_EQ(state.PosY, 354.0);  // the clamp acts from tick 2
-  EXPECT_EQ(scene.ball.Top(), kRestTop);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
   for (int tick = 3; tick <= 60; ++tick) {
     Step();
-    EXPECT_EQ(scene.ball.Top(), kRestTop);
+    EXPECT_EQ(scene.ball.Top(), RestTop);
     EXPECT_NEAR(scene.ball.Left(), 23.6 * tick, 0.5 + 1e-9) << "tick " << tick;
   }
   ExpectFiguresConsistent();
@@ -148,9 +148,9 @@ TEST_F(FlightTest, VerticalThrowLandsAtTheLeft) {
   EXPECT_NEAR(state.VelX / state.Speed, 3.27e-7, 0.01e-7);
   EXPECT_GT(state.VelX, 0.0);
   Step(48);
-  EXPECT_LT(UnclampedTop(state), kRestTop + 1);
+  EXPECT_LT(UnclampedTop(state), RestTop + 1);
   Step();
-  EXPECT_GT(UnclampedTop(state), kRestTop);
+  EXPECT_GT(UnclampedTop(state), RestTop);
   EXPECT_EQ(scene.ball.Left(), 0);
   EXPECT_EQ(scene.readout, "0.98");
 }
@@ -217,11 +217,11 @@ TEST_F(FlightTest, ResetWithBadAngleStopsHalfway) {
     EXPECT_EQ(state.PosX, 0.0);
     EXPECT_EQ(state.PosY, 353.0);
     EXPECT_EQ(scene.ball.Left(), 0);
-    EXPECT_EQ(scene.ball.Top(), kRestTop);
+    EXPECT_EQ(scene.ball.Top(), RestTop);
     EXPECT_EQ(scene.readout, clearReadout ? "0" : "0.2");
     EXPECT_EQ(scene.cartBody.Left(), cartLeft);
     EXPECT_EQ(scene.rearWheel.Left(), cartLeft);
-    EXPECT_EQ(scene.frontWheel.Left(), cartLeft + kWheelOffset);
+    EXPECT_EQ(scene.frontWheel.Left(), cartLeft + WheelOffset);
   }
 }
 
@@ -249,7 +249,7 @@ TEST_F(FlightTest, AfterLandingTheBallRidesOnAndTheClockRuns) {
   Step(65);
   EXPECT_EQ(state.ElapsedMs, 2000.0);
   EXPECT_EQ(scene.readout, "2");
-  EXPECT_EQ(scene.ball.Top(), kRestTop);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
   EXPECT_GT(state.PosY, landedY + 1000);  // only the figure is clamped
   EXPECT_NEAR(scene.ball.Left(), 100 * state.VelX, 1.0);
   ExpectFiguresConsistent();
@@ -306,13 +306,13 @@ TEST_F(FlightTest, LongRunStaysBoundedAndClamped) {
       SCOPED_TRACE("tick " + std::to_string(tick));
       ExpectFiguresConsistent();
       if (tick >= 35) {
-        EXPECT_EQ(scene.ball.Top(), kRestTop);
+        EXPECT_EQ(scene.ball.Top(), RestTop);
       }
       if (::testing::Test::HasFailure()) return;
     }
     if (state.PosY > 2147483648.0 && !passedInt32) {
       passedInt32 = true;
-      EXPECT_EQ(scene.ball.Top(), kRestTop);
+      EXPECT_EQ(scene.ball.Top(), RestTop);
     }
   }
   EXPECT_TRUE(passedInt32);
@@ -350,7 +350,7 @@ TEST_F(FlightTest, AngleBeyondTheTrigRangeThrowsStraightDown) {
   EXPECT_EQ(state.VelY, 0.0);
   Step(2);
   EXPECT_EQ(scene.ball.Left(), 0);
-  EXPECT_EQ(scene.ball.Top(), kRestTop);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
   EXPECT_GT(state.PosY, 353.0);
 }
 

@@ -35,7 +35,7 @@ struct ParseCase {
 
 // One case per line.
 // clang-format off
-const ParseCase kAccepted[] = {
+const ParseCase Accepted[] = {
     {".", "45", 45.0L},
     {",", "45", 45.0L},
     {".", "  45  ", 45.0L},
@@ -62,7 +62,7 @@ const ParseCase kAccepted[] = {
 // clang-format on
 
 TEST_F(NumberTextTest, ParseRealAcceptsNumberForms) {
-  for (const ParseCase& c : kAccepted) {
+  for (const ParseCase& c : Accepted) {
     if (c.value > DBL_MAX && LDBL_MAX_10_EXP < 4931) continue;  // no extended type here
     lab::SetDecimalSeparator(c.separator);
     SCOPED_TRACE(std::string("separator '") + c.separator + "' text '" + c.text + "'");
@@ -86,7 +86,7 @@ struct RejectCase {
 
 // One case per line.
 // clang-format off
-const RejectCase kRejected[] = {
+const RejectCase Rejected[] = {
     {".", ""},
     {",", ""},
     {".", "   "},
@@ -116,7 +116,7 @@ const RejectCase kRejected[] = {
 // clang-format on
 
 TEST_F(NumberTextTest, ParseRealRejectsOtherTextsWithTheConversionMessage) {
-  for (const RejectCase& c : kRejected) {
+  for (const RejectCase& c : Rejected) {
     lab::SetDecimalSeparator(c.separator);
     SCOPED_TRACE(std::string("separator '") + c.separator + "' text '" + c.text + "'");
     try {
@@ -146,7 +146,7 @@ struct FormatCase {
   const char* comma;  // the text with ',' as separator
 };
 
-const FormatCase kFormats[] = {
+const FormatCase Formats[] = {
     {0.0L, "0"},
     {0.02L, "0,02"},
     {0.7L, "0,7"},
@@ -171,7 +171,7 @@ const FormatCase kFormats[] = {
 };
 
 TEST_F(NumberTextTest, FormatRealOnBothSeparators) {
-  for (const FormatCase& c : kFormats) {
+  for (const FormatCase& c : Formats) {
     SCOPED_TRACE(c.comma);
     std::string point = c.comma;
     for (char& ch : point)
@@ -236,8 +236,8 @@ TEST_F(NumberTextTest, IndependentOfTheCLocale) {
 // ---- RoundHalfEven and the pixel bound --------------------------------------
 
 TEST(RoundHalfEven, Table) {
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
   const Extended inf = std::numeric_limits<Extended>::infinity();
   const struct {
     Extended value;
@@ -255,12 +255,12 @@ TEST(RoundHalfEven, Table) {
       {-0.51L, -1},
       {352.5L, 352},
       {353.5L, 354},
-      {1e30L, kMax},
-      {-1e30L, kMin},
-      {inf, kMax},
-      {-inf, kMin},
-      {9223372036854775808.0L, kMax},
-      {-9223372036854775808.0L, kMin},
+      {1e30L, Max},
+      {-1e30L, Min},
+      {inf, Max},
+      {-inf, Min},
+      {9223372036854775808.0L, Max},
+      {-9223372036854775808.0L, Min},
       {std::numeric_limits<Extended>::quiet_NaN(), 0},
   };
   for (const auto& c : cases) {

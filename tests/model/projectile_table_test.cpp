@@ -98,19 +98,19 @@ std::vector<std::string> Fields(const std::string& line, char separator = ',') {
   return fields;
 }
 
-const char kSummaryHeader[] =
+const char SummaryHeader[] =
     "speed,angle,landing_tick,time_s,landing_left,peak_tick,peak_top,peak_left,theory_time_s,"
     "theory_range_px,theory_height_px";
 
 TEST(ProjectileTable, ReferenceFlights) {
-  for (const auto& f : lab_test::kReferenceFlights) {
+  for (const auto& f : lab_test::ReferenceFlights) {
     SCOPED_TRACE(std::to_string(f.speed) + " / " + std::to_string(f.angle));
     const ToolRun run =
         RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], kSummaryHeader);
+    EXPECT_EQ(lines[0], SummaryHeader);
     const auto row = Fields(lines[1]);
     ASSERT_EQ(row.size(), 11u);
     EXPECT_EQ(row[0], std::to_string(f.speed));
@@ -196,7 +196,7 @@ TEST(ProjectileTable, GridCoversEverySpeedAndAngle) {
   ASSERT_EQ(run.status, 0) << run.err;
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 1u + 36 * 91);
-  EXPECT_EQ(lines[0], kSummaryHeader);
+  EXPECT_EQ(lines[0], SummaryHeader);
   EXPECT_EQ(Fields(lines[1])[0], "5");
   EXPECT_EQ(Fields(lines[1])[1], "0");
   EXPECT_EQ(Fields(lines[91])[1], "90");
@@ -204,7 +204,7 @@ TEST(ProjectileTable, GridCoversEverySpeedAndAngle) {
   EXPECT_EQ(Fields(lines.back())[0], "40");
   EXPECT_EQ(Fields(lines.back())[1], "90");
   // The reference flights appear in the grid exactly as in single runs.
-  for (const auto& f : lab_test::kReferenceFlights) {
+  for (const auto& f : lab_test::ReferenceFlights) {
     const auto row = Fields(lines.at(1 + (f.speed - 5) * 91 + f.angle));
     EXPECT_EQ(row[2], std::to_string(f.landingTick)) << f.speed << "/" << f.angle;
     EXPECT_EQ(row[4], std::to_string(f.landingLeft)) << f.speed << "/" << f.angle;
@@ -481,22 +481,22 @@ struct ExtremeFlight {
 // once even at the top of the --max-ticks range, with the row that counting
 // every tick gives.
 TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
-  constexpr std::int32_t kTop = 2147483647;
+  constexpr std::int32_t Top = 2147483647;
   const ExtremeFlight cases[] = {
       // Certain never to land: VelY is -inf, or so large that adding gravity
       // leaves it unchanged; the figure is parked at the top limit from tick 1.
-      {"1e300", "45", kTop, 2000, false},
-      {"1e4000", "45", kTop, 2000, false},  // speed inf: VelY -inf
-      {"1e300", "90", kTop, 2000, false},
-      {"1e300", "180", kTop, 2000, false},  // VelX -5.9e299: parked at the left limit
+      {"1e300", "45", Top, 2000, false},
+      {"1e4000", "45", Top, 2000, false},  // speed inf: VelY -inf
+      {"1e300", "90", Top, 2000, false},
+      {"1e300", "180", Top, 2000, false},  // VelX -5.9e299: parked at the left limit
       // Would land, but only after more than 2^31 ticks: VelY -4.2e9.
-      {"1e10", "45", kTop, 2000, false},
+      {"1e10", "45", Top, 2000, false},
       // Extreme texts whose flights land at once.
-      {"1e300", "1e30", kTop, 2000, true},  // the angle's sine and cosine are 0
-      {"1e4000", "0", kTop, 2000, true},    // VelY inf * 0 = NaN: lands on tick 1
-      {"1e300", "-45", kTop, 2000, true},
+      {"1e300", "1e30", Top, 2000, true},  // the angle's sine and cosine are 0
+      {"1e4000", "0", Top, 2000, true},    // VelY inf * 0 = NaN: lands on tick 1
+      {"1e300", "-45", Top, 2000, true},
       // Above the figures' limit from tick 553 to 3620, then down on tick 4173.
-      {"5000", "45", kTop, 5000, true},
+      {"5000", "45", Top, 5000, true},
       // Stopped while still rising, peak reached or not yet.
       {"1200000", "45", 10, 10, false},
       {"5000", "45", 1500, 1500, false},
@@ -645,7 +645,7 @@ TEST(ProjectileTable, SpeedAndAngleLists) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 1 + c.flights.size());
-    EXPECT_EQ(lines[0], kSummaryHeader);
+    EXPECT_EQ(lines[0], SummaryHeader);
     const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
     for (size_t i = 0; i < c.flights.size(); ++i) {
       const auto& [speed, angle] = c.flights[i];
@@ -657,7 +657,7 @@ TEST(ProjectileTable, SpeedAndAngleLists) {
   // The procedure's rows are the reference flights.
   const ToolRun angles = RunTable("--angles 15,30,45,60,75");
   const auto lines = Lines(angles.out);
-  for (const auto& f : lab_test::kReferenceFlights) {
+  for (const auto& f : lab_test::ReferenceFlights) {
     if (f.speed != 40 || f.angle == 90) continue;
     const auto row = Fields(lines.at(1 + (f.angle / 15 - 1)));
     EXPECT_EQ(row[1], std::to_string(f.angle));

@@ -15,7 +15,7 @@ struct ReferenceFlight {
   int peakLeft;
 };
 
-inline constexpr ReferenceFlight kReferenceFlights[] = {
+inline constexpr ReferenceFlight ReferenceFlights[] = {
     {40, 45, 35, "0.7", 584, 17, 205, 284},  {40, 15, 14, "0.28", 319, 6, 331, 137},
     {40, 30, 25, "0.5", 511, 12, 277, 245},  {40, 60, 42, "0.84", 496, 20, 134, 236},
     {40, 75, 47, "0.94", 287, 22, 82, 134},  {40, 90, 49, "0.98", 0, 23, 63, 0},

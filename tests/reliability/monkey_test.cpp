@@ -97,9 +97,9 @@ bool Parses(const QString& text) { return SpelledNumber(text).has_value(); }
 // Where a figure stands for a model coordinate: the nearest pixel (halves to
 // even), bounded to the figures' limit, and a NaN parked at the upper limit.
 int FigurePosition(double value) {
-  constexpr double kLimit = lab::FigureCoordLimit;
-  if (std::isnan(value) || value >= kLimit) return lab::FigureCoordLimit;
-  if (value <= -kLimit) return -lab::FigureCoordLimit;
+  constexpr double Limit = lab::FigureCoordLimit;
+  if (std::isnan(value) || value >= Limit) return lab::FigureCoordLimit;
+  if (value <= -Limit) return -lab::FigureCoordLimit;
   return static_cast<int>(std::nearbyint(value));
 }
 
@@ -687,10 +687,10 @@ class Monkey {
 
     // Figures.
     const auto& s = f.Flight();
-    constexpr int kLimit = lab::FigureCoordLimit;
+    constexpr int Limit = lab::FigureCoordLimit;
     const int restTop = f.Shape2->Top() - f.Shape1->Height();
     for (const lab::TShape* shape : {f.Shape1, f.Shape2, f.Shape3, f.Shape4})
-      if (std::abs(shape->Left()) > kLimit + 39 || std::abs(shape->Top()) > kLimit)
+      if (std::abs(shape->Left()) > Limit + 39 || std::abs(shape->Top()) > Limit)
         return "a figure beyond the bound";
     if (f.Shape2->Top() != 370 || f.Shape3->Top() != 375 || f.Shape4->Top() != 375)
       return "the cart left its row";

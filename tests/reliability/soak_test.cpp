@@ -7,7 +7,7 @@
 // "83886.0800000001".
 //
 // Memory stays flat: the heap in use at the end of every block of 2^18 ticks
-// after the first is within kHeapGrowthLimit bytes of what it was at the end
+// after the first is within HeapGrowthLimit bytes of what it was at the end
 // of the first (the warm-up). A tick that keeps anything, a readout text of
 // a few bytes, say, adds a megabyte per block.
 //
@@ -34,14 +34,14 @@
 
 namespace {
 
-constexpr long kTicks = 1L << 22;
-constexpr long kBlock = 1L << 18;
-constexpr int kRestTop = 353;
-constexpr int kNever = -1;
+constexpr long Ticks = 1L << 22;
+constexpr long Block = 1L << 18;
+constexpr int RestTop = 353;
+constexpr int Never = -1;
 // A tick allocates and frees the same blocks every time, so the heap in use
 // at a block's end repeats to the byte; the margin leaves room for one small
 // block made once, late (none is made today).
-constexpr long kHeapGrowthLimit = 256;
+constexpr long HeapGrowthLimit = 256;
 
 struct SoakCase {
   const char* name;
@@ -52,10 +52,10 @@ struct SoakCase {
 };
 
 // Landing ticks as projectile-table reports them for the same inputs.
-const SoakCase kCases[] = {
+const SoakCase Cases[] = {
     {"Defaults", 40, "45", nullptr, 35},
     {"SlowestSpeed", 5, "45", nullptr, 6},
-    {"TypedSpeed1e300", 40, "45", "1e300", kNever},
+    {"TypedSpeed1e300", 40, "45", "1e300", Never},
     {"Angle0", 40, "0", nullptr, 2},
     {"Angle90", 40, "90", nullptr, 49},
     {"AngleMinus45", 40, "-45", nullptr, 1},
@@ -86,14 +86,13 @@ class Soak : public ::testing::TestWithParam<SoakCase> {
     const auto& c = scene.cartBody;
     const auto& r = scene.rearWheel;
     const auto& f = scene.frontWheel;
-    constexpr int kLimit = lab::FigureCoordLimit;
+    constexpr int Limit = lab::FigureCoordLimit;
     if (state.ElapsedMs != 20.0 * static_cast<double>(tick)) return "clock";
     if (scene.readout != ExpectedReadout(tick)) return "readout " + scene.readout;
     for (const lab::PlainFigure* fig : {&b, &c, &r})
-      if (fig->Left() < -kLimit || fig->Left() > kLimit || fig->Top() < -kLimit ||
-          fig->Top() > kLimit)
+      if (fig->Left() < -Limit || fig->Left() > Limit || fig->Top() < -Limit || fig->Top() > Limit)
         return "figure outside the bound";
-    if (b.Top() > kRestTop) return "ball below the top of the cart";
+    if (b.Top() > RestTop) return "ball below the top of the cart";
     if (c.Left() != b.Left() || r.Left() != b.Left()) return "cart not under the ball";
     if (f.Left() != r.Left() + 39) return "front wheel not 39 px right of the rear one";
     if (c.Top() != 370 || r.Top() != 375 || f.Top() != 375) return "cart left its row";
@@ -110,44 +109,44 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
   if (c.typedSpeed != nullptr)
     lab::SetLaunch(state, lab::ParseReal(c.typedSpeed), lab::FormatInt(45));
 
-  long landedAt = kNever;
+  long landedAt = Never;
   double firstBlock = 0, lastBlock = 0, slowestBlock = 0;
   long heapAfterWarmUp = 0, heapGrowth = 0;
   auto blockStart = std::chrono::steady_clock::now();
-  for (long tick = 1; tick <= kTicks; ++tick) {
+  for (long tick = 1; tick <= Ticks; ++tick) {
     lab::StepFlight(state, scene);
     if (const std::string broken = Broken(tick); !broken.empty())
       FAIL() << broken << " at tick " << tick << ": ball " << scene.ball.Left() << ","
              << scene.ball.Top() << " PosX " << state.PosX << " PosY " << state.PosY;
     // The clamp acts when the rounded model top would be below the rest top.
-    const bool clamped = std::isnan(state.PosY) || lab::RoundHalfEven(state.PosY) > kRestTop;
-    if (clamped && landedAt == kNever) landedAt = tick;
-    if (landedAt != kNever) {
+    const bool clamped = std::isnan(state.PosY) || lab::RoundHalfEven(state.PosY) > RestTop;
+    if (clamped && landedAt == Never) landedAt = tick;
+    if (landedAt != Never) {
       ASSERT_TRUE(clamped) << "the ball left the cart again at tick " << tick;
-      ASSERT_EQ(scene.ball.Top(), kRestTop) << "tick " << tick;
+      ASSERT_EQ(scene.ball.Top(), RestTop) << "tick " << tick;
     }
-    if (tick % kBlock == 0) {
+    if (tick % Block == 0) {
       const long heap = static_cast<long>(lab_test::HeapBytesInUse());
-      if (tick == kBlock) heapAfterWarmUp = heap;
+      if (tick == Block) heapAfterWarmUp = heap;
       heapGrowth = std::max(heapGrowth, heap - heapAfterWarmUp);
       const auto now = std::chrono::steady_clock::now();
-      const double ns = std::chrono::duration<double, std::nano>(now - blockStart).count() / kBlock;
-      if (tick == kBlock) firstBlock = ns;
+      const double ns = std::chrono::duration<double, std::nano>(now - blockStart).count() / Block;
+      if (tick == Block) firstBlock = ns;
       lastBlock = ns;
       slowestBlock = std::max(slowestBlock, ns);
       blockStart = now;
     }
   }
   EXPECT_EQ(landedAt, c.landingTick);
-  EXPECT_LE(heapGrowth, kHeapGrowthLimit)
+  EXPECT_LE(heapGrowth, HeapGrowthLimit)
       << "heap in use after the warm-up " << heapAfterWarmUp << " bytes";
   EXPECT_EQ(scene.readout, "83886,08");
-  if (c.landingTick == kNever) {
+  if (c.landingTick == Never) {
     // Still rising, a million pixels up: pinned to the bound.
     EXPECT_EQ(scene.ball.Top(), -lab::FigureCoordLimit);
     EXPECT_EQ(scene.ball.Left(), lab::FigureCoordLimit);
   }
-  RecordProperty("ticks", std::to_string(kTicks));
+  RecordProperty("ticks", std::to_string(Ticks));
   RecordProperty("heap_bytes_after_warm_up", std::to_string(heapAfterWarmUp));
   RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
   RecordProperty("block_ns_per_tick_first", std::to_string(static_cast<long>(firstBlock)));
@@ -155,7 +154,7 @@ TEST_P(Soak, TwoToTheTwentySecondTicks) {
   RecordProperty("block_ns_per_tick_slowest", std::to_string(static_cast<long>(slowestBlock)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, Soak, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Inputs, Soak, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

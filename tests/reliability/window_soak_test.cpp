@@ -6,7 +6,7 @@
 //
 // Memory stays flat: after the first 4096 ticks and their repaint (the
 // warm-up, whose repaints have filled Qt's caches of glyphs), the heap in
-// use at each repaint stays within kHeapGrowthLimit of what it was then. A
+// use at each repaint stays within HeapGrowthLimit of what it was then. A
 // readout text kept at every tick would add some 4 MB over the run.
 
 #include <gtest/gtest.h>
@@ -26,12 +26,12 @@
 
 namespace {
 
-constexpr int kTicks = 1 << 17;
-constexpr int kRepaintEvery = 4096;
+constexpr int Ticks = 1 << 17;
+constexpr int RepaintEvery = 4096;
 // The growth seen after the warm-up is a few hundred bytes at most (Qt's
 // small pools settling); the margin leaves room for a cache to grow once
 // more, and is still less than a byte per tick of the run.
-constexpr long kHeapGrowthLimit = 64 * 1024;
+constexpr long HeapGrowthLimit = 64 * 1024;
 
 struct WindowSoakCase {
   const char* name;
@@ -54,7 +54,7 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
   ASSERT_TRUE(window->Timer1->Enabled());
   const lab::TShape* ball = window->Shape1;
   long heapAfterWarmUp = 0, heapGrowth = 0;
-  for (int tick = 1; tick <= kTicks; ++tick) {
+  for (int tick = 1; tick <= Ticks; ++tick) {
     window->Timer1->Fire();
     const int left = ball->Left(), top = ball->Top();
     ASSERT_LE(std::abs(left), lab::FigureCoordLimit) << "tick " << tick;
@@ -62,16 +62,16 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
     ASSERT_LE(top, 353) << "tick " << tick;
     ASSERT_EQ(window->Shape2->Left(), left) << "tick " << tick;
     ASSERT_EQ(window->Shape4->Left(), window->Shape3->Left() + 39) << "tick " << tick;
-    if (tick % kRepaintEvery == 0) {
+    if (tick % RepaintEvery == 0) {
       QApplication::processEvents();  // repaint where the figures went
       const long heap = static_cast<long>(lab_test::HeapBytesInUse());
-      if (tick == kRepaintEvery) heapAfterWarmUp = heap;
+      if (tick == RepaintEvery) heapAfterWarmUp = heap;
       heapGrowth = std::max(heapGrowth, heap - heapAfterWarmUp);
     }
   }
   EXPECT_EQ(window->Edit3->Text().toStdString(), "2621" + lab::DecimalSeparator() + "44");
   EXPECT_EQ(ball->Left(), lab::FigureCoordLimit);
-  EXPECT_LE(heapGrowth, kHeapGrowthLimit)
+  EXPECT_LE(heapGrowth, HeapGrowthLimit)
       << "heap in use after the warm-up " << heapAfterWarmUp << " bytes";
   RecordProperty("heap_bytes_after_warm_up", std::to_string(heapAfterWarmUp));
   RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
@@ -81,9 +81,9 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
   EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
 }
 
-const WindowSoakCase kCases[] = {{"Defaults", nullptr}, {"TypedSpeed1e300", "1e300"}};
+const WindowSoakCase Cases[] = {{"Defaults", nullptr}, {"TypedSpeed1e300", "1e300"}};
 
-INSTANTIATE_TEST_SUITE_P(Inputs, WindowSoak, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Inputs, WindowSoak, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,14 +26,16 @@ for _ in $(seq 200); do
     # left top right bottom of the frame
     FRAME=$(echo "$GEOMETRY $EXT" | awk '{print $1 - $5, $2 - $7, $1 + $3 + $6, $2 + $4 + $8}')
     set -- $FRAME
-    [ "$2" -ge 0 ] && [ "$4" -le 768 ] && break
+    [ "$2" -ge 0 ] && [ "$4" -le 769 ] && break
   fi
   sleep 0.1
 done
 [ -n "$FRAME" ] || fail "the window manager did not frame the window"
 set -- $FRAME
 echo "small-screen: frame from $1,$2 to $3,$4 on 1366 x 768"
-[ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$3" -le 1366 ] && [ "$4" -le 768 ] ||
+# Qt places the window in logical pixels (1.5 device pixels each), so an
+# edge may land half a logical pixel, one device pixel, past the screen's.
+[ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ "$3" -le 1367 ] && [ "$4" -le 769 ] ||
   fail "the frame ($1,$2 to $3,$4) leaves the 1366 x 768 screen"
 # Its left edge stays at 192 (288 device pixels), give or take the rounding
 # of the frame's one-pixel border at this scale.

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool kDefaultScaleSet = [] {
+const bool DefaultScaleSet = [] {
   if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1.25");
   return true;
 }();

@@ -108,7 +108,7 @@ struct Flight {
   int speed;          // the speed slider's position
   const char* angle;  // the angle field's text
 };
-const Flight kFlights[] = {{40, "45"}, {5, "80"}, {23, "30"}, {40, "0"}, {12, "90"}, {31, "62,5"}};
+const Flight Flights[] = {{40, "45"}, {5, "80"}, {23, "30"}, {40, "0"}, {12, "90"}, {31, "62,5"}};
 
 class InstrumentsTest : public ::testing::Test {
  protected:
@@ -152,10 +152,10 @@ std::vector<Frame> Fly(lab::TForm1& w, size_t frames, Tick tick) {
 }
 
 TEST_F(InstrumentsTest, EverySlowdownFliesTheSameFramesPerTickAsTheTable) {
-  for (const Flight& f : kFlights) {
+  for (const Flight& f : Flights) {
     const std::vector<Frame> table = TableTrace(f.speed, f.angle);
     ASSERT_GT(table.size(), 3u);
-    for (const int slowdown : lab::LabInstruments::kSlowdowns) {
+    for (const int slowdown : lab::LabInstruments::Slowdowns) {
       SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°, ×1/" << slowdown);
       LabWindow w;
       ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
@@ -370,13 +370,13 @@ void ExpectSurface(lab::TForm1& w, const std::vector<TracePoint>& dots,
   for (const TracePoint& d : dots)
     for (int y = d.y - 1; y <= d.y + 1; ++y)
       for (int x = d.x - 1; x <= d.x + 1; ++x)
-        if (expected.rect().contains(x, y)) expected.setPixelColor(x, y, DotTrace::kDotColor);
+        if (expected.rect().contains(x, y)) expected.setPixelColor(x, y, DotTrace::DotColor);
   for (const TracePoint& c : crosses)
     for (int i = -4; i <= 4; ++i) {
       if (expected.rect().contains(c.x + i, c.y))
-        expected.setPixelColor(c.x + i, c.y, DotTrace::kMarkerColor);
+        expected.setPixelColor(c.x + i, c.y, DotTrace::MarkerColor);
       if (expected.rect().contains(c.x, c.y + i))
-        expected.setPixelColor(c.x, c.y + i, DotTrace::kMarkerColor);
+        expected.setPixelColor(c.x, c.y + i, DotTrace::MarkerColor);
     }
   QRegion covered;
   for (auto* s : {w.Shape1, w.Shape2, w.Shape3, w.Shape4}) covered += s->BoundsRect();
@@ -402,7 +402,7 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
 }
 
 TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
-  for (const Flight& f : kFlights) {
+  for (const Flight& f : Flights) {
     SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°");
     const std::vector<Frame> table = TableTrace(f.speed, f.angle);
     const Summary summary = TableSummary(f.speed, f.angle);

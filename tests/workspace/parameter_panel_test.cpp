@@ -17,7 +17,7 @@ namespace {
 using lab_test::LabWindow;
 using lab_test::TypeInto;
 
-constexpr double kDegree = 3.141592 / 180;
+constexpr double Degree = 3.141592 / 180;
 
 class ParameterPanelTest : public ::testing::Test {
  protected:
@@ -54,8 +54,8 @@ TEST_F(ParameterPanelTest, SpeedSliderWritesTheSpeedFieldAndRelaunches) {
   KeyTo(w->ScrollBar1, 30);
   EXPECT_EQ(w->Edit1->Text(), "30");
   EXPECT_DOUBLE_EQ(w->Flight().Speed, 17.7);
-  EXPECT_NEAR(w->Flight().VelX, 17.7 * std::cos(45 * kDegree), 1e-12);
-  EXPECT_NEAR(w->Flight().VelY, -17.7 * std::sin(45 * kDegree), 1e-12);
+  EXPECT_NEAR(w->Flight().VelX, 17.7 * std::cos(45 * Degree), 1e-12);
+  EXPECT_NEAR(w->Flight().VelY, -17.7 * std::sin(45 * Degree), 1e-12);
   // Nothing moves with the timer off.
   EXPECT_EQ(w->Shape1->Left(), 0);
   EXPECT_EQ(w->Flight().ElapsedMs, 0.0);
@@ -80,13 +80,13 @@ TEST_F(ParameterPanelTest, AngleSliderWritesTheAngleFieldAndReadsTheSpeedField) 
 TEST_F(ParameterPanelTest, ATypedAngleHoldsUntilTheAngleSliderMoves) {
   TypeInto(w->Edit2, "30");
   QTest::mouseClick(w->Button2, Qt::LeftButton);
-  EXPECT_NEAR(w->Flight().AngleRad, 30 * kDegree, 1e-15);
+  EXPECT_NEAR(w->Flight().AngleRad, 30 * Degree, 1e-15);
   EXPECT_EQ(w->ScrollBar2->Position(), 45);
   Arrow(w->ScrollBar1, QStyle::SC_ScrollBarSubLine);  // speed slider keeps 30
-  EXPECT_NEAR(w->Flight().AngleRad, 30 * kDegree, 1e-15);
+  EXPECT_NEAR(w->Flight().AngleRad, 30 * Degree, 1e-15);
   Arrow(w->ScrollBar2, QStyle::SC_ScrollBarSubLine);  // angle slider replaces it
   EXPECT_EQ(w->Edit2->Text(), "44");
-  EXPECT_NEAR(w->Flight().AngleRad, 44 * kDegree, 1e-15);
+  EXPECT_NEAR(w->Flight().AngleRad, 44 * Degree, 1e-15);
 }
 
 TEST_F(ParameterPanelTest, TypedAnglesFollowTheLocaleSeparator) {

@@ -325,12 +325,12 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
 // Moving the vertical ruler.
 
 TEST_F(RulersTest, OnlyALeftPressOnTheBareFieldMovesTheRuler) {
-  constexpr int kStays = -1;
+  constexpr int Stays = -1;
   struct Case {
     const char* what;
     QPoint at;
     Qt::MouseButton button;
-    int left;  // Panel2.Left afterwards, or kStays
+    int left;  // Panel2.Left afterwards, or Stays
   } cases[] = {
       {"bare field", {300, 200}, Qt::LeftButton, 300},
       {"bare field, y ignored", {300, 5}, Qt::LeftButton, 300},
@@ -338,28 +338,28 @@ TEST_F(RulersTest, OnlyALeftPressOnTheBareFieldMovesTheRuler) {
       {"below the ruler, x = 620", {620, 375}, Qt::LeftButton, 620},
       {"just right of the ball's box", {17, 360}, Qt::LeftButton, 17},
       {"between the wheels", {25, 380}, Qt::LeftButton, 25},
-      {"right button", {300, 200}, Qt::RightButton, kStays},
-      {"middle button", {300, 200}, Qt::MiddleButton, kStays},
-      {"ball", {8, 361}, Qt::LeftButton, kStays},
-      {"corner of the ball's box", {0, 353}, Qt::LeftButton, kStays},
-      {"cart body", {30, 372}, Qt::LeftButton, kStays},
-      {"rear wheel", {4, 379}, Qt::LeftButton, kStays},
-      {"front wheel", {44, 379}, Qt::LeftButton, kStays},
-      {"ruler strip", {300, 400}, Qt::LeftButton, kStays},
-      {"horizontal ruler's marks", {298, 390}, Qt::LeftButton, kStays},
-      {"vertical ruler's picture", {605, 100}, Qt::LeftButton, kStays},
-      {"vertical ruler's number column", {625, 150}, Qt::LeftButton, kStays},
-      {"run controls group", {462, 140}, Qt::LeftButton, kStays},
-      {"launch parameters group", {460, 206}, Qt::LeftButton, kStays},
-      {"button 'начало'", {520, 26}, Qt::LeftButton, kStays},
-      {"time readout", {510, 76}, Qt::LeftButton, kStays},
-      {"label 'Vo'", {469, 168}, Qt::LeftButton, kStays},
+      {"right button", {300, 200}, Qt::RightButton, Stays},
+      {"middle button", {300, 200}, Qt::MiddleButton, Stays},
+      {"ball", {8, 361}, Qt::LeftButton, Stays},
+      {"corner of the ball's box", {0, 353}, Qt::LeftButton, Stays},
+      {"cart body", {30, 372}, Qt::LeftButton, Stays},
+      {"rear wheel", {4, 379}, Qt::LeftButton, Stays},
+      {"front wheel", {44, 379}, Qt::LeftButton, Stays},
+      {"ruler strip", {300, 400}, Qt::LeftButton, Stays},
+      {"horizontal ruler's marks", {298, 390}, Qt::LeftButton, Stays},
+      {"vertical ruler's picture", {605, 100}, Qt::LeftButton, Stays},
+      {"vertical ruler's number column", {625, 150}, Qt::LeftButton, Stays},
+      {"run controls group", {462, 140}, Qt::LeftButton, Stays},
+      {"launch parameters group", {460, 206}, Qt::LeftButton, Stays},
+      {"button 'начало'", {520, 26}, Qt::LeftButton, Stays},
+      {"time readout", {510, 76}, Qt::LeftButton, Stays},
+      {"label 'Vo'", {469, 168}, Qt::LeftButton, Stays},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     w->Panel2->SetLeft(600);
     Press(c.at, c.button);
-    EXPECT_EQ(w->Panel2->Left(), c.left == kStays ? 600 : c.left);
+    EXPECT_EQ(w->Panel2->Left(), c.left == Stays ? 600 : c.left);
     EXPECT_EQ(w->Panel2->Top(), -15);
   }
 }

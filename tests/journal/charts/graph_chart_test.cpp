@@ -34,7 +34,7 @@ Journal TwoSpeeds() {
 
 TEST(GraphChartTest, TheChartHoldsTheGraphsPointsCurveAndAxes) {
   const Journal journal = TwoSpeeds();
-  for (GraphKind kind : kGraphKinds) {
+  for (GraphKind kind : GraphKinds) {
     const GraphData graph = MakeGraph(kind, journal, 40.0);
     ASSERT_FALSE(graph.points.empty());
     std::unique_ptr<QChart> chart(MakeChart(graph));

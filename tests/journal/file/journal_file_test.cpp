@@ -148,7 +148,7 @@ TEST(JournalFile, LoadRefusesWhatIsNoJournalFile) {
   // Valid JSON padded to the limit is read; a byte more and only the size
   // refuses it.
   QByteArray big = ValidFile();
-  big.insert(1, QByteArray(kMaxJournalFileBytes - big.size(), ' '));
+  big.insert(1, QByteArray(MaxJournalFileBytes - big.size(), ' '));
   EXPECT_TRUE(ParseJournal(big, "x").journal);
   big.insert(1, ' ');
   QFile file(dir.filePath("big.lab.json"));

@@ -67,7 +67,7 @@ TEST_F(GraphDataTest, HoldsTheRowsThatBelongAndHaveTheValue) {
 // values, and the vertical axis holds the curve and every point.
 TEST_F(GraphDataTest, CurveSpansTheAxisAndBothFitTheVerticalAxis) {
   journal.rows.push_back({40, 45, 0.7, 30.0, std::nullopt});  // a range far above the theory
-  for (GraphKind kind : kGraphKinds) {
+  for (GraphKind kind : GraphKinds) {
     SCOPED_TRACE(static_cast<int>(kind));
     const GraphData g = MakeGraph(kind, journal);
     ASSERT_GE(g.curve.size(), 90u);

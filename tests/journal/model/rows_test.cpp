@@ -13,8 +13,8 @@
 namespace lab::journal {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
 
 struct LimitCase {
   Quantity q;
@@ -44,7 +44,7 @@ TEST(ValueLimits, AtAndBeyondEachBound) {
   }
   for (Quantity q :
        {Quantity::Speed, Quantity::Angle, Quantity::Time, Quantity::Range, Quantity::Height})
-    for (double bad : {kNaN, kInf, -kInf}) EXPECT_TRUE(CheckValue(q, bad)) << bad;
+    for (double bad : {NaN, Inf, -Inf}) EXPECT_TRUE(CheckValue(q, bad)) << bad;
 }
 
 TEST(ValueLimits, RowNamesItsFirstBadValueAndSkipsEmptyOnes) {
@@ -66,7 +66,7 @@ class RowOrderTest : public ::testing::Test {
   };
   std::vector<double> Column(JournalColumn c) const {
     std::vector<double> out;
-    for (const Measurement& r : rows) out.push_back(ColumnValue(r, c).value_or(kNaN));
+    for (const Measurement& r : rows) out.push_back(ColumnValue(r, c).value_or(NaN));
     return out;
   }
   static bool SameList(const std::vector<double>& a, const std::vector<double>& b) {
@@ -79,24 +79,24 @@ class RowOrderTest : public ::testing::Test {
 
 TEST_F(RowOrderTest, BothWaysWithEmptyCellsLast) {
   SortRows(rows, JournalColumn::Range, true);
-  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {10.6, 19.0, 19.5, kNaN}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {10.6, 19.0, 19.5, NaN}));
   SortRows(rows, JournalColumn::Range, false);
-  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {19.5, 19.0, 10.6, kNaN}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {19.5, 19.0, 10.6, NaN}));
   SortRows(rows, JournalColumn::Height, false);
-  EXPECT_TRUE(SameList(Column(JournalColumn::Height), {7.0, 4.8, 1.0, kNaN}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Height), {7.0, 4.8, 1.0, NaN}));
 }
 
 TEST_F(RowOrderTest, EqualValuesKeepTheirOrder) {
   SortRows(rows, JournalColumn::Speed, true);
-  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {kNaN, 19.5, 10.6, 19.0}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {NaN, 19.5, 10.6, 19.0}));
   SortRows(rows, JournalColumn::Angle, false);  // 60, then the two 45s as they were, then 15
-  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {kNaN, 19.5, 19.0, 10.6}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {NaN, 19.5, 19.0, 10.6}));
 }
 
 TEST_F(RowOrderTest, ByDeviationSortsByTheDeviationNotTheValue) {
   SortRows(rows, JournalColumn::RangeDeviation, true);
   // Theory at 40 cm/s: 19.2 cm at 45°, 9.6 cm at 15°; row 1 has no range.
-  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {19.0, 19.5, 10.6, kNaN}));
+  EXPECT_TRUE(SameList(Column(JournalColumn::Range), {19.0, 19.5, 10.6, NaN}));
 }
 
 TEST(SpeedChoice, DistinctSpeedsAndTheDefault) {

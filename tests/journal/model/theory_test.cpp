@@ -17,10 +17,10 @@ namespace lab::journal {
 namespace {
 
 TEST(LabScale, GravityAndSpeedOfTheModel) {
-  EXPECT_DOUBLE_EQ(kGravityCmPerS2, 250.0 / 3);  // 83⅓ cm/s²
+  EXPECT_DOUBLE_EQ(GravityCmPerS2, 250.0 / 3);  // 83⅓ cm/s²
   // The journal's speed constant is the flight model's own.
-  EXPECT_DOUBLE_EQ(kModelPixelsPerTickPerCmS, static_cast<double>(lab::SpeedScale));
-  EXPECT_NEAR(kModelSpeedShortfall * 100, 1.7, 0.05);
+  EXPECT_DOUBLE_EQ(ModelPixelsPerTickPerCmS, static_cast<double>(lab::SpeedScale));
+  EXPECT_NEAR(ModelSpeedShortfall * 100, 1.7, 0.05);
 }
 
 struct ExactCase {
@@ -56,14 +56,14 @@ TEST(Theory, ExactAtTheSpecialAngles) {
 // (pixels / 30) within the distance of two ticks either way: the g of the
 // theory is the lab's.
 TEST(Theory, AgreesWithTheLabsReferenceFlights) {
-  for (const lab_test::ReferenceFlight& f : lab_test::kReferenceFlights) {
+  for (const lab_test::ReferenceFlight& f : lab_test::ReferenceFlights) {
     SCOPED_TRACE(testing::Message() << f.speed << " cm/s at " << f.angle << "°");
     const Theory t = TheoryOf(f.speed, f.angle);
     const double readout = std::stod(f.readout);
     EXPECT_GE(readout, t.timeS);
-    EXPECT_LE(readout, t.timeS + 2 * kTickSeconds);
-    const double twoTicks = 2 * kTickSeconds * f.speed * std::cos(f.angle * M_PI / 180);
-    EXPECT_NEAR(f.landingLeft / kPixelsPerCm, t.rangeCm, twoTicks + 1e-9);
+    EXPECT_LE(readout, t.timeS + 2 * TickSeconds);
+    const double twoTicks = 2 * TickSeconds * f.speed * std::cos(f.angle * M_PI / 180);
+    EXPECT_NEAR(f.landingLeft / PixelsPerCm, t.rangeCm, twoTicks + 1e-9);
   }
 }
 

@@ -61,7 +61,7 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
   std::vector<std::string> expected = {
       "Движение тела, брошенного под углом к горизонту", "Иванова Мария", "9 «Б»",
       "Дальность полёта наибольшая при угле 45°", "Отклонения не больше трёх процентов."};
-  for (lab::journal::GraphKind kind : lab::journal::kGraphKinds)
+  for (lab::journal::GraphKind kind : lab::journal::GraphKinds)
     expected.push_back(MakeGraph(kind, PupilJournal()).title);
   for (const char* s : GetParam().present) expected.push_back(s);
   for (const std::string& s : expected) EXPECT_TRUE(text.contains(QString::fromStdString(s))) << s;

@@ -20,18 +20,18 @@ namespace {
 using lab::journal::GraphKind;
 using lab::journal::JournalColumn;
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kG = 2500.0 / 30.0;  // 1 px per tick², 30 px per cm, 20 ms ticks
+constexpr double Pi = 3.14159265358979323846;
+constexpr double G = 2500.0 / 30.0;  // 1 px per tick², 30 px per cm, 20 ms ticks
 
-double Rad(double degrees) { return degrees * kPi / 180; }
+double Rad(double degrees) { return degrees * Pi / 180; }
 
 // The continuous parabola, written out here on its own.
 double Expected(GraphKind kind, double speed, double angle) {
   const double s = std::sin(Rad(angle));
   switch (kind) {
-    case GraphKind::TimeByAngle: return 2 * speed * s / kG;
-    case GraphKind::HeightByAngle: return speed * speed * s * s / (2 * kG);
-    default: return speed * speed * std::sin(Rad(2 * angle)) / kG;
+    case GraphKind::TimeByAngle: return 2 * speed * s / G;
+    case GraphKind::HeightByAngle: return speed * speed * s * s / (2 * G);
+    default: return speed * speed * std::sin(Rad(2 * angle)) / G;
   }
 }
 
