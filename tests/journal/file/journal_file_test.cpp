@@ -175,14 +175,18 @@ class RecoveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName("projectile-lab-test");
+    // A folder of each case's own: ctest runs the cases side by side.
+    QCoreApplication::setApplicationName(
+        QStringLiteral("projectile-lab-test-") +
+        QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     RemoveRecovery();
   }
   void TearDown() override { RemoveRecovery(); }
 };
 
 TEST_F(RecoveryTest, WrittenReadBackAndRemoved) {
-  EXPECT_TRUE(RecoveryPath().endsWith("/projectile-lab-test/recovery.lab.json"))
+  EXPECT_TRUE(
+      RecoveryPath().endsWith("/projectile-lab-test-WrittenReadBackAndRemoved/recovery.lab.json"))
       << RecoveryPath().toStdString();
   EXPECT_FALSE(ReadRecovery());
   ASSERT_EQ(WriteRecovery(Sample()), "");
