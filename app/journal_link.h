@@ -15,7 +15,7 @@ class QWidget;
 
 namespace lab {
 
-// <the program's folder>/../lib/projectile-lab/projectile-lab-journal.so,
+// <the program's folder>/../lib/<multiarch>/projectile-lab/projectile-lab-journal.so,
 // in the build tree as where it is installed. Never from the current folder
 // or the environment.
 QString JournalModulePath();

@@ -1,19 +1,21 @@
 // bench-journal-open: the first opening of the journal in a running lab, as
 // a pupil's first Ctrl+J meets it. The lab's window is shown and built first;
 // then the time from the request (what Ctrl+J calls) until the journal's
-// window is exposed and its four charts are painted. Prints milliseconds.
-// Run under X (bench/run starts it under Xvfb) or offscreen.
+// window is exposed and its four charts are painted, loading the journal's
+// module (projectile-lab-journal.so, with Qt Charts and Qt Print Support) as
+// the program does. Prints milliseconds. Run under X (bench/run starts it
+// under Xvfb) or offscreen, from the build tree (the module's path is the
+// program's).
 
 #include <chrono>
 #include <cstdio>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
-#include <QChartView>
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "journal/window/journal_controller.h"
-#include "journal/window/journal_window.h"
+#include "app/journal_link.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
@@ -31,6 +33,14 @@ class PaintCounter : public QObject {
 };
 
 bool Exposed(QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
+
+// The journal's window, known here only by its class's name: its code is the
+// module's.
+QWidget* JournalWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("lab::journal::JournalWindow")) return w;
+  return nullptr;
+}
 
 template <typename Done>
 bool Wait(Done done) {
@@ -50,7 +60,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   lab::TApplication::Initialize(app);
   lab::TForm1 form;
-  lab::journal::JournalController journal(&form);
+  lab::JournalLink journal(&form);
   form.SetListener(&journal);
   form.show();
   if (!Wait([&] { return Exposed(form) && form.WorkspaceCreated(); })) {
@@ -64,11 +74,16 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   journal.JournalRequested();
-  lab::journal::JournalWindow& window = *journal.Window();
+  QWidget* window = JournalWindow();
+  if (window == nullptr) {
+    std::fprintf(stderr, "bench-journal-open: no journal (%s)\n",
+                 lab::JournalModulePath().toLocal8Bit().constData());
+    return 1;
+  }
   PaintCounter painted;
-  for (QChartView* view : window.findChildren<QChartView*>())
-    view->viewport()->installEventFilter(&painted);
-  if (!Wait([&] { return Exposed(window) && painted.count >= 4; })) {
+  for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>())
+    if (view->inherits("QChartView")) view->viewport()->installEventFilter(&painted);
+  if (!Wait([&] { return Exposed(*window) && painted.count >= 4; })) {
     std::fprintf(stderr, "bench-journal-open: the journal's charts were not painted\n");
     return 1;
   }

@@ -69,7 +69,7 @@ wait "$APP" 2>/dev/null
 mkdir -p "$WORK/alone/bin"
 cp "$BINARY" "$WORK/alone/bin/projectile-lab"
 ALONE="$WORK/alone/bin/projectile-lab"
-MISSING="$WORK/alone/lib/projectile-lab/projectile-lab-journal.so"
+MISSING=$(realpath -m "$WORK/alone/bin/$(realpath --relative-to="$(dirname "$BINARY")" "$MODULE")")
 printf '{}' >"$WORK/empty.lab.json"
 STATUS=0
 "$ALONE" --export-csv "$WORK/out.csv" "$WORK/empty.lab.json" 2>"$WORK/export.err" || STATUS=$?
