@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
   // The journal's window and its charts are made when first asked for.
   lab::journal::JournalController journal(&Form1);
   Form1.SetListener(&journal);
+  journal.SetInstruments(&Form1.Instruments());
   Form1.show();
   if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
   // After the first frame: a journal a crash left unsaved is offered back.
