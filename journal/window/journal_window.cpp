@@ -94,7 +94,7 @@ void JournalWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
   QToolBar* tools = addToolBar(QStringLiteral("Файл"));
   tools->setMovable(false);
-  auto add = [&](const char* text, QKeySequence key, void (JournalWindow::*slot)(),
+  auto add = [&](const char* text, const QKeySequence& key, void (JournalWindow::*slot)(),
                  bool onToolBar) {
     QAction* action = file->addAction(QString::fromUtf8(text));
     action->setShortcut(key);
