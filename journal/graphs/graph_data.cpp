@@ -28,7 +28,7 @@ GraphTexts TextsOf(GraphKind kind) {
     case GraphKind::HeightByAngle:
       return {"Высота подъёма H от угла α", "Угол α, °", "Высота H, см"};
     case GraphKind::RangeBySpeed:
-      return {"Дальность полёта L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
+      return {"Дальность L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
   }
   return {"", "", ""};
 }
