@@ -51,8 +51,8 @@ std::optional<int> RunExportCommand(const QStringList& args) {
   if (args.size() != 4 || (args[1] != PdfOption && args[1] != CsvOption))
     return Fail(QStringLiteral("неверные аргументы; ") + Usage());
   const bool pdf = args[1] == PdfOption;
-  const QString out = args[2];
-  const QString in = args[3];
+  const QString& out = args[2];
+  const QString& in = args[3];
   if (SameFile(out, in))
     return Fail(QStringLiteral("файл «%1» — это сам журнал; отчёт запишите в другой файл.")
                     .arg(QFileInfo(out).fileName()));

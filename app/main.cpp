@@ -65,6 +65,7 @@ int main(int argc, char* argv[]) {
   // asked for.
   lab::JournalLink journal(&Form1);
   Form1.SetListener(&journal);
+  journal.SetInstruments(&Form1.Instruments());
   Form1.show();
   if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
   // After the first frame: a journal a crash left unsaved is offered back.

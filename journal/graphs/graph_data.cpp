@@ -28,7 +28,7 @@ GraphTexts TextsOf(GraphKind kind) {
     case GraphKind::HeightByAngle:
       return {"Высота подъёма H от угла α", "Угол α, °", "Высота H, см"};
     case GraphKind::RangeBySpeed:
-      return {"Дальность полёта L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
+      return {"Дальность L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
   }
   return {"", "", ""};
 }
@@ -112,7 +112,9 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
     const Quantity q = GraphedQuantity(kind);
     graph.curve.reserve(CurveSteps + 1);
     for (int i = 0; i <= CurveSteps; ++i) {
-      const double x = xMin + (xMax - xMin) * i / CurveSteps;
+      // The step's rounding may carry a sample past the axis's end (at
+      // speeds of 1e-302 cm/s, say): the samples stay within it.
+      const double x = std::min(xMax, xMin + (xMax - xMin) * i / CurveSteps);
       const Theory theory = bySpeed ? TheoryOf(x, SpeedGraphAngle) : TheoryOf(*graph.speed, x);
       graph.curve.push_back({x, TheoryValue(theory, q)});
     }

@@ -78,7 +78,7 @@ void GraphsBlock(PageFlow& flow, const Journal& journal, const QLocale& locale) 
   const double gap = flow.Mm(6);
   const double width = (flow.Width() - gap) / 2;
   const double height = flow.Mm(68);
-  for (int pair = 0; pair < 2; ++pair) {
+  for (std::size_t pair = 0; pair < 2; ++pair) {
     const GraphData left = MakeGraph(GraphKinds[2 * pair], journal);
     const GraphData right = MakeGraph(GraphKinds[2 * pair + 1], journal);
     if (pair) flow.Skip(flow.Mm(3));

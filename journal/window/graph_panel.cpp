@@ -73,6 +73,7 @@ void GraphPanel::Redraw() {
   // The list is filled again only when the speeds change: a new list lays
   // the panel out again.
   std::vector<double> listed;
+  listed.reserve(static_cast<std::size_t>(speedChoice_->count()));
   for (int i = 0; i < speedChoice_->count(); ++i)
     listed.push_back(speedChoice_->itemData(i).toDouble());
   const QSignalBlocker quiet(speedChoice_);

@@ -25,7 +25,10 @@ JournalController::JournalController(QWidget* lab)
 JournalController::~JournalController() = default;
 
 JournalWindow& JournalController::EnsureWindow() {
-  if (!window_) window_ = std::make_unique<JournalWindow>();
+  if (!window_) {
+    window_ = std::make_unique<JournalWindow>();
+    window_->SetInstruments(instruments_);
+  }
   return *window_;
 }
 

@@ -12,6 +12,10 @@ class QObject;
 class QSessionManager;
 class QWidget;
 
+namespace lab {
+class LabInstruments;
+}
+
 namespace lab::journal {
 
 class JournalWindow;
@@ -33,6 +37,8 @@ class JournalController : public LabListener {
   bool LabMayClose() override;
 
   void ShowJournal();
+  // The lab window's instruments, for the journal's tool bar (not owned).
+  void SetInstruments(LabInstruments* instruments) { instruments_ = instruments; }
   // A recovery copy left by a run that ended without saving is offered back:
   // taken, it shows in the journal as unsaved; refused, it is removed.
   void OfferRecovery();
@@ -46,6 +52,7 @@ class JournalController : public LabListener {
   void CommitData(QSessionManager& manager);
 
   QWidget* lab_;
+  LabInstruments* instruments_ = nullptr;
   std::unique_ptr<JournalWindow> window_;
   std::unique_ptr<QObject> connections_;  // ends the session's connection with the controller
 };

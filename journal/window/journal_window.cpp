@@ -31,6 +31,7 @@
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
 #include "journal/window/graph_panel.h"
+#include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
@@ -93,7 +94,7 @@ void JournalWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
   QToolBar* tools = addToolBar(QStringLiteral("Файл"));
   tools->setMovable(false);
-  auto add = [&](const char* text, QKeySequence key, void (JournalWindow::*slot)(),
+  auto add = [&](const char* text, const QKeySequence& key, void (JournalWindow::*slot)(),
                  bool onToolBar) {
     QAction* action = file->addAction(QString::fromUtf8(text));
     action->setShortcut(key);
@@ -127,6 +128,14 @@ void JournalWindow::BuildMenu() {
   table_->addAction(remove);
   connect(remove, &QAction::triggered, this, &JournalWindow::DeleteSelectedRows);
   tools->addAction(remove);
+}
+
+void JournalWindow::SetInstruments(LabInstruments* instruments) {
+  if (instruments == nullptr || findChild<InstrumentsBar*>() != nullptr) return;
+  addToolBarBreak();
+  auto* bar = new InstrumentsBar(*instruments, this);
+  bar->setMovable(false);
+  addToolBar(bar);
 }
 
 QWidget* JournalWindow::BuildTablePart() {

@@ -16,6 +16,10 @@ class QPlainTextEdit;
 class QTableView;
 class QTimer;
 
+namespace lab {
+class LabInstruments;
+}
+
 namespace lab::journal {
 
 class GraphPanel;
@@ -28,6 +32,10 @@ class JournalWindow : public QMainWindow {
  public:
   explicit JournalWindow(QWidget* parent = nullptr);
   ~JournalWindow() override;
+
+  // The lab window's instruments get a tool bar of their own here (once;
+  // null leaves the window without it).
+  void SetInstruments(LabInstruments* instruments);
 
   Journal CurrentJournal() const;
   // Shows a journal: one read from `path`, or a restored copy (no path,

@@ -29,6 +29,7 @@ bool UseTestFolders() {
 
 JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
   lab_->SetListener(&controller_);
+  controller_.SetInstruments(&lab_->Instruments());
   lab::SetDecimalSeparator(",");
   boxes_.WhileShown = [this](QMessageBox& box) {
     QStringList texts;
