@@ -82,7 +82,7 @@ LabJournal* JournalLink::Journal() {
                               .arg(JournalModulePath(), error));
     return nullptr;
   }
-  journal_ = module->NewLabJournal(lab_);
+  journal_ = module->NewLabJournal(lab_, instruments_);
   return journal_.get();
 }
 

@@ -30,8 +30,11 @@ int RunJournalExport(const QStringList& args);
 
 class JournalLink final : public LabListener {
  public:
-  // `lab`: the lab window, the journal's neighbour and the error box's parent.
-  explicit JournalLink(QWidget* lab) : lab_(lab) {}
+  // `lab`: the lab window, the journal's neighbour and the error box's
+  // parent; `instruments`: its instruments, for the journal's tool bar (not
+  // owned; may be null).
+  explicit JournalLink(QWidget* lab, LabInstruments* instruments = nullptr)
+      : lab_(lab), instruments_(instruments) {}
   ~JournalLink() override;
 
   void FlightStopped(const StoppedFlight& flight) override;
@@ -50,6 +53,7 @@ class JournalLink final : public LabListener {
   LabJournal* Journal();
 
   QWidget* lab_;
+  LabInstruments* instruments_;
   std::unique_ptr<LabJournal> journal_;
 };
 

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace lab {
 
+class LabInstruments;
+
 // The journal beside one lab window.
 class LabJournal : public LabListener {
  public:
@@ -28,9 +30,10 @@ class LabJournal : public LabListener {
 
 class JournalModule {
  public:
-  // The journal for the lab window `lab` (may be null). Needs the
+  // The journal for the lab window `lab` (may be null) and its instruments
+  // (for the journal's tool bar; may be null, not owned). Needs the
   // application.
-  virtual std::unique_ptr<LabJournal> NewLabJournal(QWidget* lab) = 0;
+  virtual std::unique_ptr<LabJournal> NewLabJournal(QWidget* lab, LabInstruments* instruments) = 0;
   // The windowless export the arguments ask for (app/export_command.h):
   // its exit code, or empty when they ask for none.
   virtual std::optional<int> RunExportCommand(const QStringList& args) = 0;

@@ -13,7 +13,9 @@ namespace {
 
 class ControllerJournal final : public LabJournal {
  public:
-  explicit ControllerJournal(QWidget* lab) : controller_(lab) {}
+  ControllerJournal(QWidget* lab, LabInstruments* instruments) : controller_(lab) {
+    controller_.SetInstruments(instruments);
+  }
 
   void FlightStopped(const StoppedFlight& flight) override { controller_.FlightStopped(flight); }
   void JournalRequested() override { controller_.JournalRequested(); }
@@ -27,8 +29,8 @@ class ControllerJournal final : public LabJournal {
 
 class Module final : public JournalModule {
  public:
-  std::unique_ptr<LabJournal> NewLabJournal(QWidget* lab) override {
-    return std::make_unique<ControllerJournal>(lab);
+  std::unique_ptr<LabJournal> NewLabJournal(QWidget* lab, LabInstruments* instruments) override {
+    return std::make_unique<ControllerJournal>(lab, instruments);
   }
   std::optional<int> RunExportCommand(const QStringList& args) override {
     return lab::RunExportCommand(args);

@@ -63,9 +63,8 @@ int main(int argc, char* argv[]) {
   lab::TForm1 Form1;  // the main window, the program's one instance
   // The journal's module, window and charts are loaded and made when first
   // asked for.
-  lab::JournalLink journal(&Form1);
+  lab::JournalLink journal(&Form1, &Form1.Instruments());
   Form1.SetListener(&journal);
-  journal.SetInstruments(&Form1.Instruments());
   Form1.show();
   if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
   // After the first frame: a journal a crash left unsaved is offered back.
