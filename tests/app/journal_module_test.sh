@@ -3,7 +3,8 @@
 # libraries only the journal needs, the module carries no second copy of the
 # lab's code or state, Ctrl+J in the real program (Xvfb) loads the module and
 # opens the journal, and a program without its module says so and keeps
-# working (Ctrl+J: an error box; an export: status 2 and one message).
+# working (Ctrl+J: an error box; an export: status 2 and one message); with
+# the module an export runs through it.
 # Usage: journal_module_test.sh PROGRAM MODULE
 set -u
 BINARY="$1"
@@ -35,6 +36,16 @@ for symbol in 'lab::DecimalSeparator[abi:cxx11]()' 'lab::journal::RecoveryPath()
     fail "the module does not take $symbol from the program"
 done
 echo "journal-module: no code defined twice; the separator and the recovery path are the program's"
+
+# An export through the module, from the build tree.
+cat >"$WORK/one.lab.json" <<'JSON'
+{"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "", "conclusions": "",
+ "rows": [{"speed": 40, "angle": 45, "time_s": 0.68, "range_cm": 19, "height_cm": 4.7}]}
+JSON
+LC_ALL=C.UTF-8 "$BINARY" --export-csv "$WORK/one.csv" "$WORK/one.lab.json" ||
+  fail "an export through the module failed"
+sed -n 2p "$WORK/one.csv" | grep -q '^40,45,0.68,19,4.7,' || fail "the export wrote another row"
+echo "journal-module: an export runs through the module"
 
 # The journal's settings and recovery copy go to the scratch folder: no copy
 # is offered at start.
