@@ -22,14 +22,16 @@ fail() { echo "$X_SESSION_TAG: $*" >&2; exit 1; }
 
 # x_start [wm]: Xvfb picks a free display and tells its number; DISPLAY is
 # exported for what follows. With "wm", openbox manages the windows, so that
-# close requests and frames are those of a real desktop. Without "wm" the
-# program is the server's only client, as in a bare kiosk session: the
-# server resets when its last client leaves, which the program's display
-# check must not cause (it keeps its connection until Qt has one).
+# close requests and frames are those of a real desktop. -noreset: the
+# scripts' own probes (wmctrl, xdotool) come and go, and a server whose last
+# client leaves resets and refuses connections for a moment, which would
+# catch openbox or the program starting. (That the program's own display
+# check does not reset a bare server is tested on a server of its own,
+# tests/app/no_display_test.sh.)
 # The screen is 1024 x 768 unless X_SCREEN says otherwise (for example
 # 1366x768x24).
 x_start() {
-  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   PIDS="$PIDS $!"
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
