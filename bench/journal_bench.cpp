@@ -20,6 +20,7 @@
 #include <QValueAxis>
 #include <QWindow>
 
+#include "bench/show_exposed.h"
 #include "journal/graphs/graph_data.h"
 #include "journal/model/theory.h"
 #include "journal/window/graph_panel.h"
@@ -75,11 +76,7 @@ void FlushUntilPainted(const PaintCounter& counter, int painted) {
   }
 }
 
-void ShowExposed(QWidget& window) {
-  window.show();
-  for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using bench::ShowExposed;
 
 QList<QChartView*> ChartViews(QWidget& window) { return window.findChildren<QChartView*>(); }
 

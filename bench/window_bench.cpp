@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "minimal_window.h"
+#include "show_exposed.h"
 #include "toolkit/application.h"
 #include "toolkit/edit.h"
 #include "toolkit/timer.h"
@@ -27,19 +28,16 @@ constexpr int FlightTicks = 40;
 
 // Runs everything that is pending, the way the event loop would before the
 // next tick: the events already posted, then those they posted in turn (Qt
-// leaves events posted while it delivers for its next pass; a figure's move
-// is invalidated from a queued call, whose update request comes after it).
+// leaves events posted while it delivers for its next pass, such as the
+// update requests of the boxes a tick invalidated).
 void Flush() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents();
 }
 
-// Shows a window and waits until the platform has exposed it (until then Qt
-// paints nothing).
-void ShowExposed(QWidget& window) {
-  window.show();
-  for (int i = 0; i < 1000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+// Shows a window, waits until it is exposed and runs what that posted.
+void ShowAndFlush(QWidget& window) {
+  bench::ShowExposed(window);
   Flush();
 }
 
@@ -51,7 +49,7 @@ std::unique_ptr<bench::MinimalWindow> g_minimal;
 lab::TForm1& Window() {
   if (!g_form) {
     g_form = std::make_unique<lab::TForm1>();
-    ShowExposed(*g_form);
+    ShowAndFlush(*g_form);
     g_form->Button8Click();  // "эксперимент": the workspace comes into view
     Flush();
   }
@@ -63,8 +61,9 @@ void Restart(lab::TForm1& form) {
   Flush();
 }
 
-void BM_WindowTick(benchmark::State& state) {
-  lab::TForm1& form = Window();
+// One timed tick after another, as the timer runs them; a fresh flight,
+// untimed, every FlightTicks ticks.
+void TickFlights(benchmark::State& state, lab::TForm1& form) {
   Restart(form);
   int tick = 0;
   for (auto _ : state) {
@@ -78,6 +77,8 @@ void BM_WindowTick(benchmark::State& state) {
     }
   }
 }
+
+void BM_WindowTick(benchmark::State& state) { TickFlights(state, Window()); }
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the path of the flight shown: a dot more per tick, and
@@ -85,18 +86,7 @@ BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
 void BM_WindowTickWithPath(benchmark::State& state) {
   lab::TForm1& form = Window();
   form.Instruments().SetTraceShown(true);
-  Restart(form);
-  int tick = 0;
-  for (auto _ : state) {
-    form.Timer1->Fire();
-    Flush();
-    if (++tick == FlightTicks) {
-      state.PauseTiming();
-      tick = 0;
-      Restart(form);
-      state.ResumeTiming();
-    }
-  }
+  TickFlights(state, form);
   form.Instruments().SetTraceShown(false);
   Flush();
 }
@@ -106,7 +96,7 @@ BENCHMARK(BM_WindowTickWithPath)->Unit(benchmark::kMicrosecond);
 void BM_MinimalCircleTick(benchmark::State& state) {
   if (!g_minimal) g_minimal = std::make_unique<bench::MinimalWindow>(/*withCircle=*/true);
   bench::MinimalWindow& window = *g_minimal;
-  ShowExposed(window);
+  ShowAndFlush(window);
   for (auto _ : state) {
     window.Step();
     Flush();

@@ -415,48 +415,48 @@ bool JournalWindow::SaveTo(const QString& path) {
   return true;
 }
 
-void JournalWindow::ExportCsv() {
+QString JournalWindow::AskExportPath(const QString& caption, const QString& suffix,
+                                     const QString& filter) {
+  // The journal's own file name, with the export's suffix in place of its own.
   QString suggested = path_;
   if (suggested.endsWith(QLatin1String(JournalSuffix)))
     suggested.chop(static_cast<int>(qstrlen(JournalSuffix)));
-  const QString path =
-      WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт таблицы в CSV"),
-                                              suggested.isEmpty() ? QString() : suggested + ".csv",
-                                              QStringLiteral("Таблица CSV (*.csv)")),
-                 QStringLiteral(".csv"));
+  return WithSuffix(
+      QFileDialog::getSaveFileName(this, caption,
+                                   suggested.isEmpty() ? QString() : suggested + suffix, filter),
+      suffix);
+}
+
+bool JournalWindow::ReportExport(const QString& error, const QString& done, const QString& path) {
+  if (!error.isEmpty()) {
+    ShowError(error);
+    return false;
+  }
+  statusBar()->showMessage(done.arg(QFileInfo(path).fileName()));
+  return true;
+}
+
+void JournalWindow::ExportCsv() {
+  const QString path = AskExportPath(QStringLiteral("Экспорт таблицы в CSV"),
+                                     QStringLiteral(".csv"), QStringLiteral("Таблица CSV (*.csv)"));
   if (!path.isEmpty()) ExportCsvTo(path);
 }
 
 bool JournalWindow::ExportCsvTo(const QString& path) {
-  const QString error = lab::journal::ExportCsv(CurrentJournal(), QLocale(), path);
-  if (!error.isEmpty()) {
-    ShowError(error);
-    return false;
-  }
-  statusBar()->showMessage(QStringLiteral("Таблица сохранена: %1").arg(QFileInfo(path).fileName()));
-  return true;
+  return ReportExport(lab::journal::ExportCsv(CurrentJournal(), QLocale(), path),
+                      QStringLiteral("Таблица сохранена: %1"), path);
 }
 
 void JournalWindow::ExportPdf() {
-  QString suggested = path_;
-  if (suggested.endsWith(QLatin1String(JournalSuffix)))
-    suggested.chop(static_cast<int>(qstrlen(JournalSuffix)));
   const QString path =
-      WithSuffix(QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчёт в PDF"),
-                                              suggested.isEmpty() ? QString() : suggested + ".pdf",
-                                              QStringLiteral("Документ PDF (*.pdf)")),
-                 QStringLiteral(".pdf"));
+      AskExportPath(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral(".pdf"),
+                    QStringLiteral("Документ PDF (*.pdf)"));
   if (!path.isEmpty()) ExportPdfTo(path);
 }
 
 bool JournalWindow::ExportPdfTo(const QString& path) {
-  const QString error = lab::journal::ExportPdf(CurrentJournal(), QLocale(), path);
-  if (!error.isEmpty()) {
-    ShowError(error);
-    return false;
-  }
-  statusBar()->showMessage(QStringLiteral("Отчёт сохранён: %1").arg(QFileInfo(path).fileName()));
-  return true;
+  return ReportExport(lab::journal::ExportPdf(CurrentJournal(), QLocale(), path),
+                      QStringLiteral("Отчёт сохранён: %1"), path);
 }
 
 void JournalWindow::Print() {

@@ -97,6 +97,12 @@ class JournalWindow : public QMainWindow {
   void Open();
   void ExportCsv();
   void ExportPdf();
+  // The file an export goes to, asked with the journal's name suggested;
+  // empty when the pupil cancels.
+  QString AskExportPath(const QString& caption, const QString& suffix, const QString& filter);
+  // An export's end: its error in a box (false), or `done` with the file's
+  // name (%1) in the status bar.
+  bool ReportExport(const QString& error, const QString& done, const QString& path);
   void Print();
   void DeleteSelectedRows();
 

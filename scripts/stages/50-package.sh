@@ -198,11 +198,8 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/projectile-lab" >"$WORK/lab.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$WORK/lab.log"; fail "projectile-lab ended with $status instead of running"; }
 # The exports load the journal's module from the package's library folder.
-cat >"$WORK/one.lab.json" <<'JSON'
-{"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "", "conclusions": "",
- "rows": [{"speed": 40, "angle": 45, "time_s": 0.68, "range_cm": 19, "height_cm": 4.7}]}
-JSON
-LC_ALL=C.UTF-8 "$ROOT/usr/bin/projectile-lab" --export-csv "$WORK/one.csv" "$WORK/one.lab.json" ||
+. scripts/lib/journal-export.sh
+ROW=$(journal_export_row "$ROOT/usr/bin/projectile-lab" "$WORK") ||
   fail "projectile-lab --export-csv from the package failed"
-sed -n 2p "$WORK/one.csv" | grep -q '^40,45,0.68,19,4.7,' || fail "the package's CSV export wrote another row"
+case "$ROW" in 40,45,0.68,19,4.7,*) ;; *) fail "the package's CSV export wrote another row: $ROW" ;; esac
 echo "package checks passed"

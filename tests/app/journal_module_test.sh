@@ -10,6 +10,7 @@ set -u
 BINARY="$1"
 MODULE="$2"
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
+. "$(dirname "$0")/../../scripts/lib/journal-export.sh"
 x_session_begin journal-module
 
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
@@ -38,13 +39,8 @@ done
 echo "journal-module: no code defined twice; the separator and the recovery path are the program's"
 
 # An export through the module, from the build tree.
-cat >"$WORK/one.lab.json" <<'JSON'
-{"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "", "conclusions": "",
- "rows": [{"speed": 40, "angle": 45, "time_s": 0.68, "range_cm": 19, "height_cm": 4.7}]}
-JSON
-LC_ALL=C.UTF-8 "$BINARY" --export-csv "$WORK/one.csv" "$WORK/one.lab.json" ||
-  fail "an export through the module failed"
-sed -n 2p "$WORK/one.csv" | grep -q '^40,45,0.68,19,4.7,' || fail "the export wrote another row"
+ROW=$(journal_export_row "$BINARY" "$WORK") || fail "an export through the module failed"
+case "$ROW" in 40,45,0.68,19,4.7,*) ;; *) fail "the export wrote another row: $ROW" ;; esac
 echo "journal-module: an export runs through the module"
 
 # The journal's settings and recovery copy go to the scratch folder: no copy
