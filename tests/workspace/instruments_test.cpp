@@ -101,7 +101,8 @@ Summary TableSummary(int speed, const std::string& angle) {
   const auto rows =
       RunTable("--separator , --speed " + std::to_string(speed) + " --angle '" + angle + "'");
   const auto& r = rows.at(0);
-  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(6)), std::stoi(r.at(7))};
+  // Columns landing_tick, landing_left, peak_top, peak_left.
+  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(9)), std::stoi(r.at(10))};
 }
 
 struct Flight {
