@@ -127,6 +127,20 @@ TracePoint LabInstruments::BallCentre() const {
   return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height() / 2};
 }
 
+// The rulers measure heights from the ball's bottom (the vertical ruler's
+// zero is the bottom of the ball at rest) and the range from its left edge:
+// the crosses stand where a pupil reads them. The height at the top is read
+// at the middle of the ball; the landing at its left edge, on the cart.
+TracePoint LabInstruments::BallBottomMiddle() const {
+  FlightFigure& ball = scene_->Ball();
+  return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height()};
+}
+
+TracePoint LabInstruments::BallBottomLeft() const {
+  FlightFigure& ball = scene_->Ball();
+  return {ball.Left(), ball.Top() + ball.Height()};
+}
+
 void LabInstruments::NewThrow() {
   trace_->Clear();
   started_ = false;
@@ -149,16 +163,17 @@ void LabInstruments::AfterTick() {
   trace_->AddDot({at.x, at.y});
   if (landing_) return;
   const bool landed = LandingClampActs(*flight_, *scene_);
-  if (!highest_ || at.y < highest_->y) highest_ = at;
+  const TracePoint bottom = BallBottomMiddle();
+  if (!highest_ || bottom.y < highest_->y) highest_ = bottom;
   // Gravity only pulls down, so the first point below the highest one so far
   // (or the landing) shows that the ball has passed its top.
-  if (!peak_ && (at.y > highest_->y || landed)) {
+  if (!peak_ && (bottom.y > highest_->y || landed)) {
     peak_ = highest_;
     trace_->AddMarker({peak_->x, peak_->y});
   }
   if (landed) {
-    landing_ = at;
-    trace_->AddMarker({at.x, at.y});
+    landing_ = BallBottomLeft();
+    trace_->AddMarker({landing_->x, landing_->y});
   }
 }
 

@@ -8,8 +8,10 @@
 // - single ticks: while the flight is stopped, run exactly n ticks, each the
 //   same as one of the timer's (readout, figures, landing clamp);
 // - the path of the flight: a dot at the ball's centre at every tick since
-//   the last «начало» or throw, with a cross at the highest point and at the
-//   landing, drawn on the window's surface under every control.
+//   the last «начало» or throw, with a cross where the rulers read the
+//   highest point (the middle of the ball's bottom) and the landing (the
+//   ball's left edge at its bottom), drawn on the window's surface under
+//   every control.
 //
 // The journal window drives them through this class alone and learns of
 // every change through OnChange. Keys in the lab window: `[` slower, `]`
@@ -38,7 +40,7 @@ struct InstrumentState {
   bool operator==(const InstrumentState&) const = default;
 };
 
-// A pixel of the window's client area: the centre of the ball's figure.
+// A pixel of the window's client area: a dot's or a cross's centre.
 struct TracePoint {
   int x = 0, y = 0;
   bool operator==(const TracePoint&) const = default;
@@ -70,9 +72,12 @@ class LabInstruments {
   // The path of the flight.
   void SetTraceShown(bool shown);
   bool TraceShown() const;
-  // The highest point (the first tick with the least top, from the first
-  // tick after the throw to the landing) once the ball has passed it, and
-  // the point where the landing clamp first held the ball.
+  // The crosses: the middle of the ball's bottom at the highest point (the
+  // first tick with the least top, from the first tick after the throw to
+  // the landing) once the ball has passed it, and the ball's bottom left
+  // corner where the landing clamp first held it. Each is the point of the
+  // ball that the rulers measure there: heights from the ball's bottom, the
+  // range from its left edge.
   std::optional<TracePoint> Peak() const { return peak_; }
   std::optional<TracePoint> Landing() const { return landing_; }
   const DotTrace& Trace() const { return *trace_; }
@@ -94,6 +99,8 @@ class LabInstruments {
 
  private:
   TracePoint BallCentre() const;
+  TracePoint BallBottomMiddle() const;
+  TracePoint BallBottomLeft() const;
   void Changed();
 
   TForm& window_;
@@ -103,7 +110,8 @@ class LabInstruments {
   FlightScene* scene_ = nullptr;
   int slowdown_ = 1;
   // The path since the last throw: whether its starting point is in, the
-  // highest point so far (from the first tick on), and the two crosses.
+  // ball's highest bottom so far (from the first tick on), and the two
+  // crosses.
   bool started_ = false;
   std::optional<TracePoint> highest_, peak_, landing_;
 };

@@ -402,7 +402,7 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
   return out;
 }
 
-TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
+TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesWhereTheRulersRead) {
   for (const Flight& f : Flights) {
     SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°");
     const std::vector<Frame> table = TableTrace(f.speed, f.angle);
@@ -420,8 +420,11 @@ TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAn
         dots.push_back(centre);
     }
     EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
-    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 8};
-    const TracePoint landing{summary.landingLeft + 8, 353 + 8};
+    // The crosses where the rulers read: the middle of the 17-pixel ball's
+    // bottom at the peak, its bottom left corner on the cart (top 370) at the
+    // landing.
+    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 17};
+    const TracePoint landing{summary.landingLeft, 370};
     ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
     EXPECT_EQ(*w->Instruments().Peak(), peak);
     EXPECT_EQ(*w->Instruments().Landing(), landing);
