@@ -2,6 +2,8 @@
 // The exports a teacher runs over the pupils' files, without a window:
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json   the lab report
 //   projectile-lab --export-csv OUT.csv FILE.lab.json   the table for a spreadsheet
+//   projectile-lab --class-report OUT.pdf FILE...       the class view of many files
+//   projectile-lab --class-csv OUT.csv FILE...          the same as a table
 // Numbers follow the user's locale (LANG, LC_ALL) as in the window.
 
 #include <algorithm>
@@ -13,18 +15,24 @@ namespace lab {
 
 // Exit codes of an export.
 inline constexpr int ExportDone = 0;
-// The arguments, the journal file or the output went wrong: a Russian message
-// on standard error, and no output file written.
+// The arguments, the journal file (for the class view: every file) or the
+// output went wrong: a Russian message on standard error, and no output file
+// written. A class view with some files unreadable is written (they are
+// listed in it, and on standard error) and ends with ExportDone.
 inline constexpr int ExportFailed = 2;
 
 inline const QString PdfOption = QStringLiteral("--export-pdf");
 inline const QString CsvOption = QStringLiteral("--export-csv");
+inline const QString ClassPdfOption = QStringLiteral("--class-report");
+inline const QString ClassCsvOption = QStringLiteral("--class-csv");
 
 // Whether the arguments (the program's name first) ask for an export, right
 // or wrong: an export option anywhere after the name.
 inline bool AsksForExport(const QStringList& args) {
-  return std::any_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(),
-                     [](const QString& a) { return a == PdfOption || a == CsvOption; });
+  return std::any_of(
+      args.begin() + std::min<qsizetype>(1, args.size()), args.end(), [](const QString& a) {
+        return a == PdfOption || a == CsvOption || a == ClassPdfOption || a == ClassCsvOption;
+      });
 }
 
 // Runs the export the arguments ask for (the program's name first, as
