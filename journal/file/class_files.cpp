@@ -1,5 +1,6 @@
 #include "journal/file/class_files.h"
 
+#include <QCollator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -30,7 +31,10 @@ std::vector<PupilFile> ReadClassFiles(const QStringList& paths) {
     file.summary = SummarizePupil(*file.journal);
     read.push_back(std::move(file));
   }
-  std::stable_sort(read.begin(), read.end(), [](const PupilFile& a, const PupilFile& b) {
+  // Names and letters in the order of the user's language. A collator of
+  // our own: QString::localeAwareCompare keeps one for good.
+  const QCollator collator;
+  std::stable_sort(read.begin(), read.end(), [&](const PupilFile& a, const PupilFile& b) {
     if (a.classKey.isEmpty() != b.classKey.isEmpty()) return b.classKey.isEmpty();
     if (a.classKey != b.classKey) {
       // 9Б before 10А: the number first, as a number.
@@ -40,10 +44,10 @@ std::vector<PupilFile> ReadClassFiles(const QStringList& paths) {
         return key.left(digits).toInt();
       };
       if (number(a.classKey) != number(b.classKey)) return number(a.classKey) < number(b.classKey);
-      return QString::localeAwareCompare(a.classKey, b.classKey) < 0;
+      return collator.compare(a.classKey, b.classKey) < 0;
     }
-    const int byName = QString::localeAwareCompare(QString::fromStdString(a.journal->pupil),
-                                                   QString::fromStdString(b.journal->pupil));
+    const int byName = collator.compare(QString::fromStdString(a.journal->pupil),
+                                        QString::fromStdString(b.journal->pupil));
     if (byName != 0) return byName < 0;
     return a.fileName < b.fileName;
   });
