@@ -1,6 +1,5 @@
 // projectile-lab: start the application, create the main window with the
 // lab journal listening to it, run the event loop until the window closes.
-// The journal is a module loaded on first use (app/journal_link.h).
 //   projectile-lab             the lab
 //   projectile-lab --journal   the lab with its journal open beside it
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json, --export-csv OUT.csv
@@ -10,10 +9,11 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/display_check.h"
 #include "app/export_command.h"
-#include "app/journal_link.h"
+#include "journal/window/lab_journal.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
@@ -42,11 +42,7 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char* argv[]) {
   // An export needs no display and makes no window.
-  {
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (lab::AsksForExport(args)) return lab::RunJournalExport(args);
-  }
+  if (const std::optional<int> exitCode = lab::RunExportCommand(argc, argv)) return *exitCode;
   // Qt aborts when no platform of its can open a display: say which display
   // and why, and end with status 1.
   if (const auto problem = lab::DisplayProblem(argc, argv)) {
@@ -61,9 +57,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
   lab::TForm1 Form1;  // the main window, the program's one instance
-  // The journal's module, window and charts are loaded and made when first
-  // asked for.
-  lab::JournalLink journal(&Form1, &Form1.Instruments());
+  // The journal's window and its charts are made when first asked for.
+  lab::journal::LabJournal journal(&Form1, &Form1.Instruments());
   Form1.SetListener(&journal);
   Form1.show();
   if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();

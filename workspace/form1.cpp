@@ -15,7 +15,7 @@ namespace lab {
 
 TForm1::TForm1() {
   SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
-  instruments_ = std::make_unique<LabInstruments>(*this);
+  instruments_ = std::make_unique<FormInstruments>(*this);
   SetClientSize(632, 446);
   PlaceFrameAt(QPoint(192, 107));  // moved only as far as a small screen needs
   setFont(LayoutFont(11, false));
