@@ -17,6 +17,9 @@
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
+#ifndef LAB_ICON_SIZES
+#error "LAB_ICON_SIZES (the window icon's sizes, built in) comes from app/CMakeLists.txt"
+#endif
 #ifndef LAB_APP_ID
 #error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
 #endif
@@ -31,8 +34,9 @@ QIcon ApplicationIcon() {
   // Window managers draw a window's icon at 64 pixels or less; the larger
   // sizes of the menu entry come from the installed theme. Each size given
   // here is decoded and sent to the X server before the window first shows,
-  // and 128 and 256 would be nine tenths of those pixels.
-  for (int size : {16, 22, 24, 32, 48, 64})
+  // and 128 and 256 would be nine tenths of those pixels. The sizes are the
+  // ones app/CMakeLists.txt builds in.
+  for (int size : {LAB_ICON_SIZES})
     icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/projectile-lab.png").arg(size),
                  QSize(size, size));
   return icon;

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "model/flight_model.h"
+#include "model/flight_scene.h"
 #include "toolkit/application.h"
 #include "toolkit/dot_trace.h"
 #include "toolkit/form.h"
@@ -127,12 +127,17 @@ TracePoint FormInstruments::BallCentre() const {
   return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height() / 2};
 }
 
+std::optional<TracePoint> FormInstruments::CentreOf(const std::optional<FigureMark>& mark) const {
+  if (!mark || scene_ == nullptr) return std::nullopt;
+  const FlightFigure& ball = scene_->Ball();
+  return TracePoint{mark->left + ball.Width() / 2, mark->top + ball.Height() / 2};
+}
+
 void FormInstruments::NewThrow() {
   trace_->Clear();
   started_ = false;
-  highest_.reset();
-  peak_.reset();
-  landing_.reset();
+  ticks_ = 0;
+  marks_ = FlightMarks();
 }
 
 void FormInstruments::BeforeTick() {
@@ -147,19 +152,14 @@ void FormInstruments::AfterTick() {
   if (scene_ == nullptr) return;
   const TracePoint at = BallCentre();
   trace_->AddDot({at.x, at.y});
-  if (landing_) return;
-  const bool landed = LandingClampActs(*flight_, *scene_);
-  if (!highest_ || at.y < highest_->y) highest_ = at;
-  // Gravity only pulls down, so the first point below the highest one so far
-  // (or the landing) shows that the ball has passed its top.
-  if (!peak_ && (at.y > highest_->y || landed)) {
-    peak_ = highest_;
-    trace_->AddMarker({peak_->x, peak_->y});
+  if (marks_.Landing()) return;
+  const bool peakKnown = marks_.Peak().has_value();
+  marks_.AfterTick(++ticks_, *flight_, *scene_);
+  if (!peakKnown && marks_.Peak()) {
+    const TracePoint peak = *Peak();
+    trace_->AddMarker({peak.x, peak.y});
   }
-  if (landed) {
-    landing_ = at;
-    trace_->AddMarker({at.x, at.y});
-  }
+  if (marks_.Landing()) trace_->AddMarker({at.x, at.y});
 }
 
 void FormInstruments::RunStateChanged() { Changed(); }

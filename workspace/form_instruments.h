@@ -16,10 +16,12 @@
 // faster, `.` one tick, Shift+`.` ten ticks, `T` the path (the same keys of a
 // Russian layout: х, ъ, ю, е); see HandleKey.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "lab_contract/lab_instruments.h"
+#include "model/flight_marks.h"
 
 class QKeyEvent;
 
@@ -61,11 +63,10 @@ class FormInstruments final : public LabInstruments {
   // The path of the flight.
   void SetTraceShown(bool shown) override;
   bool TraceShown() const;
-  // The highest point (the first tick with the least top, from the first
-  // tick after the throw to the landing) once the ball has passed it, and
-  // the point where the landing clamp first held the ball.
-  std::optional<TracePoint> Peak() const { return peak_; }
-  std::optional<TracePoint> Landing() const { return landing_; }
+  // The centre of the ball at its highest point once it has passed it, and
+  // where the landing clamp first held it (model/flight_marks.h).
+  std::optional<TracePoint> Peak() const { return CentreOf(marks_.Peak()); }
+  std::optional<TracePoint> Landing() const { return CentreOf(marks_.Landing()); }
   const DotTrace& Trace() const { return *trace_; }
 
   InstrumentState State() const override;
@@ -82,6 +83,7 @@ class FormInstruments final : public LabInstruments {
 
  private:
   TracePoint BallCentre() const;
+  std::optional<TracePoint> CentreOf(const std::optional<FigureMark>& mark) const;
   void Changed();
 
   TForm& window_;
@@ -91,9 +93,10 @@ class FormInstruments final : public LabInstruments {
   FlightScene* scene_ = nullptr;
   int slowdown_ = 1;
   // The path since the last throw: whether its starting point is in, the
-  // highest point so far (from the first tick on), and the two crosses.
+  // ticks since the throw, and its top and landing.
   bool started_ = false;
-  std::optional<TracePoint> highest_, peak_, landing_;
+  std::int64_t ticks_ = 0;
+  FlightMarks marks_;
 };
 
 }  // namespace lab

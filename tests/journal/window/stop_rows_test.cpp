@@ -95,8 +95,17 @@ TEST_F(StopRowsTest, CtrlJShowsTheOneJournalWindow) {
   lab::journal::JournalWindow* first = &Journal();
   EXPECT_TRUE(first->isVisible());
   EXPECT_TRUE(first->windowTitle().startsWith("Журнал измерений"));
-  // The lab's scale where the theory's curves are.
-  EXPECT_TRUE(first->findChild<QLabel*>("ScaleNote")->text().contains("83⅓ см/с²"));
+  // The lab's scale where the theory's curves are, and the theory in the
+  // theory screen's words: its last two paragraphs, spaces as plain ones.
+  const QString note = first->findChild<QLabel*>("ScaleNote")->text();
+  EXPECT_TRUE(note.contains("83⅓ см/с²"));
+  const QStringList theory = Lab()->Label27->Caption().split('\n');
+  ASSERT_EQ(theory.size(), 4);
+  for (QString paragraph : {theory[2], theory[3]}) {
+    paragraph.replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+    EXPECT_TRUE(QString(note).replace(QChar(0x00A0), ' ').contains(paragraph))
+        << paragraph.toStdString();
+  }
   QApplication::setActiveWindow(Lab().get());
   QTest::keyClick(Lab().get(), Qt::Key_J, Qt::ControlModifier);
   EXPECT_EQ(Listener().Window(), first);
