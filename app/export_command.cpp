@@ -21,6 +21,14 @@ namespace lab {
 
 namespace {
 
+const QString PdfOption = QStringLiteral("--export-pdf");
+const QString CsvOption = QStringLiteral("--export-csv");
+const QString ClassPdfOption = QStringLiteral("--class-report");
+const QString ClassCsvOption = QStringLiteral("--class-csv");
+
+bool IsPupilExport(const QString& a) { return a == PdfOption || a == CsvOption; }
+bool IsClassExport(const QString& a) { return a == ClassPdfOption || a == ClassCsvOption; }
+
 int Fail(const QString& message) {
   std::fprintf(stderr, "projectile-lab: %s\n", message.toUtf8().constData());
   return ExportFailed;
@@ -94,10 +102,13 @@ int RunClassExport(const QStringList& args) {
 }  // namespace
 
 std::optional<int> RunExportCommand(const QStringList& args) {
-  if (!AsksForExport(args)) return std::nullopt;
-  if (args.size() >= 4 && (args[1] == ClassPdfOption || args[1] == ClassCsvOption))
-    return RunClassExport(args);
-  if (args.size() != 4 || (args[1] != PdfOption && args[1] != CsvOption))
+  // An export option anywhere after the name asks for an export, right or
+  // wrong.
+  if (std::none_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(),
+                   [](const QString& a) { return IsPupilExport(a) || IsClassExport(a); }))
+    return std::nullopt;
+  if (args.size() >= 4 && IsClassExport(args[1])) return RunClassExport(args);
+  if (args.size() != 4 || !IsPupilExport(args[1]))
     return Fail(QStringLiteral("неверные аргументы; ") + Usage());
   const bool pdf = args[1] == PdfOption;
   const QString& out = args[2];

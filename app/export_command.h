@@ -6,7 +6,6 @@
 //   projectile-lab --class-csv OUT.csv FILE...          the same as a table
 // Numbers follow the user's locale (LANG, LC_ALL) as in the window.
 
-#include <algorithm>
 #include <optional>
 
 #include <QStringList>
@@ -20,20 +19,6 @@ inline constexpr int ExportDone = 0;
 // written. A class view with some files unreadable is written (they are
 // listed in it, and on standard error) and ends with ExportDone.
 inline constexpr int ExportFailed = 2;
-
-inline const QString PdfOption = QStringLiteral("--export-pdf");
-inline const QString CsvOption = QStringLiteral("--export-csv");
-inline const QString ClassPdfOption = QStringLiteral("--class-report");
-inline const QString ClassCsvOption = QStringLiteral("--class-csv");
-
-// Whether the arguments (the program's name first) ask for an export, right
-// or wrong: an export option anywhere after the name.
-inline bool AsksForExport(const QStringList& args) {
-  return std::any_of(
-      args.begin() + std::min<qsizetype>(1, args.size()), args.end(), [](const QString& a) {
-        return a == PdfOption || a == CsvOption || a == ClassPdfOption || a == ClassCsvOption;
-      });
-}
 
 // Runs the export the arguments ask for (the program's name first, as
 // QCoreApplication::arguments() gives them) and returns its exit code; empty

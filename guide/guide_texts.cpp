@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/theory_note.h"
+
 namespace lab::guide {
 
 namespace {
@@ -90,10 +92,8 @@ const char16_t PortraitCaptionText[] =
     u"сформулировал три основных закона механики, открыл закон всемирного тяготения и "
     u"был одним из создателей математического анализа.";
 
-// A formula is kept whole on its line: the spaces in it are no-break spaces,
-// and a word joiner holds "с²" to "см/".
-// The model's g follows from its units: one pixel per tick per tick, a tick
-// of 20 ms and 30 pixels to a ruler's centimetre (see doc/model.md).
+// The theory's third paragraph, its formulas and the model's g, is the
+// note the journal and its report repeat (model/theory_note.h).
 const char16_t TheoryWords[] =
     u"В механике всякое тело движется под действием всех приложенных к нему сил. Движение "
     u"тела подчиняется второму закону Ньютона: произведение массы тела на его ускорение "
@@ -102,15 +102,22 @@ const char16_t TheoryWords[] =
     u"только под действием силы тяжести, направленной вертикально вниз. Такое тело "
     u"одновременно участвует в двух движениях: равномерном движении по горизонтали и "
     u"равноускоренном движении по вертикали. Траектория его движения — кривая, которая "
-    u"называется параболой.\n"
-    u"Время полёта t\u00A0=\u00A02v₀\u00A0sin\u00A0α\u00A0/\u00A0g, дальность "
-    u"L\u00A0=\u00A0v₀²\u00A0sin\u00A02α\u00A0/\u00A0g, максимальная высота "
-    u"H\u00A0=\u00A0v₀²\u00A0sin²\u00A0α\u00A0/\u00A0(2g); дальше всего тело летит при "
-    u"угле\u00A045°.\n"
-    u"Здесь v₀ — начальная скорость, α — угол бросания, g — ускорение свободного падения; "
-    u"в модели, по её линейкам, g\u00A0=\u00A083⅓\u00A0см/\u2060с².";
+    u"называется параболой.\n";
 
 QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+
+// Each formula kept whole on its line: its spaces are no-break spaces, and a
+// word joiner holds "с²" to "см/".
+QString WithFormulasWhole(QString text) {
+  for (const char* formula : TheoryFormulas) {
+    const QString plain = QString::fromUtf8(formula);
+    QString whole = plain;
+    whole.replace(QChar(u' '), QChar(0x00A0))
+        .replace(QString::fromUtf16(u"/с"), QString::fromUtf16(u"/\u2060с"));
+    text.replace(plain, whole);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -134,6 +141,8 @@ QString PortraitName() { return Text(PortraitNameText); }
 
 QString PortraitCaption() { return Text(PortraitCaptionText); }
 
-QString TheoryText() { return Text(TheoryWords); }
+QString TheoryText() {
+  return Text(TheoryWords) + WithFormulasWhole(QString::fromStdString(TheoryNote()));
+}
 
 }  // namespace lab::guide

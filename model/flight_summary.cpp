@@ -1,6 +1,7 @@
 #include "model/flight_summary.h"
 
 #include "model/flight_constants.h"
+#include "model/flight_marks.h"
 #include "model/flight_model.h"
 
 namespace lab {
@@ -38,8 +39,8 @@ bool RestOfFlightChangesNothing(const FlightState& s, const PlainScene& scene, s
   return ticksLeft <= 0 || static_cast<double>(ticksLeft - 1) <= -v;
 }
 
-FlightMoment MomentOf(std::int64_t tick, const PlainScene& scene) {
-  return {tick, scene.readout, scene.ball.Left(), scene.ball.Top()};
+FlightMoment MomentOf(const FigureMark& mark, const std::string& readout) {
+  return {mark.tick, readout, mark.left, mark.top};
 }
 
 }  // namespace
@@ -47,19 +48,25 @@ FlightMoment MomentOf(std::int64_t tick, const PlainScene& scene) {
 FlightSummary SummarizeFlight(FlightState& state, PlainScene& scene, std::int64_t maxTicks) {
   FlightSummary summary;
   summary.restTop = RestTop(scene);
+  FlightMarks marks;
+  // The readout at the tick of the highest point and of the ball's return,
+  // taken as the marks are set.
+  std::string highestReadout, restReadout;
   for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
     StepFlight(state, scene);
-    if (tick == 1 || scene.ball.Top() < summary.peak.top) {
-      summary.peak = MomentOf(tick, scene);
-      summary.rest.reset();  // the ball is above the cart again
-    }
-    if (!summary.rest && scene.ball.Top() == summary.restTop) summary.rest = MomentOf(tick, scene);
-    if (LandingClampActs(state, scene)) {
-      summary.landing = MomentOf(tick, scene);
+    const std::optional<FigureMark> highestBefore = marks.Highest(), restBefore = marks.Rest();
+    marks.AfterTick(tick, state, scene);
+    if (marks.Highest() != highestBefore) highestReadout = scene.readout;
+    if (marks.Rest() && marks.Rest() != restBefore) restReadout = scene.readout;
+    if (const auto& landing = marks.Landing()) {
+      summary.landing = MomentOf(*landing, scene.readout);
       break;
     }
     if (RestOfFlightChangesNothing(state, scene, tick, maxTicks)) break;
   }
+  // Over the ticks to the landing, or all of them when it did not land.
+  if (const auto& highest = marks.Highest()) summary.peak = MomentOf(*highest, highestReadout);
+  if (const auto& rest = marks.Rest()) summary.rest = MomentOf(*rest, restReadout);
   return summary;
 }
 

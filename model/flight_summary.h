@@ -1,11 +1,8 @@
 #pragma once
-// The moments of one flight that a pupil measures, found by running it tick
-// by tick as the window does: the highest point, the first tick on which the
-// ball is seen back on the cart, and the tick on which the landing clamp
-// first holds it there. The last two differ: the clamp acts only once the
-// rounded top would sink into the cart, so where the ball comes down exactly
-// onto the cart's top the clamp acts one tick after the pupil sees the ball
-// resting there.
+// One flight from a reset as a pupil measures it, run tick by tick as the
+// window runs it: the highest point, the first tick on which the ball is
+// seen back on the cart, and the tick on which the landing clamp first
+// holds it there (FlightMarks), each with the time readout then.
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +24,8 @@ struct FlightMoment {
 struct FlightSummary {
   // The first tick (from 1, up to the landing) with the ball's least top.
   FlightMoment peak;
-  // The first tick from the peak on at which the ball's figure rests on the
-  // cart (its top is the top at rest): what the pupil sees as the landing.
+  // The first tick from the peak on at which the ball's figure lies on the
+  // cart: what the pupil sees as the landing.
   std::optional<FlightMoment> rest;
   // The first tick at which the landing clamp acts.
   std::optional<FlightMoment> landing;

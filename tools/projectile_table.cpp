@@ -28,6 +28,7 @@
 #include "model/flight_model.h"
 #include "model/flight_state.h"
 #include "model/flight_summary.h"
+#include "model/lab_layout.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 
@@ -38,6 +39,10 @@
 namespace {
 
 constexpr char Program[] = "projectile-table";
+
+// Pixels to a unit of the rulers (a centimetre of the texts), for lengths in
+// ruler units and in cm.
+constexpr double RulerUnit = lab::RulerUnitPx;
 constexpr int ExitWrite = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitConversion = 2;
@@ -563,7 +568,7 @@ class TablePrinter {
     const bool px = units_ == Units::Pixels;
     const auto x = [&](int left) { return px ? Px(left) : Ruler(left); };
     const auto computed = [&](lab::Extended pixels) {
-      return TheoryText(px ? pixels : pixels / lab::journal::PixelsPerCm);
+      return TheoryText(px ? pixels : pixels / RulerUnit);
     };
     const int heightPx = f.restTop - f.peak.top;
     // What a pupil sees, against the pupil's theory, in cm and s.
@@ -573,13 +578,11 @@ class TablePrinter {
                   static_cast<double>(f.rest->tick) * lab::journal::TickSeconds, row.theory.timeS)
             : std::nullopt;
     const std::optional<double> rangeDeviation =
-        f.rest ? lab::journal::DeviationPercent(f.rest->left / lab::journal::PixelsPerCm,
-                                                row.theory.rangeCm)
+        f.rest ? lab::journal::DeviationPercent(f.rest->left / RulerUnit, row.theory.rangeCm)
                : std::nullopt;
     // The highest point is known to be passed once the ball is down.
     const std::optional<double> heightDeviation =
-        f.rest ? lab::journal::DeviationPercent(heightPx / lab::journal::PixelsPerCm,
-                                                row.theory.heightCm)
+        f.rest ? lab::journal::DeviationPercent(heightPx / RulerUnit, row.theory.heightCm)
                : std::nullopt;
     csv_.Row({speedText,
               angleText,
@@ -593,8 +596,8 @@ class TablePrinter {
               px ? Px(f.peak.top) : Ruler(heightPx),
               x(f.peak.left),
               TheoryText(row.theory.timeS),
-              computed(row.theory.rangeCm * lab::journal::PixelsPerCm),
-              computed(row.theory.heightCm * lab::journal::PixelsPerCm),
+              computed(row.theory.rangeCm * RulerUnit),
+              computed(row.theory.heightCm * RulerUnit),
               DeviationCell(timeDeviation),
               DeviationCell(rangeDeviation),
               DeviationCell(heightDeviation),
@@ -619,9 +622,7 @@ class TablePrinter {
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
   // A length read on a ruler: to its smallest division, a tenth of a unit.
-  static std::string Ruler(int pixels) {
-    return lab::journal::RoundedText(pixels / lab::journal::PixelsPerCm, 1);
-  }
+  static std::string Ruler(int pixels) { return lab::journal::RoundedText(pixels / RulerUnit, 1); }
 
   CsvWriter csv_;
   Units units_;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/lab_window.h"
-#include "workspace/instruments.h"
+#include "workspace/form_instruments.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/dot_trace.h"
-#include "workspace/instruments.h"
+#include "workspace/form_instruments.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The lab window's instruments for measuring well, all off at start, so that
-// the window is the usual one until the pupil (or the lab journal) turns one
-// on:
+// The lab window's instruments (lab_contract/lab_instruments.h), all off at
+// start, so that the window is the usual one until the pupil (or the lab
+// journal) turns one on:
 // - time control: the flight's timer ticks 2, 4 or 10 times as far apart in
 //   real time, while the model still counts 20 ms per tick, so every readout
 //   and position per tick is that of real time;
@@ -13,15 +13,17 @@
 //   ball's left edge at its bottom), drawn on the window's surface under
 //   every control.
 //
-// The journal window drives them through this class alone and learns of
-// every change through OnChange. Keys in the lab window: `[` slower, `]`
+// The journal drives them through LabInstruments alone and learns of every
+// change through OnChange. Keys in the lab window: `[` slower, `]`
 // faster, `.` one tick, Shift+`.` ten ticks, `T` the path (the same keys of a
 // Russian layout: х, ъ, ю, е); see HandleKey.
 
-#include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "lab_contract/lab_instruments.h"
+#include "model/flight_marks.h"
 
 class QKeyEvent;
 
@@ -33,32 +35,23 @@ class TForm;
 class TTimer;
 struct FlightState;
 
-struct InstrumentState {
-  int slowdown = 1;         // 1, 2, 4 or 10: a tick's real time ÷ its 20 ms
-  bool traceShown = false;  // the path of the flight is drawn
-  bool canStep = false;     // the flight is stopped: StepTicks runs ticks
-  bool operator==(const InstrumentState&) const = default;
-};
-
 // A pixel of the window's client area: a dot's or a cross's centre.
 struct TracePoint {
   int x = 0, y = 0;
   bool operator==(const TracePoint&) const = default;
 };
 
-class LabInstruments {
+class FormInstruments final : public LabInstruments {
  public:
-  static constexpr std::array<int, 4> Slowdowns{1, 2, 4, 10};
-
-  explicit LabInstruments(TForm& window);
-  ~LabInstruments();
-  LabInstruments(const LabInstruments&) = delete;
-  LabInstruments& operator=(const LabInstruments&) = delete;
+  explicit FormInstruments(TForm& window);
+  ~FormInstruments() override;
+  FormInstruments(const FormInstruments&) = delete;
+  FormInstruments& operator=(const FormInstruments&) = delete;
 
   // Time control. SetSlowdown takes one of Slowdowns and returns false for
   // any other value; the window's title tells the speed («… — замедление ×¼»,
   // nothing at ×1). Slower and Faster go one step along Slowdowns.
-  bool SetSlowdown(int divisor);
+  bool SetSlowdown(int divisor) override;
   int Slowdown() const { return slowdown_; }
   void Slower();
   void Faster();
@@ -66,26 +59,22 @@ class LabInstruments {
   // Single ticks: while the flight is stopped, runs n ticks, each exactly as
   // an expiry of the timer runs it; returns how many ran (0 while the flight
   // runs or before the workspace is built).
-  int StepTicks(int n);
+  int StepTicks(int n) override;
   bool CanStep() const;
 
   // The path of the flight.
-  void SetTraceShown(bool shown);
+  void SetTraceShown(bool shown) override;
   bool TraceShown() const;
-  // The crosses: the middle of the ball's bottom at the highest point (the
-  // first tick with the least top, from the first tick after the throw to
-  // the landing) once the ball has passed it, and the ball's bottom left
-  // corner where the landing clamp first held it. Each is the point of the
-  // ball that the rulers measure there: heights from the ball's bottom, the
-  // range from its left edge.
-  std::optional<TracePoint> Peak() const { return peak_; }
-  std::optional<TracePoint> Landing() const { return landing_; }
+  // The crosses: the middle of the ball's bottom at the highest point once
+  // the ball has passed it, and the ball's bottom left corner where the
+  // landing clamp first held it (model/flight_marks.h). Each is the point of
+  // the ball that the rulers measure there: heights from the ball's bottom,
+  // the range from its left edge.
+  std::optional<TracePoint> Peak() const { return BottomMiddleOf(marks_.Peak()); }
+  std::optional<TracePoint> Landing() const { return BottomLeftOf(marks_.Landing()); }
   const DotTrace& Trace() const { return *trace_; }
 
-  InstrumentState State() const;
-  // Called after every change of State(): speed, path shown, flight started
-  // or stopped.
-  std::function<void(const InstrumentState&)> OnChange;
+  InstrumentState State() const override;
 
   // What the window tells the instruments.
   void Attach(TTimer& timer, const FlightState& flight, FlightScene& scene);  // workspace built
@@ -99,8 +88,8 @@ class LabInstruments {
 
  private:
   TracePoint BallCentre() const;
-  TracePoint BallBottomMiddle() const;
-  TracePoint BallBottomLeft() const;
+  std::optional<TracePoint> BottomMiddleOf(const std::optional<FigureMark>& mark) const;
+  std::optional<TracePoint> BottomLeftOf(const std::optional<FigureMark>& mark) const;
   void Changed();
 
   TForm& window_;
@@ -110,10 +99,10 @@ class LabInstruments {
   FlightScene* scene_ = nullptr;
   int slowdown_ = 1;
   // The path since the last throw: whether its starting point is in, the
-  // ball's highest bottom so far (from the first tick on), and the two
-  // crosses.
+  // ticks since the throw, and its top and landing.
   bool started_ = false;
-  std::optional<TracePoint> highest_, peak_, landing_;
+  std::int64_t ticks_ = 0;
+  FlightMarks marks_;
 };
 
 }  // namespace lab
