@@ -30,6 +30,11 @@ struct FigureMark {
 
 class FlightMarks {
  public:
+  // Where the ball stands at a tick: back on the cart after its highest
+  // point (Rest()), at the top (within a tick of the highest point), or in
+  // flight.
+  enum class Moment { InFlight, Top, Landed };
+
   // After StepFlight's tick `tick` (1, 2, … since the throw) has placed the
   // figures; does nothing once the flight has landed.
   void AfterTick(std::int64_t tick, const FlightState& s, FlightScene& scene);
@@ -41,6 +46,12 @@ class FlightMarks {
   // The ball seen back on the cart; there by the landing at the latest.
   const std::optional<FigureMark>& Rest() const { return rest_; }
   const std::optional<FigureMark>& Landing() const { return landing_; }
+
+  // The moment of tick `tick`, the last one AfterTick was given (0: none
+  // since the throw, in flight). While the top is not yet passed, a copy of
+  // the flight runs on from `s` until it is, or until a tick shows the top
+  // more than a tick away, or for at most `lookahead` ticks.
+  Moment MomentAt(std::int64_t tick, const FlightState& s, std::int64_t lookahead = 100000) const;
 
  private:
   std::optional<FigureMark> highest_, peak_, rest_, landing_;

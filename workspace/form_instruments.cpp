@@ -101,7 +101,18 @@ int FormInstruments::StepTicks(int n) {
   // An error box shown by a tick lets the pupil start the flight meanwhile:
   // the steps end there.
   for (; ran < n && CanStep(); ++ran) timer_->Fire();
+  if (ran > 0 && OnStepped) TApplication::Guard([this] { OnStepped(); });
   return ran;
+}
+
+StopMoment FormInstruments::Moment() const {
+  if (flight_ == nullptr) return StopMoment::InFlight;
+  switch (marks_.MomentAt(ticks_, *flight_)) {
+    case FlightMarks::Moment::Landed: return StopMoment::Landing;
+    case FlightMarks::Moment::Top: return StopMoment::Top;
+    case FlightMarks::Moment::InFlight: return StopMoment::InFlight;
+  }
+  return StopMoment::InFlight;
 }
 
 bool FormInstruments::TraceShown() const { return trace_->Shown(); }

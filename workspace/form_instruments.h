@@ -19,10 +19,12 @@
 // Russian layout: х, ъ, ю, е); see HandleKey.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "lab_contract/lab_instruments.h"
+#include "lab_contract/stopped_flight.h"
 #include "model/flight_marks.h"
 
 class QKeyEvent;
@@ -61,6 +63,12 @@ class FormInstruments final : public LabInstruments {
   // runs or before the workspace is built).
   int StepTicks(int n) override;
   bool CanStep() const;
+  // Called once after each run of single ticks that ran at least one.
+  std::function<void()> OnStepped;
+
+  // The moment of the flight as it stands, since the last throw: back on
+  // the cart after the top, within a tick of the top, or in flight.
+  StopMoment Moment() const;
 
   // The path of the flight.
   void SetTraceShown(bool shown) override;

@@ -27,6 +27,10 @@ QByteArray JournalCsv(const Journal& journal, const QLocale& locale) {
     QStringList fields;
     for (int c = 0; c < JournalColumnCount; ++c) {
       const auto column = static_cast<JournalColumn>(c);
+      if (IsMomentColumn(column)) {
+        fields << CsvField(QString::fromStdString(MomentText(MomentOf(row))), separator);
+        continue;
+      }
       const std::optional<double> value = ColumnValue(row, column);
       fields << (value ? CsvField(CsvNumber(*value, IsDeviationColumn(column), decimal), separator)
                        : QString());

@@ -16,9 +16,22 @@ namespace lab::journal {
 
 namespace {
 
-// The keys of version 1 (QJsonDocument writes them in alphabetical order).
+// The keys of version 1 (QJsonDocument writes them in alphabetical order);
+// version 2 adds a row's moment, which a row may leave out (it then records
+// what its values tell, as in version 1).
 const QStringList JournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
 const QStringList RowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
+const QString MomentKey = QStringLiteral("moment");
+
+// The moment's words in the file.
+QString MomentName(StopMoment moment) {
+  switch (moment) {
+    case StopMoment::Landing: return QStringLiteral("landing");
+    case StopMoment::Top: return QStringLiteral("top");
+    case StopMoment::InFlight: return QStringLiteral("in_flight");
+  }
+  return {};
+}
 
 // The row keys with the quantity each holds.
 constexpr Quantity RowQuantities[] = {Quantity::Speed, Quantity::Angle, Quantity::Time,
@@ -43,16 +56,31 @@ QString KeysProblem(const QJsonObject& object, const QStringList& keys, const QS
 
 QString RowPlace(qsizetype index) { return QStringLiteral("в строке %1 ").arg(index + 1); }
 
-// Reads one row, or says what is wrong with it.
-std::optional<Measurement> ReadRow(const QJsonValue& value, qsizetype index, QString& problem) {
+// Reads one row of a file of `version`, or says what is wrong with it.
+std::optional<Measurement> ReadRow(const QJsonValue& value, qsizetype index, int version,
+                                   QString& problem) {
   if (!value.isObject()) {
     problem = QStringLiteral("строка %1 — не объект JSON").arg(index + 1);
     return std::nullopt;
   }
   const QJsonObject object = value.toObject();
-  problem = KeysProblem(object, RowKeys, RowPlace(index));
+  const bool hasMoment = version >= 2 && object.contains(MomentKey);
+  problem =
+      KeysProblem(object, hasMoment ? RowKeys + QStringList{MomentKey} : RowKeys, RowPlace(index));
   if (!problem.isEmpty()) return std::nullopt;
   Measurement row;
+  if (hasMoment) {
+    const QJsonValue moment = object.value(MomentKey);
+    for (const StopMoment m : {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight})
+      if (moment.isString() && moment.toString() == MomentName(m)) row.moment = m;
+    if (!row.moment) {
+      problem = QStringLiteral(
+                    "%1поле «moment» должно быть \"landing\", \"top\" или "
+                    "\"in_flight\"")
+                    .arg(RowPlace(index));
+      return std::nullopt;
+    }
+  }
   for (qsizetype k = 0; k < RowKeys.size(); ++k) {
     const QJsonValue field = object.value(RowKeys[k]);
     const Quantity q = RowQuantities[k];
@@ -134,10 +162,11 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
                                             "\"format\": \"%1\")")
                                  .arg(QLatin1String(JournalFormat)));
   const QJsonValue version = object.value("version");
-  if (!version.isDouble() || version.toDouble() != JournalVersion) {
-    const QString which = version.isDouble() ? QStringLiteral("версии %1").arg(version.toDouble())
+  const double number = version.toDouble();
+  if (!version.isDouble() || !(number == 1 || number == JournalVersion)) {
+    const QString which = version.isDouble() ? QStringLiteral("версии %1").arg(number)
                                              : QStringLiteral("без номера версии");
-    return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версию %2")
+    return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версии 1–%2")
                                  .arg(which)
                                  .arg(JournalVersion));
   }
@@ -157,7 +186,8 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
   journal.rows.reserve(array.size());
   for (qsizetype i = 0; i < array.size(); ++i) {
     QString problem;
-    const std::optional<Measurement> row = ReadRow(array.at(i), i, problem);
+    const std::optional<Measurement> row =
+        ReadRow(array.at(i), i, static_cast<int>(number), problem);
     if (!row) return Refused(fileName, problem);
     journal.rows.push_back(*row);
   }
@@ -172,6 +202,7 @@ QByteArray JournalJson(const Journal& journal) {
       const std::optional<double> value = ValueOf(row, RowQuantities[k]);
       object.insert(RowKeys[k], value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
     }
+    if (row.moment) object.insert(MomentKey, MomentName(*row.moment));
     rows.append(object);
   }
   QJsonObject object;

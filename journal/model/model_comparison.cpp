@@ -25,13 +25,13 @@ ModelComparison CompareWithModel(const Measurement& row) {
   const Theory theory = TheoryOf(row.speed, row.angle);
   for (const Quantity q : {Quantity::Time, Quantity::Range, Quantity::Height}) {
     const std::optional<double> measured = ValueOf(row, q);
-    if (!measured) continue;
+    if (!measured || !ComparedWithTheory(row, q)) continue;
     QuantityComparison& c = q == Quantity::Range    ? comparison.range
                             : q == Quantity::Height ? comparison.height
                                                     : comparison.time;
     c.model = ModelValue(*reading, row, q);
     double theoryValue = TheoryValue(theory, q);
-    if (q == Quantity::Time && MomentOf(row) == RowMoment::Top) theoryValue /= 2;  // the rise
+    if (q == Quantity::Time && MomentOf(row) == StopMoment::Top) theoryValue /= 2;  // the rise
     c.modelDeviation = DeviationPercent(c.model, theoryValue);
     c.far = FarFromModel(q, *measured, *c.model);
   }

@@ -26,7 +26,9 @@ inline constexpr double FarShare = 0.05;
 bool FarFromModel(Quantity q, double measured, double model);
 
 struct QuantityComparison {
-  std::optional<double> model;           // the model's value; empty when not measured
+  // The model's value; empty when the row has none to compare (not measured,
+  // or not at the row's moment: ComparedWithTheory).
+  std::optional<double> model;
   std::optional<double> modelDeviation;  // the model's value against the theory, %
   bool far = false;
 };

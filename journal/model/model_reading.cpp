@@ -38,14 +38,10 @@ std::optional<ModelReading> ModelReadingOf(double speed, double angle) {
                       Seconds(flight.peak.tick), (flight.restTop - flight.peak.top) / PixelsPerCm};
 }
 
-RowMoment MomentOf(const Measurement& row) {
-  return StoppedAtTop(row) ? RowMoment::Top : RowMoment::Landing;
-}
-
 double ModelValue(const ModelReading& reading, const Measurement& row, Quantity q) {
   switch (q) {
     case Quantity::Time:
-      return MomentOf(row) == RowMoment::Top ? reading.riseTimeS : reading.landingTimeS;
+      return MomentOf(row) == StopMoment::Top ? reading.riseTimeS : reading.landingTimeS;
     case Quantity::Range: return reading.rangeCm;
     case Quantity::Height: return reading.heightCm;
     case Quantity::Speed: return row.speed;

@@ -23,13 +23,8 @@ struct ModelReading {
 // lab's limits (a speed far beyond the slider's, say).
 std::optional<ModelReading> ModelReadingOf(double speed, double angle);
 
-// Which moment of the flight a row records. A row with a height and no
-// range was stopped at the top, any other at the landing.
-enum class RowMoment { Landing, Top };
-RowMoment MomentOf(const Measurement& row);
-
-// The model's value of the row's time (the landing's or the rise's, by its
-// moment), range or height.
+// The model's value of the row's time (the landing's or, for a row at the
+// top, the rise's), range or height.
 double ModelValue(const ModelReading& reading, const Measurement& row, Quantity q);
 
 }  // namespace lab::journal

@@ -29,8 +29,8 @@ StepsCovered StepsCoveredBy(const Journal& journal) {
   for (const double speed : ProcedureSpeeds)
     if (AnyRow(journal, speed, SpeedGraphAngle)) steps.speeds.push_back(speed);
   for (const Measurement& row : journal.rows) {
-    steps.top = steps.top || StoppedAtTop(row);
-    steps.landing = steps.landing || row.rangeCm.has_value();
+    steps.top = steps.top || (MomentOf(row) == StopMoment::Top && row.heightCm);
+    steps.landing = steps.landing || (MomentOf(row) == StopMoment::Landing && row.rangeCm);
   }
   steps.conclusions = journal.conclusions.find_first_not_of(" \t\r\n") != std::string::npos;
   return steps;

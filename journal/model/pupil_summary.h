@@ -22,8 +22,8 @@ struct StepsCovered {
   std::optional<double> angleSpeed;  // the speed the angles count at: that of the most rows
   std::vector<double> angles;        // the procedure's angles with a row at that speed
   std::vector<double> speeds;        // the procedure's speeds with a row at 45°
-  bool top = false;                  // a row stopped at the top (a height, no range)
-  bool landing = false;              // a row with a range
+  bool top = false;                  // a row at the top with a height
+  bool landing = false;              // a row at the landing with a range
   bool conclusions = false;          // the conclusions are written
 };
 

@@ -9,6 +9,7 @@
 #include "journal/file/class_texts.h"
 #include "journal/file/save_file.h"
 #include "journal/model/deviation.h"
+#include "journal/model/journal_column.h"
 #include "journal/model/model_comparison.h"
 #include "journal/model/model_reading.h"
 #include "journal/model/value_text.h"
@@ -141,9 +142,7 @@ void PupilRows(PageFlow& flow, const PupilFile& file, const QLocale& locale) {
     if (model.range.far) far << QStringLiteral("L");
     if (model.height.far) far << QStringLiteral("H");
     table.Line({QString::number(++number), ReportValue(row.speed, locale),
-                ReportValue(row.angle, locale),
-                MomentOf(row) == RowMoment::Top ? QStringLiteral("верхняя точка")
-                                                : QStringLiteral("падение"),
+                ReportValue(row.angle, locale), QString::fromStdString(MomentText(MomentOf(row))),
                 ReportValue(row.timeS, locale), Rounded(model.time.model, 2, locale),
                 ReportValue(row.rangeCm, locale), Rounded(model.range.model, 1, locale),
                 ReportValue(row.heightCm, locale), Rounded(model.height.model, 1, locale),

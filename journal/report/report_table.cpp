@@ -19,7 +19,7 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
   for (int c = 0; c < JournalColumnCount; ++c) {
     const auto column = static_cast<JournalColumn>(c);
     titles.push_back(QString::fromStdString(ColumnTitle(column)));
-    weights.push_back(IsDeviationColumn(column) ? 0.9 : 1.0);
+    weights.push_back(IsDeviationColumn(column) ? 0.9 : IsMomentColumn(column) ? 1.6 : 1.0);
   }
   const Columns columns = SpreadColumns(titles, weights, flow.Width());
   const QFont headFont = ReportFont(FontRole::TableHeader);
@@ -53,6 +53,10 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
     std::vector<QString> cells{QString::number(i + 1)};
     for (int c = 0; c < JournalColumnCount; ++c) {
       const auto column = static_cast<JournalColumn>(c);
+      if (IsMomentColumn(column)) {
+        cells.push_back(QString::fromStdString(MomentText(MomentOf(journal.rows[i]))));
+        continue;
+      }
       const std::optional<double> value = ColumnValue(journal.rows[i], column);
       cells.push_back(IsDeviationColumn(column) ? ReportDeviation(value, locale)
                                                 : ReportValue(value, locale));

@@ -164,4 +164,59 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"StillRising", 40, "45", 10, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The moment of a stop after `tick` ticks: within a tick of the highest
+// point (as the table above finds it) is the top, from the ball's return to
+// the cart on the landing, anything else in flight. Known at the tick
+// itself, before the ball has passed its top.
+struct MomentCase {
+  const char* name;
+  int speed;
+  const char* angle;
+  int tick;
+  lab::FlightMarks::Moment moment;
+};
+
+void PrintTo(const MomentCase& c, std::ostream* os) { *os << c.name; }
+
+class FlightMarksMomentTest : public ::testing::TestWithParam<MomentCase> {};
+
+TEST_P(FlightMarksMomentTest, AtTheTickOfAStop) {
+  const MomentCase& c = GetParam();
+  lab::SetDecimalSeparator(".");
+  lab::FlightState state;
+  lab::PlainScene scene;
+  lab::FlightMarks marks;
+  lab::ResetFlight(state, scene, c.speed, c.angle, /*clearReadout=*/true);
+  for (std::int64_t tick = 1; tick <= c.tick; ++tick) {
+    lab::StepFlight(state, scene);
+    marks.AfterTick(tick, state, scene);
+  }
+  EXPECT_EQ(marks.MomentAt(c.tick, state), c.moment);
+}
+
+using Moment = lab::FlightMarks::Moment;
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FlightMarksMomentTest,
+    ::testing::Values(MomentCase{"BeforeAnyTick", 40, "45", 0, Moment::InFlight},
+                      // The default flight's top is tick 17 (205.3; 206.0 at 16, 205.6 at
+                      // 18, 207.0 at 15 and 19).
+                      MomentCase{"TwoTicksBeforeTheTop", 40, "45", 15, Moment::InFlight},
+                      MomentCase{"ATickBeforeTheTop", 40, "45", 16, Moment::Top},
+                      MomentCase{"AtTheTop", 40, "45", 17, Moment::Top},
+                      MomentCase{"ATickAfterTheTop", 40, "45", 18, Moment::Top},
+                      MomentCase{"TwoTicksAfterTheTop", 40, "45", 19, Moment::InFlight},
+                      MomentCase{"JustBeforeTheLanding", 40, "45", 34, Moment::InFlight},
+                      MomentCase{"Landed", 40, "45", 35, Moment::Landed},
+                      MomentCase{"RidingOnTheCart", 40, "45", 40, Moment::Landed},
+                      // On the cart at tick 26, a tick before the clamp acts.
+                      MomentCase{"OnTheCartBeforeTheClamp", 30, "45", 26, Moment::Landed},
+                      // Straight up: tops 63 at 23, 24 and 25, the top is 23; 25 is two
+                      // ticks from it though just as high.
+                      MomentCase{"StraightUpAtTheTop", 40, "90", 23, Moment::Top},
+                      MomentCase{"StraightUpOnTheSameRow", 40, "90", 24, Moment::Top},
+                      MomentCase{"StraightUpTwoTicksOn", 40, "90", 25, Moment::InFlight},
+                      // Level: on the cart from the first tick.
+                      MomentCase{"Level", 10, "0", 1, Moment::Landed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -115,6 +115,11 @@ TEST(CompareWithModel, EachMeasuredValueBesideTheModelsForTheRowsMoment) {
   EXPECT_FALSE(top.range.model);
   EXPECT_TRUE(top.time.far);
   EXPECT_FALSE(top.height.far);
+  // In flight: nothing to compare, so nothing far, whatever was typed.
+  const ModelComparison inFlight = CompareWithModel({40, 45, 0.2, 3.0, 1.0, StopMoment::InFlight});
+  EXPECT_TRUE(inFlight.flown);
+  EXPECT_FALSE(inFlight.time.model || inFlight.range.model || inFlight.height.model);
+  EXPECT_FALSE(inFlight.AnyFar());
 }
 
 struct StepsCase {

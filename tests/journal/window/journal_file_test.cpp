@@ -118,8 +118,8 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
     QLocale locale;
     const char* line;  // the row's first fields
   } const cases[] = {
-      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;19,5;"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,19.5,"},
+      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;падение;19,5;"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,падение,19.5,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());
