@@ -39,13 +39,13 @@
 namespace {
 
 constexpr char Program[] = "projectile-table";
+constexpr int ExitWrite = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitConversion = 2;
 
 // Pixels to a unit of the rulers (a centimetre of the texts), for lengths in
 // ruler units and in cm.
 constexpr double RulerUnit = lab::RulerUnitPx;
-constexpr int ExitWrite = 1;
-constexpr int ExitUsage = 2;
-constexpr int ExitConversion = 2;
 
 const char Usage[] =
     "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
