@@ -3,6 +3,7 @@
 // reads as its table of controls: kind, bounds, text, font, colour.
 
 #include <QString>
+#include <string_view>
 
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
@@ -10,8 +11,14 @@
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "texts/lab_texts.h"
 
 namespace lab {
+
+// A text of texts/lab_texts.h as the controls take it.
+inline QString LabText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // "MS Sans Serif" bold 13 px: nearly every visible text.
 inline QFont TextFont() { return LayoutFont(13, true); }
