@@ -87,6 +87,8 @@ class LabPage {
   private readonly hMarks = new StrokeBitmap(Layout.horizontalMarks.width, Layout.horizontalMarks.height);
   private readonly vMarks = new StrokeBitmap(Layout.verticalMarks.width, Layout.verticalMarks.height);
   private ratio = 1;
+  // Every listener outside the lab's own elements, removed by dispose().
+  private readonly listening = new AbortController();
   private timer: number | null = null;
   private ticks = 0;
   private slowdown = 1;
@@ -220,9 +222,12 @@ class LabPage {
       if (e.key === 'Escape') this.closeErrorBox();
     });
 
-    stage.addEventListener('keydown', (e) => this.onStageKey(e));
+    // Keys reach the document when nothing focusable has the focus (after a
+    // press on the field).
+    const signal = this.listening.signal;
+    document.addEventListener('keydown', (e) => this.onStageKey(e), { signal });
     this.readSeparator();
-    window.addEventListener('languagechange', () => this.readSeparator());
+    window.addEventListener('languagechange', () => this.readSeparator(), { signal });
 
     drawRulerMarks(this.hMarks, this.vMarks);
     this.FormCreate();
@@ -314,7 +319,7 @@ class LabPage {
 
   private Button6Click(): void {  // «ОК»: back to the workspace, focus to «ход работы»
     this.Panel3.hidden = true;
-    this.Button4.focus();
+    this.ShowScreenFocusKeeping(this.Button4);
   }
   private Button7Click(): void { this.show(this.Panel7, false); }  // «описание работы»
   private Button8Click(): void {  // «эксперимент»
@@ -483,7 +488,8 @@ class LabPage {
       this.ratio = ratio;
       this.drawAll();
     }
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.watchRatio(), { once: true });
+    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.watchRatio(),
+      { once: true, signal: this.listening.signal });
   }
 
   // -------------------------------------------------------------------------
@@ -627,7 +633,7 @@ class LabPage {
   }
 
   private readSeparator(): void {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
     this.core.setSeparator(part?.value ?? '.');
   }
 
@@ -667,6 +673,9 @@ class LabPage {
     e.spellcheck = false;
     e.autocomplete = 'off';
     e.setAttribute('aria-label', name);
+    // The text stands on the labels' line, as the desktop's borderless
+    // field sets it, however tall the field.
+    e.style.paddingBottom = `${Math.max(0, bounds.height - 17)}px`;
     return e;
   }
 
@@ -735,4 +744,10 @@ class LabPage {
   }
 
   stop(): void { this.setTimer(false); }
+
+  // The lab ends: its timer and every listener it set outside its elements.
+  dispose(): void {
+    this.stop();
+    this.listening.abort();
+  }
 }

@@ -11,7 +11,7 @@ async function startLab(): Promise<void> {
   const core = await LabCore.Load();
   window.lab = new LabPage(stage, core);
   stage.addEventListener('lab:exit', () => {
-    window.lab?.stop();
+    window.lab?.dispose();
     window.lab = null;
     void startLab();
   }, { once: true });
