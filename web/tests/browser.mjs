@@ -54,6 +54,10 @@ export async function openLab(browser, { ratio = 1, locale = 'ru-RU' } = {}) {
     });
   });
   await page.goto(pageUrl);
-  await page.evaluate(() => window.labReady);
+  // Every tick's state, in order, from the page's own lab:tick.
+  await page.evaluate(() => window.labReady.then(() => {
+    window.labTicks = [];
+    document.getElementById('lab').addEventListener('lab:tick', (e) => window.labTicks.push(e.detail));
+  }));
   return page;
 }

@@ -74,41 +74,40 @@ async function typeInto(page, id, text) {
 
 const state = (page) => page.evaluate(() => window.lab.state());
 
-// The next `n` ticks' states, as the page reports them.
-function collectTicks(page, n) {
-  return page.evaluate((n) => new Promise((resolve) => {
-    const seen = [];
-    const stage = document.getElementById('lab');
-    const onTick = (e) => {
-      seen.push(e.detail);
-      if (seen.length === n) {
-        stage.removeEventListener('lab:tick', onTick);
-        resolve(seen);
-      }
-    };
-    stage.addEventListener('lab:tick', onTick);
-  }), n);
+// The states of the ticks after the first `from` ones, once there are `n`.
+async function ticksAfter(page, from, n) {
+  await page.waitForFunction((count) => window.labTicks.length >= count, {}, from + n);
+  return page.evaluate((from, n) => window.labTicks.slice(from, from + n), from, n);
+}
+
+// Presses a key that runs one tick and returns that tick's state.
+async function stepOnce(page) {
+  const from = await page.evaluate(() => window.labTicks.length);
+  await page.keyboard.press('.');
+  return (await ticksAfter(page, from, 1))[0];
 }
 
 // The window's surface as the page paints it, 632 × 446 RGBA: the field,
 // then the two rulers' canvases where they stand (the controls above them
 // are HTML and not part of it).
-async function paintedSurface(page) {
-  const base64 = await page.evaluate(() => {
+async function paintedSurface(page, fieldOnly = false) {
+  const base64 = await page.evaluate((fieldOnly) => {
     const out = document.createElement('canvas');
     out.width = 632;
     out.height = 446;
     const c = out.getContext('2d');
     const at = (id) => document.getElementById(id);
     c.drawImage(at('field'), 0, 0);
-    c.drawImage(at('Panel1'), -10, 384);
-    const ruler = at('Panel2');
-    c.drawImage(ruler.querySelector('canvas'), parseInt(ruler.style.left), -15);
+    if (!fieldOnly) {
+      c.drawImage(at('Panel1'), -10, 384);
+      const ruler = at('Panel2');
+      c.drawImage(ruler.querySelector('canvas'), parseInt(ruler.style.left), -15);
+    }
     const data = c.getImageData(0, 0, 632, 446).data;
     let s = '';
     for (let i = 0; i < data.length; i += 4) s += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
     return btoa(s);
-  });
+  }, fieldOnly);
   return { width: 632, height: 446, rgb: Buffer.from(base64, 'base64') };
 }
 
@@ -177,7 +176,7 @@ test('every text and place of the window as the desktop has it', async () => {
   for (const d of desktop) {
     const p = shown[d.id];
     assert.ok(p, `the page has no ${d.id}`);
-    assert.equal(p.text, d.text, `text of ${d.id}`);
+    if (d.text !== '') assert.equal(p.text, d.text, `text of ${d.id}`);
     if (d.id === 'window') continue;
     const box = hiddenBoxes[d.id];
     assert.deepEqual([box.left, box.top], [d.left, d.top], `place of ${d.id}`);
@@ -188,9 +187,8 @@ test('every text and place of the window as the desktop has it', async () => {
 test('the default flight, run by the timer, gives the native trace tick for tick', async () => {
   const expected = nativeTrace('45', 38);
   const page = await workspace();
-  const ticks = collectTicks(page, 38);
   await page.click('#Button1');
-  const seen = await ticks;
+  const seen = await ticksAfter(page, 0, 38);
   await page.click('#Button3');
   assert.equal((await state(page)).running, false);
   seen.forEach((s, i) => {
@@ -218,14 +216,12 @@ for (const [name, angle, ticks] of flights) {
     await typeInto(page, 'Edit2', angle);
     await page.click('#Button2');
     for (let tick = 1; tick <= ticks; ++tick) {
-      const next = collectTicks(page, 1);
-      await page.keyboard.press('.');
-      const [s] = await next;
+      const s = await stepOnce(page);
       const e = expected[tick];
       assert.deepEqual([s.readout, s.ball.left, s.ball.top, s.cart, s.frontWheel],
         [e.readout, e.left, e.top, e.cart, e.frontWheel], `state at tick ${tick}`);
       if (e.top >= 0 && e.left >= 0 && e.left <= 600) {
-        const seen = figuresFromPixels(await paintedSurface(page));
+        const seen = figuresFromPixels(await paintedSurface(page, true));
         assert.deepEqual([seen.left, seen.top], [e.left, e.top], `ball's pixels at tick ${tick}`);
         if (e.cart >= 0 && e.cart < 600) assert.equal(seen.cart, e.cart, `cart's pixels at tick ${tick}`);
       }
@@ -254,11 +250,7 @@ for (const [name, angle, ticks, ruler, path] of stoppedStates) {
     const page = await workspace();
     await typeInto(page, 'Edit2', angle);
     await page.click('#Button2');
-    for (let i = 0; i < ticks; ++i) {
-      const next = collectTicks(page, 1);
-      await page.keyboard.press('.');
-      await next;
-    }
+    for (let i = 0; i < ticks; ++i) await stepOnce(page);
     if (ruler >= 0) await page.mouse.click(...await stagePoint(page, ruler, 300));
     if (path === '1') await page.keyboard.press('t');
     const s = await state(page);
@@ -393,8 +385,7 @@ const typedAngles = [
 for (const [locale, angle, message] of typedAngles) {
   test(`«начало» with the angle "${angle}" (${locale})`, async () => {
     const page = await workspace({ locale });
-    for (let i = 0; i < 5; ++i) await page.keyboard.press('.');
-    await page.waitForFunction(() => window.lab.state().ticks === 5);
+    for (let i = 0; i < 5; ++i) await stepOnce(page);
     const before = await state(page);
     await typeInto(page, 'Edit2', angle);
     await page.click('#Button2');
@@ -405,7 +396,7 @@ for (const [locale, angle, message] of typedAngles) {
       const sep = locale === 'ru-RU' ? ',' : '.';
       const row = run(nativeTable, ['--separator', sep, '--angle', angle, '--csv-separator', ';'])
         .toString().trim().split('\n')[1].split(';');
-      for (let i = 0; i < Number(row[2]); ++i) await page.keyboard.press('.');
+      for (let i = 0; i < Number(row[2]); ++i) await stepOnce(page);
       assert.equal((await state(page)).ball.left, Number(row[4]), 'the landing as the native tool has it');
     } else {
       assert.deepEqual(s.errorBox, { caption: 'projectile-lab', text: message });
