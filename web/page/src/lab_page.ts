@@ -87,10 +87,14 @@ class LabPage {
   private readonly hMarks = new StrokeBitmap(Layout.horizontalMarks.width, Layout.horizontalMarks.height);
   private readonly vMarks = new StrokeBitmap(Layout.verticalMarks.width, Layout.verticalMarks.height);
   private ratio = 1;
+  private fieldPicture: DevicePicture | null = null;
   // Every listener outside the lab's own elements, removed by dispose().
   private readonly listening = new AbortController();
   private timer: number | null = null;
   private ticks = 0;
+  // What the last ticks cost, ms: the model, the readout and the field's
+  // repaint (bench/run reads them).
+  readonly tickCosts: number[] = [];
   private slowdown = 1;
   private errorReturnFocus: HTMLElement | null = null;
   // The path since the last throw: its dots and crosses, as the desktop's
@@ -264,10 +268,13 @@ class LabPage {
   }
 
   private Timer1Timer(): void {
+    const began = performance.now();
     this.beforeTick();
     this.core.step();
     this.afterTick();
     this.showScene();
+    this.tickCosts.push(performance.now() - began);
+    if (this.tickCosts.length > 1000) this.tickCosts.shift();
     ++this.ticks;
     this.stage.dispatchEvent(new CustomEvent('lab:tick', { detail: this.state() }));
   }
@@ -411,7 +418,10 @@ class LabPage {
   // The window's surface: face, the path (when shown) and the four figures,
   // later ones over earlier ones.
   private drawField(): void {
-    const p = new DevicePicture(this.field, { left: 0, top: 0, ...Layout.client }, this.ratio);
+    // One picture for the field at each ratio: a tick allocates nothing.
+    if (this.fieldPicture?.ratio !== this.ratio)
+      this.fieldPicture = new DevicePicture(this.field, { left: 0, top: 0, ...Layout.client }, this.ratio);
+    const p = this.fieldPicture;
     p.fillRect(0, 0, Layout.client.width, Layout.client.height, Colors.btnFace);
     if (this.traceShown) {
       for (const d of this.dots) p.fillRect(d.x - 1, d.y - 1, 3, 3, Colors.pathDot);

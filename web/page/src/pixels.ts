@@ -19,6 +19,10 @@ const Colors = {
   pathMarker: [160, 0, 0] as Rgb,
 };
 
+// A colour as one pixel word of ImageData (bytes R, G, B, A in memory, on the
+// little-endian machines every browser runs on).
+const packed = (c: Rgb) => ((255 << 24) | (c[2] << 16) | (c[1] << 8) | c[0]) >>> 0;
+
 const css = (c: Rgb) => `rgb(${c[0]}, ${c[1]}, ${c[2]})`;
 
 // The device pixel at which a window coordinate starts: the nearest one.
@@ -30,6 +34,7 @@ function deviceStart(coordinate: number, ratio: number): number {
 // store in device pixels from the device pixel where the control starts.
 class DevicePicture {
   readonly image: ImageData;
+  private readonly words: Uint32Array;  // the image's pixels, one word each
   private readonly x0: number;
   private readonly y0: number;
 
@@ -43,6 +48,7 @@ class DevicePicture {
     canvas.style.width = `${bounds.width}px`;
     canvas.style.height = `${bounds.height}px`;
     this.image = new ImageData(width, height);
+    this.words = new Uint32Array(this.image.data.buffer);
   }
 
   // Device x and y of a pixel of the control.
@@ -51,14 +57,17 @@ class DevicePicture {
 
   setDevicePixel(x: number, y: number, c: Rgb): void {
     if (x < 0 || y < 0 || x >= this.image.width || y >= this.image.height) return;
-    const i = (y * this.image.width + x) * 4;
-    const d = this.image.data;
-    d[i] = c[0]; d[i + 1] = c[1]; d[i + 2] = c[2]; d[i + 3] = 255;
+    this.words[y * this.image.width + x] = packed(c);
   }
 
+  // Whole rows at a time: a repaint of the field fills 280 000 pixels.
   fillDevice(x0: number, y0: number, x1: number, y1: number, c: Rgb): void {
+    const w = this.image.width;
+    const left = Math.max(0, x0), right = Math.min(x1, w);
+    if (right <= left) return;
+    const word = packed(c);
     for (let y = Math.max(0, y0); y < Math.min(y1, this.image.height); ++y)
-      for (let x = Math.max(0, x0); x < Math.min(x1, this.image.width); ++x) this.setDevicePixel(x, y, c);
+      this.words.fill(word, y * w + left, y * w + right);
   }
 
   // A rectangle of the control's pixels, as QPainter::fillRect fills it.
