@@ -24,7 +24,7 @@ class X87Extended {
   // From any arithmetic value: exact for every int and double, rounded to
   // 64 bits for a long double literal.
   template <class T>
-    requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
   constexpr X87Extended(T value)  // NOLINT(google-explicit-constructor): a number like any other
       : value_(Rounded(static_cast<long double>(value), 0)) {}
 

@@ -5,13 +5,13 @@
 #include <QString>
 #include <string_view>
 
+#include "texts/lab_texts.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
-#include "texts/lab_texts.h"
 
 namespace lab {
 

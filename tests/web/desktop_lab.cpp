@@ -45,8 +45,12 @@ int Grab(lab_test::LabWindow& w, char** args) {
 
 void Place(const char* id, QWidget* control, const QString& text) {
   const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
-  QJsonObject o{{"id", id}, {"left", at.x()}, {"top", at.y()}, {"width", control->width()},
-                {"height", control->height()}, {"text", text}};
+  QJsonObject o{{"id", id},
+                {"left", at.x()},
+                {"top", at.y()},
+                {"width", control->width()},
+                {"height", control->height()},
+                {"text", text}};
   std::printf("%s\n", QJsonDocument(o).toJson(QJsonDocument::Compact).constData());
 }
 

@@ -44,13 +44,20 @@ int main() {
     std::string op, a, b;
     in >> op >> a >> b;
     lab::Extended result = 0;
-    if (op == "parse") result = Read(a);
-    else if (op == "add") result = Read(a) + Read(b);
-    else if (op == "sub") result = Read(a) - Read(b);
-    else if (op == "mul") result = Read(a) * Read(b);
-    else if (op == "div") result = Read(a) / Read(b);
-    else if (op == "sin") result = lab::X87Sine(Read(a));
-    else if (op == "cos") result = lab::X87Cosine(Read(a));
+    if (op == "parse")
+      result = Read(a);
+    else if (op == "add")
+      result = Read(a) + Read(b);
+    else if (op == "sub")
+      result = Read(a) - Read(b);
+    else if (op == "mul")
+      result = Read(a) * Read(b);
+    else if (op == "div")
+      result = Read(a) / Read(b);
+    else if (op == "sin")
+      result = lab::X87Sine(Read(a));
+    else if (op == "cos")
+      result = lab::X87Cosine(Read(a));
     std::cout << Exact(result) << '\n';
   }
   return 0;
