@@ -32,6 +32,6 @@ QString PortraitName() { return Text(texts::PortraitName); }
 
 QString PortraitCaption() { return Text(texts::PortraitCaption); }
 
-QString TheoryText() { return Text(texts::Theory); }
+QString TheoryText() { return Text(texts::TheoryScreenText()); }
 
 }  // namespace lab::guide

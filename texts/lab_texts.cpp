@@ -1,8 +1,22 @@
 #include "texts/lab_texts.h"
 
+#include "model/theory_note.h"
+
 namespace lab::texts {
 
 namespace {
+
+// Every occurrence of `from` in `text` replaced by `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+const std::string& StoredTheoryScreenText() {
+  static const std::string text = TheoryScreenText();
+  return text;
+}
 
 // The steps and their explanations are "Step1".."Step9" and
 // "Explanation1".."Explanation9".
@@ -34,7 +48,7 @@ const auto Table = std::to_array<NamedText>({
     {"TheoryClose", TheoryClose},
     {"PortraitName", PortraitName},
     {"PortraitCaption", PortraitCaption},
-    {"Theory", Theory},
+    {"Theory", StoredTheoryScreenText()},
     {"SlowdownHalf", SlowdownHalf},
     {"SlowdownQuarter", SlowdownQuarter},
     {"SlowdownTenth", SlowdownTenth},
@@ -59,6 +73,15 @@ const auto Table = std::to_array<NamedText>({
 });
 
 }  // namespace
+
+std::string TheoryScreenText() {
+  std::string note = TheoryNote();
+  for (const char* formula : TheoryFormulas) {
+    const std::string whole = Replaced(Replaced(formula, " ", "\u00A0"), "/с", "/\u2060с");
+    note = Replaced(note, formula, whole);
+  }
+  return std::string(Theory) + note;
+}
 
 std::span<const NamedText> AllTexts() { return Table; }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lab::texts {
@@ -115,25 +116,22 @@ inline constexpr std::string_view PortraitCaption =
     "И. Ньютон (1643–1727) — великий английский физик, математик и астроном. Он "
     "сформулировал три основных закона механики, открыл закон всемирного тяготения и был "
     "одним из создателей математического анализа.";
-// A formula is kept whole on its line: the spaces in it are no-break spaces,
-// and a word joiner holds "с²" to "см/". The model's g follows from its
-// units: one pixel per tick per tick, a tick of 20 ms and 30 pixels to a
-// ruler's centimetre (see doc/model.md).
+// The first two paragraphs of the theory screen's text; the screen ends with
+// the theory of the flight in words (model/theory_note.h), TheoryScreenText.
 inline constexpr std::string_view Theory =
     "В механике всякое тело движется под действием всех приложенных к нему сил. Движение "
     "тела подчиняется второму закону Ньютона: произведение массы тела на его ускорение "
-    "равно равнодействующей всех сил, действующих на тело (F\u00A0=\u00A0ma).\nТело, "
-    "брошенное под углом к горизонту, при отсутствии сопротивления воздуха движется "
+    "равно равнодействующей всех сил, действующих на тело (F\u00A0=\u00A0ma).\n"
+    "Тело, брошенное под углом к горизонту, при отсутствии сопротивления воздуха движется "
     "только под действием силы тяжести, направленной вертикально вниз. Такое тело "
     "одновременно участвует в двух движениях: равномерном движении по горизонтали и "
     "равноускоренном движении по вертикали. Траектория его движения — кривая, которая "
-    "называется параболой.\nВремя полёта "
-    "t\u00A0=\u00A02v₀\u00A0sin\u00A0α\u00A0/\u00A0g, дальность "
-    "L\u00A0=\u00A0v₀²\u00A0sin\u00A02α\u00A0/\u00A0g, максимальная высота "
-    "H\u00A0=\u00A0v₀²\u00A0sin²\u00A0α\u00A0/\u00A0(2g); дальше всего тело летит при "
-    "угле\u00A045°.\n"
-    "Здесь v₀ — начальная скорость, α — угол бросания, g — ускорение свободного падения; "
-    "в модели, по её линейкам, g\u00A0=\u00A083⅓\u00A0см/\u2060с².";
+    "называется параболой.\n";
+
+// The whole theory screen's text: Theory, then TheoryNote() with each formula
+// kept whole on its line (its spaces no-break spaces, a word joiner holding
+// "с²" to "см/").
+std::string TheoryScreenText();
 
 // What the window's title adds at each slowdown of the instruments (none at
 // ×1).
