@@ -12,11 +12,12 @@
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
+#include "workspace/layout.h"
 
 namespace lab {
 
 TForm1::TForm1() {
-  SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
+  SetCaption(LabText(texts::WindowCaption));
   instruments_ = std::make_unique<FormInstruments>(*this);
   SetClientSize(632, 446);
   PlaceFrameAt(QPoint(192, 107));  // moved only as far as a small screen needs
