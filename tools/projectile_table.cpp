@@ -536,13 +536,10 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
 // 556.95999999997. Twelve digits keep every figure a measurement can be
 // compared with and drop such tails.
 std::string TheoryText(lab::Extended value) {
-  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
-  char text[64];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
-  lab::Extended rounded = value;
-  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
-  return lab::FormatReal(rounded);
+  if (!lab::IsFinite(value) || value == 0) return lab::FormatReal(value);
+  const std::string digits = lab::ScientificText(lab::Abs(value), 11);
+  const lab::Extended rounded = lab::DecimalValue(digits);
+  return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
 
 // A deviation in percent to one decimal; empty where there is none (nothing

@@ -12,11 +12,12 @@
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
+#include "workspace/layout.h"
 
 namespace lab {
 
 TForm1::TForm1() {
-  SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
+  SetCaption(LabText(texts::WindowCaption));
   instruments_ = std::make_unique<FormInstruments>(*this);
   instruments_->OnStepped = [this] { SingleTicksStepped(); };
   SetClientSize(632, 446);

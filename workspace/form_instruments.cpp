@@ -11,6 +11,7 @@
 #include "toolkit/form.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "workspace/layout.h"
 
 namespace lab {
 namespace {
@@ -18,9 +19,9 @@ namespace {
 // What the title says after the window's own title at each slowdown.
 QString CaptionSuffix(int slowdown) {
   switch (slowdown) {
-    case 2: return QStringLiteral(" — замедление ×½");
-    case 4: return QStringLiteral(" — замедление ×¼");
-    case 10: return QStringLiteral(" — замедление ×⅒");
+    case 2: return LabText(texts::SlowdownHalf);
+    case 4: return LabText(texts::SlowdownQuarter);
+    case 10: return LabText(texts::SlowdownTenth);
     default: return {};
   }
 }

@@ -100,10 +100,8 @@ void TForm1::CreateVerticalRuler() {
   // Tab reaches the ruler after the sliders; a click on it leaves the focus
   // where it was, so that the mouse works on it as it does without the keys.
   Panel2->setFocusPolicy(Qt::TabFocus);
-  Panel2->setAccessibleName(QStringLiteral("Линейка высоты"));
-  Panel2->setAccessibleDescription(
-      QStringLiteral("Стрелки влево и вправо — на пиксель, Page Up и Page Down — на деление, "
-                     "Home и End — к краям, Enter — к центру тела"));
+  Panel2->setAccessibleName(LabText(texts::HeightRulerName));
+  Panel2->setAccessibleDescription(LabText(texts::HeightRulerKeys));
   Panel2->OnKeyDown = [this](const QKeyEvent& key) {
     return Panel2KeyDown(key.key(), key.modifiers());
   };
