@@ -57,6 +57,11 @@ void LabJournal::ShowJournal() {
   window.activateWindow();
 }
 
+void LabJournal::OpenFile(const QString& path) {
+  ShowJournal();
+  if (window_->MayDiscard()) window_->OpenFile(path);
+}
+
 void LabJournal::FlightStopped(const StoppedFlight& flight) {
   if (window_ && window_->isVisible()) window_->OfferStop(flight.speed, flight.angle, flight.timeS);
 }

@@ -12,6 +12,7 @@
 
 class QObject;
 class QSessionManager;
+class QString;
 class QWidget;
 
 namespace lab::journal {
@@ -42,6 +43,10 @@ class LabJournal final : public LabListener {
   // A recovery copy left by a run that ended without saving is offered back:
   // taken, it shows in the journal as unsaved; refused, it is removed.
   void OfferRecovery();
+  // Shows the journal with the file at `path` in it (the command line's);
+  // unsaved work in the journal asks to be saved first, and a file that
+  // cannot be read says why in a box and leaves the journal as it was.
+  void OpenFile(const QString& path);
 
   // Null until the journal is first shown.
   JournalWindow* Window() const { return window_.get(); }
