@@ -133,6 +133,10 @@ update-mime-database "$WORK/mime" >"$WORK/mime.log" 2>&1 || { cat "$WORK/mime.lo
 grep -q "^[0-9]*:$JOURNAL_TYPE:\*\.lab\.json\$" "$WORK/mime/globs2" ||
   fail "the MIME package does not give *.lab.json the type $JOURNAL_TYPE"
 [ -f "$WORK/mime/application/x-projectile-lab-journal.xml" ] || fail "no $JOURNAL_TYPE in the database"
+grep -q "<mediatype>$JOURNAL_TYPE</mediatype>" "$METAINFO" || fail "metainfo does not provide $JOURNAL_TYPE"
+# The package's and the software centre's descriptions tell of the journal.
+dpkg-deb -f "$DEB" Description | grep -q 'lab journal' || fail "the package's Description says nothing of the journal"
+grep -q 'Журнал измерений' "$METAINFO" || fail "the AppStream description says nothing of the journal"
 grep -qx 'Categories=Education;Physics;' "$DESKTOP" || fail "Categories"
 for s in $SIZES; do
   png="$ROOT/usr/share/icons/hicolor/${s}x${s}/apps/$ICON.png"

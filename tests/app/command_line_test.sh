@@ -2,12 +2,15 @@
 # projectile-lab's command line as a process: --help and --version print and
 # end without any display; a wrong argument ends with status 2, the program's
 # name, the reason and the usage on standard error and nothing else; an
-# export takes --export-csv=OUT; and `projectile-lab FILE.lab.json` opens the
-# lab with that journal beside it (Xvfb, a window manager).
-# Usage: command_line_test.sh PROGRAM VERSION
+# export takes --export-csv=OUT; the manual page names every option the
+# help lists, the exit statuses and the journal's files; and
+# `projectile-lab FILE.lab.json` opens the lab with that journal beside it
+# (Xvfb, a window manager).
+# Usage: command_line_test.sh PROGRAM VERSION MANPAGE
 set -u
 BINARY="$1"
 VERSION="$2"
+MANPAGE="$3"
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
 x_session_begin command-line
 
@@ -37,6 +40,23 @@ run --version
 [ "$(cat "$WORK/out")" = "projectile-lab $VERSION" ] || fail "--version: $(cat "$WORK/out")"
 [ ! -s "$WORK/err" ] || fail "--version: wrote on stderr: $(cat "$WORK/err")"
 echo "command-line: --version without a display -> projectile-lab $VERSION"
+
+# The manual page as man renders it: every option of the help, each exit
+# status, the journal's files and the recovery copy.
+run --help
+MANWIDTH=200 man -l "$MANPAGE" 2>/dev/null | sed 's/\xe2\x80\x90/-/g' >"$WORK/man.txt"
+[ -s "$WORK/man.txt" ] || fail "man cannot render $MANPAGE"
+for option in $(grep -o -- '^  -[-a-z]*\(, --[a-z]*\)\?' "$WORK/out" | tr ',' ' '); do
+  grep -q -- "$option" "$WORK/man.txt" || fail "the manual page does not name $option"
+done
+sed -n '/^EXIT STATUS/,/^SEE ALSO/p' "$WORK/man.txt" >"$WORK/exit.txt"
+for status in 0 1 2; do
+  grep -q "^ *$status  " "$WORK/exit.txt" || fail "the manual page's EXIT STATUS lacks $status"
+done
+for part in 'recovery.lab.json' 'FILE.lab.json' 'Ctrl+J' 'application/x-projectile-lab-journal'; do
+  grep -qF -- "$part" "$WORK/man.txt" || fail "the manual page says nothing of $part"
+done
+echo "command-line: the manual page names the help's options, the exit statuses and the files"
 
 # wrong REASON ARG...: status 2, nothing on stdout, the program's name and
 # REASON on the first line of stderr, the usage after it.
