@@ -39,6 +39,14 @@ bool Contains(const auto& list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
+// A flag of Qt's, or one of its options with the value after '='
+// (-style=fusion), named without its dashes.
+bool IsQtOption(std::string_view name) {
+  const size_t equals = name.find('=');
+  return Contains(QtFlags, name) || (equals != std::string_view::npos &&
+                                     Contains(QtOptionsWithEquals, name.substr(0, equals)));
+}
+
 // "-platform" and "--platform" alike: the name without its dashes, or empty
 // for what is no option of Qt's.
 std::string_view QtOptionName(std::string_view arg) {
@@ -118,14 +126,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (arg.starts_with("--help=") || arg.starts_with("--version=") ||
                arg.starts_with("--journal=")) {
       fail("параметр " + Quoted(arg.substr(0, arg.find('='))) + " не принимает значения");
-    } else if (const std::string_view qt = QtOptionName(arg); Contains(QtFlags, qt)) {
-      // Qt's own: it takes the option when the application starts.
-    } else if (Contains(QtOptionsWithValue, qt)) {
+    } else if (const std::string_view qt = QtOptionName(arg); Contains(QtOptionsWithValue, qt)) {
+      // Qt's own, with its value: Qt takes both when the application starts.
       if (++i == args.size()) fail("после " + Quoted(arg) + " нужно значение");
-    } else if (qt.find('=') != std::string_view::npos &&
-               Contains(QtOptionsWithEquals, qt.substr(0, qt.find('=')))) {
-      // -style=fusion
-    } else {
+    } else if (!IsQtOption(qt)) {
       fail("неизвестный параметр " + Quoted(arg));
     }
   }
