@@ -23,9 +23,9 @@ class LabJournal final : public LabListener {
  public:
   // `lab`: the lab's window, to place the journal beside it and to parent
   // its questions (may be null); `instruments`: the lab's instruments, for
-  // the journal's tool bar (not owned; may be null). Also asks about unsaved
-  // work when the desktop session ends (Qt 6 closes no window then by
-  // itself).
+  // the journal's tool bar (not owned; may be null). Once the journal is
+  // made, it also asks about unsaved work when the desktop session ends (Qt
+  // 6 closes no window then by itself).
   explicit LabJournal(QWidget* lab = nullptr, LabInstruments* instruments = nullptr);
   ~LabJournal() override;
   LabJournal(const LabJournal&) = delete;
