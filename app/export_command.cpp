@@ -1,8 +1,9 @@
 #include "app/export_command.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,27 +22,9 @@ namespace lab {
 
 namespace {
 
-const QString PdfOption = QStringLiteral("--export-pdf");
-const QString CsvOption = QStringLiteral("--export-csv");
-const QString ClassPdfOption = QStringLiteral("--class-report");
-const QString ClassCsvOption = QStringLiteral("--class-csv");
-
-bool IsPupilExport(const QString& a) { return a == PdfOption || a == CsvOption; }
-bool IsClassExport(const QString& a) { return a == ClassPdfOption || a == ClassCsvOption; }
-
 int Fail(const QString& message) {
   std::fprintf(stderr, "projectile-lab: %s\n", message.toUtf8().constData());
   return ExportFailed;
-}
-
-QString Usage() {
-  return QStringLiteral(
-      "экспорт журнала без окна:\n"
-      "  projectile-lab --export-pdf ОТЧЁТ.pdf ЖУРНАЛ.lab.json\n"
-      "  projectile-lab --export-csv ТАБЛИЦА.csv ЖУРНАЛ.lab.json\n"
-      "сводка по классу без окна:\n"
-      "  projectile-lab --class-report СВОДКА.pdf ЖУРНАЛ.lab.json…\n"
-      "  projectile-lab --class-csv СВОДКА.csv ЖУРНАЛ.lab.json…");
 }
 
 // Qt's own notes (such as a missing XDG_RUNTIME_DIR on a server) are noise
@@ -74,10 +57,11 @@ std::unique_ptr<QCoreApplication> ExportApplication(bool paints) {
 // --class-report / --class-csv OUT FILE...: every file read, the unreadable
 // ones said on standard error and listed in the output, which is written
 // when at least one file could be read.
-int RunClassExport(const QStringList& args) {
-  const bool pdf = args[1] == ClassPdfOption;
-  const QString& out = args[2];
-  const QStringList inputs = args.mid(3);
+int RunClassExport(const ExportRequest& request) {
+  const bool pdf = request.kind == ExportKind::ClassPdf;
+  const QString out = QString::fromLocal8Bit(request.out);
+  QStringList inputs;
+  for (const std::string& file : request.files) inputs << QString::fromLocal8Bit(file);
   for (const QString& in : inputs)
     if (SameFile(out, in))
       return Fail(QStringLiteral("файл «%1» — это один из журналов; сводку запишите в другой файл.")
@@ -101,18 +85,15 @@ int RunClassExport(const QStringList& args) {
 
 }  // namespace
 
-std::optional<int> RunExportCommand(const QStringList& args) {
-  // An export option anywhere after the name asks for an export, right or
-  // wrong.
-  if (std::none_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(),
-                   [](const QString& a) { return IsPupilExport(a) || IsClassExport(a); }))
-    return std::nullopt;
-  if (args.size() >= 4 && IsClassExport(args[1])) return RunClassExport(args);
-  if (args.size() != 4 || !IsPupilExport(args[1]))
-    return Fail(QStringLiteral("неверные аргументы; ") + Usage());
-  const bool pdf = args[1] == PdfOption;
-  const QString& out = args[2];
-  const QString& in = args[3];
+int RunExport(const CommandLine& line) {
+  if (!line.exportRequest)
+    return Fail(QString::fromStdString(line.error + "\n" + UsageText()).trimmed());
+  const ExportRequest& request = *line.exportRequest;
+  if (request.kind == ExportKind::ClassPdf || request.kind == ExportKind::ClassCsv)
+    return RunClassExport(request);
+  const bool pdf = request.kind == ExportKind::Pdf;
+  const QString out = QString::fromLocal8Bit(request.out);
+  const QString in = QString::fromLocal8Bit(request.files.front());
   if (SameFile(out, in))
     return Fail(QStringLiteral("файл «%1» — это сам журнал; отчёт запишите в другой файл.")
                     .arg(QFileInfo(out).fileName()));
@@ -131,9 +112,9 @@ std::optional<int> RunExportCommand(const QStringList& args) {
 }
 
 std::optional<int> RunExportCommand(int argc, char** argv) {
-  QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return RunExportCommand(args);
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (!line.asksForExport) return std::nullopt;
+  return RunExport(line);
 }
 
 }  // namespace lab

@@ -2,7 +2,6 @@
 // procedure screen and the way out.
 
 #include "model/flight_model.h"
-#include "model/launch_values.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
@@ -65,9 +64,10 @@ void TForm1::Button3Click() {  // "стоп"
   if (listener_) listener_->FlightStopped(FlightAsItStands());
 }
 
+// The launch as the pupil set it, the clock as the readout shows it, and the
+// moment of the flight.
 StoppedFlight TForm1::FlightAsItStands() const {
-  const LaunchValues launch = LaunchValuesOf(flight_);
-  return {launch.speed, launch.angle, flight_.ElapsedMs / 1000.0, instruments_->Moment()};
+  return {flight_.SpeedCmS, flight_.AngleDeg, flight_.ElapsedMs / 1000.0, instruments_->Moment()};
 }
 
 // Single ticks after «стоп» go on measuring the stopped flight: its follower

@@ -90,7 +90,7 @@ QString WithModel(const std::optional<double>& pupil, const std::optional<double
 }
 
 QString Rounded(std::optional<double> value, int decimals, const QLocale& locale) {
-  return value ? InLocale(RoundedText(*value, decimals), locale) : Dash;
+  return value ? QString::fromStdString(RoundedText(*value, decimals, SeparatorOf(locale))) : Dash;
 }
 
 void ClassTable(PageFlow& flow, const std::vector<PupilFile>& files, const QLocale& locale) {
