@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "app/display_check.h"
@@ -41,6 +42,10 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write past the user's file size limit (ulimit -f) then fails with
+  // EFBIG, as one on a full disk fails, and is reported; the signal's default
+  // would end the program in the middle of the pupil's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // An export needs no display and makes no window.
   {
     QStringList args;
