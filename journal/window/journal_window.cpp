@@ -27,12 +27,14 @@
 #include "journal/file/journal_file.h"
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
+#include "journal/model/journal_limits.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
+#include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
 
@@ -145,6 +147,8 @@ QWidget* JournalWindow::BuildTablePart() {
   auto* who = new QFormLayout;
   pupil_ = new QLineEdit(part);
   class_ = new QLineEdit(part);
+  pupil_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Pupil)));
+  class_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Class)));
   who->addRow(QStringLiteral("&Ученик:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
@@ -197,7 +201,12 @@ QWidget* JournalWindow::BuildTablePart() {
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
-  conclusions_ = new QPlainTextEdit(part);
+  conclusions_ = new LimitedTextEdit(static_cast<int>(MaxLengthOf(JournalText::Conclusions)), part);
+  connect(conclusions_, &LimitedTextEdit::LimitReached, this, [this] {
+    statusBar()->showMessage(
+        QStringLiteral("Выводы не длиннее %1 знаков: остальное не поместилось.")
+            .arg(Text(GroupedCount(MaxLengthOf(JournalText::Conclusions)))));
+  });
   conclusions_->setTabChangesFocus(true);
   conclusions_->setMaximumHeight(130);
   conclusionsLabel->setBuddy(conclusions_);
@@ -254,6 +263,13 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
   row.timeS = timeS;
   if (const std::optional<std::string> why = CheckRow(row)) {
     statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.").arg(Text(*why)));
+    return false;
+  }
+  if (model_->Rows().size() >= MaxRows) {
+    statusBar()->showMessage(
+        QStringLiteral("Остановка не записана в журнал: в нём уже %1 строк, больше не "
+                       "помещается; сохраните журнал и создайте новый.")
+            .arg(Text(GroupedCount(MaxRows))));
     return false;
   }
   model_->AppendRow(row);

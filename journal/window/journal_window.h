@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "journal/model/journal.h"
+#include "journal/window/limited_text_edit.h"
 
 class QAction;
 class QLabel;
@@ -112,7 +113,7 @@ class JournalWindow : public QMainWindow {
   QLabel* summary_ = nullptr;
   QLineEdit* pupil_ = nullptr;
   QLineEdit* class_ = nullptr;
-  QPlainTextEdit* conclusions_ = nullptr;
+  LimitedTextEdit* conclusions_ = nullptr;
   QAction* print_ = nullptr;
   QAction* pdf_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
