@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "app/export_command.h"
-#include "journal/file/recovery.h"
+#include "journal/file/recovery_folder.h"
 
 #ifndef LAB_JOURNAL_MODULE
 #error \
@@ -97,7 +97,7 @@ void JournalLink::ShowJournal() {
 }
 
 void JournalLink::OfferRecovery() {
-  if (!journal_ && !QFile::exists(journal::RecoveryPath())) return;
+  if (!journal_ && journal::LeftRecoveryCopies().isEmpty()) return;
   if (LabJournal* journal = Journal()) journal->OfferRecovery();
 }
 

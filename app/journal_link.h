@@ -42,7 +42,8 @@ class JournalLink final : public LabListener {
   bool LabMayClose() override;
 
   void ShowJournal();
-  // Loads the journal only when a recovery copy is there to offer.
+  // Loads the journal only when a recovery copy that no running program
+  // holds is there to offer.
   void OfferRecovery();
 
   bool Loaded() const { return journal_ != nullptr; }

@@ -8,10 +8,21 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "journal/file/recovery.h"
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery_copy.h"
+#include "journal/file/recovery_folder.h"
 #include "journal/window/journal_window.h"
 
 namespace lab::journal {
+
+namespace {
+
+const QString CaptionText = QStringLiteral("Журнал измерений");
+// Where the copies not offered again go, in the same folder.
+const QString DeclinedPrefix = QStringLiteral("declined");
+const QString UnreadablePrefix = QStringLiteral("unreadable");
+
+}  // namespace
 
 JournalController::JournalController(QWidget* lab)
     : lab_(lab), connections_(std::make_unique<QObject>()) {
@@ -88,22 +99,75 @@ void JournalController::CommitData(QSessionManager& manager) {
 }
 
 void JournalController::OfferRecovery() {
-  const std::optional<Journal> copy = ReadRecovery();
-  if (!copy) return;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Журнал измерений"),
+  // A journal the pupil works on is never replaced by a copy.
+  if (window_ && window_->Modified() && !window_->CurrentJournal().Empty()) return;
+  for (const QString& path : LeftRecoveryCopies()) {
+    RecoveryCopy copy;
+    if (!copy.TakeOver(path)) continue;  // another program took it first
+    const LoadResult loaded = LoadJournal(path);
+    if (!loaded.journal) {
+      TellUnreadable(copy, loaded.error);
+      continue;
+    }
+    if (loaded.journal->Empty()) {
+      copy.Remove();  // nothing of the pupil's in it
+      continue;
+    }
+    if (AskToRestore(*loaded.journal, copy)) {
+      ShowJournal();
+      window_->TakeRecoveryCopy(std::move(copy));
+      window_->SetJournal(*loaded.journal, QString(), true);
+      return;  // the others wait for the next start
+    }
+    Decline(copy);
+  }
+}
+
+bool JournalController::AskToRestore(const Journal& journal, const RecoveryCopy& copy) {
+  QMessageBox box(QMessageBox::Question, CaptionText,
                   QStringLiteral("Журнал прошлой работы не был сохранён (строк в нём: %1). "
-                                 "Восстановить его?")
-                      .arg(copy->rows.size()),
+                                 "Восстановить его?\n\nЕсли не восстанавливать, он останется "
+                                 "в файле «%2», пока у нового журнала не появится своя копия.")
+                      .arg(journal.rows.size())
+                      .arg(copy.AsidePath(DeclinedPrefix)),
                   QMessageBox::Yes | QMessageBox::No, lab_);
+  box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Восстановить"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Не восстанавливать"));
   box.setDefaultButton(QMessageBox::Yes);
-  if (box.exec() == QMessageBox::Yes) {
-    ShowJournal();
-    window_->SetJournal(*copy, QString(), true);
-  } else {
-    RemoveRecovery();
-  }
+  return box.exec() == QMessageBox::Yes;
+}
+
+void JournalController::Decline(RecoveryCopy& copy) {
+  const QString promised = copy.AsidePath(DeclinedPrefix);
+  const QString aside = copy.MoveAside(DeclinedPrefix);
+  if (aside == promised) return;
+  QMessageBox box(QMessageBox::Warning, CaptionText,
+                  aside.isEmpty()
+                      ? QStringLiteral("Копию журнала прошлой работы не удалось убрать: она "
+                                       "осталась в файле «%1» и будет предложена при следующем "
+                                       "запуске.")
+                            .arg(copy.Path())
+                      : QStringLiteral("Журнал прошлой работы не восстановлен. Он останется в "
+                                       "файле «%1», пока у нового журнала не появится своя "
+                                       "копия.")
+                            .arg(aside),
+                  QMessageBox::Ok, lab_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void JournalController::TellUnreadable(RecoveryCopy& copy, const QString& error) {
+  // Never dropped without a word: moved out of the way of the next starts,
+  // and the pupil is told where it is.
+  const QString aside = copy.MoveAside(UnreadablePrefix);
+  QMessageBox box(QMessageBox::Warning, CaptionText,
+                  QStringLiteral("Копию журнала прошлой работы нельзя восстановить. %1\n\nФайл "
+                                 "копии: «%2».")
+                      .arg(error, aside.isEmpty() ? copy.Path() : aside),
+                  QMessageBox::Ok, lab_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 }  // namespace lab::journal

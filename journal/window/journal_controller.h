@@ -4,8 +4,10 @@
 // back), so a lab run without the journal builds none of it: no window, no
 // chart. While the journal is not shown, «стоп» writes nothing.
 
+#include <QString>
 #include <memory>
 
+#include "journal/model/journal.h"
 #include "workspace/lab_listener.h"
 
 class QObject;
@@ -19,6 +21,7 @@ class LabInstruments;
 namespace lab::journal {
 
 class JournalWindow;
+class RecoveryCopy;
 
 class JournalController : public LabListener {
  public:
@@ -39,8 +42,12 @@ class JournalController : public LabListener {
   void ShowJournal();
   // The lab window's instruments, for the journal's tool bar (not owned).
   void SetInstruments(LabInstruments* instruments) { instruments_ = instruments; }
-  // A recovery copy left by a run that ended without saving is offered back:
-  // taken, it shows in the journal as unsaved; refused, it is removed.
+  // The recovery copies left by runs that ended without saving (no running
+  // program holds them) are offered back, newest first: taken, a copy shows
+  // in the journal as unsaved and becomes the journal's own copy (the others
+  // wait for the next start); declined, it is moved aside and the pupil told
+  // where, until a new journal has a copy of its own. A copy that cannot be
+  // read is moved aside too, with a word of why and where.
   void OfferRecovery();
 
   // Null until the journal is first shown.
@@ -49,6 +56,9 @@ class JournalController : public LabListener {
  private:
   JournalWindow& EnsureWindow();
   void PlaceBesideTheLab();
+  bool AskToRestore(const Journal& journal, const RecoveryCopy& copy);
+  void Decline(RecoveryCopy& copy);
+  void TellUnreadable(RecoveryCopy& copy, const QString& error);
   void CommitData(QSessionManager& manager);
 
   QWidget* lab_;

@@ -308,8 +308,9 @@ void JournalWindow::Changed(bool rowsChanged) {
 void JournalWindow::WriteRecoveryNow() {
   recoveryTimer_->stop();
   if (!modified_) return;
+  // Any of the pupil's work has a copy: the texts alone too.
   const Journal journal = CurrentJournal();
-  if (journal.rows.empty())
+  if (journal.Empty())
     recovery_->Remove();
   else
     recovery_->Write(journal);
@@ -318,6 +319,13 @@ void JournalWindow::WriteRecoveryNow() {
 void JournalWindow::WaitForRecoveryCopy() {
   if (recoveryTimer_->isActive()) WriteRecoveryNow();
   recovery_->Wait();
+}
+
+void JournalWindow::TakeRecoveryCopy(RecoveryCopy copy) { recovery_->TakeOver(std::move(copy)); }
+
+QString JournalWindow::RecoveryCopyPath() {
+  WaitForRecoveryCopy();
+  return recovery_->Path();
 }
 
 void JournalWindow::UpdateTitle() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "journal/file/recovery_copy.h"
 #include "journal/model/journal.h"
 #include "journal/window/limited_text_edit.h"
 
@@ -69,6 +70,11 @@ class JournalWindow : public QMainWindow {
   // Returns once the recovery copy of every change so far is written (or
   // removed); the copies are written in the background.
   void WaitForRecoveryCopy();
+  // The copy a restored journal came from becomes this window's own; call
+  // before SetJournal shows that journal.
+  void TakeRecoveryCopy(RecoveryCopy copy);
+  // This window's recovery copy, once it has one ("" before).
+  QString RecoveryCopyPath();
 
   // The parts the pupil works with.
   QTableView* Table() const { return table_; }

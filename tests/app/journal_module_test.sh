@@ -31,12 +31,12 @@ strong "$BINARY" >"$WORK/program.symbols"
 strong "$MODULE" >"$WORK/module.symbols"
 comm -12 "$WORK/program.symbols" "$WORK/module.symbols" >"$WORK/twice"
 [ ! -s "$WORK/twice" ] || fail "defined in both: $(c++filt <"$WORK/twice" | head -n 5 | tr '\n' ' ')"
-for symbol in 'lab::DecimalSeparator[abi:cxx11]()' 'lab::journal::RecoveryPath()'; do
+for symbol in 'lab::DecimalSeparator[abi:cxx11]()' 'lab::journal::RecoveryFolder()'; do
   c++filt <"$WORK/program.symbols" | grep -qxF "$symbol" || fail "the program does not export $symbol"
   nm -D --undefined-only "$MODULE" | awk '{ print $2 }' | c++filt | grep -qxF "$symbol" ||
     fail "the module does not take $symbol from the program"
 done
-echo "journal-module: no code defined twice; the separator and the recovery path are the program's"
+echo "journal-module: no code defined twice; the separator and the recovery folder are the program's"
 
 # An export through the module, from the build tree.
 ROW=$(journal_export_row "$BINARY" "$WORK") || fail "an export through the module failed"
