@@ -1,5 +1,6 @@
 #include "journal/file/journal_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -33,9 +34,14 @@ QString Quote(const QString& text) { return QStringLiteral("«%1»").arg(text); 
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+QByteArray Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 LoadResult Refused(const QString& fileName, const QString& why) {
   return {std::nullopt,
-          QStringLiteral("Не удалось открыть журнал %1: %2.").arg(Quote(fileName), why)};
+          QStringLiteral("Не удалось открыть журнал %1: %2.").arg(Quote(fileName), why),
+          {}};
 }
 
 // Keys that must be there, each once, and nothing else; empty when they are.
@@ -144,7 +150,17 @@ LoadResult LoadJournal(const QString& path) {
   const QByteArray bytes = file.read(MaxJournalFileBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return Refused(name, QStringLiteral("файл не читается"));
-  return ParseJournal(bytes, name);
+  LoadResult result = ParseJournal(bytes, name);
+  if (result.journal) result.digest = Digest(bytes);
+  return result;
+}
+
+QByteArray FileDigest(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.read(MaxJournalFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) return {};
+  return Digest(bytes);
 }
 
 LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
@@ -199,7 +215,7 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
     if (!row) return Refused(fileName, problem);
     journal.rows.push_back(*row);
   }
-  return {std::move(journal), {}};
+  return {std::move(journal), {}, {}};
 }
 
 QByteArray JournalJson(const Journal& journal) {
@@ -222,14 +238,17 @@ QByteArray JournalJson(const Journal& journal) {
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-QString SaveJournal(const Journal& journal, const QString& path) {
+QString SaveJournal(const Journal& journal, const QString& path, QByteArray* digest) {
   // What the reader would refuse is never written.
   if (const std::optional<std::string> problem = CheckJournalLimits(journal))
     return QStringLiteral(
                "Не удалось сохранить журнал «%1»: %2. Прежний файл, если он был, "
                "не изменён.")
         .arg(QFileInfo(path).fileName(), Utf8(*problem));
-  return SaveFileAtomically(JournalJson(journal), path, QStringLiteral("журнал"));
+  const QByteArray bytes = JournalJson(journal);
+  QString error = SaveFileAtomically(bytes, path, QStringLiteral("журнал"));
+  if (error.isEmpty() && digest != nullptr) *digest = Digest(bytes);
+  return error;
 }
 
 }  // namespace lab::journal

@@ -11,6 +11,7 @@
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_copy.h"
 #include "journal/file/recovery_folder.h"
+#include "journal/window/end_signals.h"
 #include "journal/window/journal_window.h"
 
 namespace lab::journal {
@@ -26,11 +27,17 @@ const QString UnreadablePrefix = QStringLiteral("unreadable");
 
 JournalController::JournalController(QWidget* lab)
     : lab_(lab), connections_(std::make_unique<QObject>()) {
+  if (qApp == nullptr) return;
 #ifndef QT_NO_SESSIONMANAGER
-  if (qApp != nullptr)
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
-                     [this](QSessionManager& manager) { CommitData(manager); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
+                   [this](QSessionManager& manager) { CommitData(manager); });
 #endif
+  // However the program ends, the pupil's last moments of work are in the
+  // copy (or a journal given up has none).
+  QObject::connect(&EndSignals::Instance(), &EndSignals::Ending, connections_.get(),
+                   [this] { ProgramEnding(); });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, connections_.get(),
+                   [this] { ProgramEnding(); });
 }
 
 JournalController::~JournalController() = default;
@@ -80,17 +87,29 @@ bool JournalController::LabMayClose() {
     ShowJournal();
     return false;
   }
+  // The lab closes now: a journal given up goes with it.
+  if (window_->GivenUp()) window_->Discard();
   window_->hide();
   return true;
 }
 
+void JournalController::ProgramEnding() {
+  if (window_) window_->WriteRecoveryCopyNow();
+}
+
+bool JournalController::SessionMayEnd(bool mayAsk) {
+  if (!window_) return true;
+  // The copy first: the session may end the program at any moment now.
+  window_->WriteRecoveryCopyNow();
+  if (!mayAsk || !window_->Modified() || window_->CurrentJournal().Empty()) return true;
+  // Nothing is discarded yet: the session may still be cancelled. A
+  // journal given up loses its copy when the program really ends.
+  return window_->MayDiscard();
+}
+
 void JournalController::CommitData(QSessionManager& manager) {
 #ifndef QT_NO_SESSIONMANAGER
-  if (!window_ || !window_->Modified() || window_->CurrentJournal().Empty()) return;
-  // Without the session's leave to ask, the recovery copy keeps the rows for
-  // the next start.
-  if (!manager.allowsInteraction()) return;
-  const bool mayEnd = window_->MayDiscard();
+  const bool mayEnd = SessionMayEnd(manager.allowsInteraction());
   manager.release();
   if (!mayEnd) manager.cancel();
 #else

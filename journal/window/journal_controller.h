@@ -27,7 +27,7 @@ class JournalController : public LabListener {
  public:
   // `lab`: the lab window, to place the journal beside it (may be null).
   // Also asks about unsaved work when the desktop session ends (Qt 6 closes
-  // no window then by itself).
+  // no window then by itself), and keeps the copy when the program ends.
   explicit JournalController(QWidget* lab = nullptr);
   ~JournalController() override;
 
@@ -36,8 +36,17 @@ class JournalController : public LabListener {
   // Shows the journal, or brings it to the front.
   void JournalRequested() override;
   // Unsaved work in the journal asks to be saved first; when the lab may
-  // close, the journal's window goes with it.
+  // close, the journal's window goes with it (a journal given up emptied).
   bool LabMayClose() override;
+  // The desktop session is ending: the recovery copy is written first, then
+  // unsaved work asks (when the session lets it) and may cancel the end.
+  // Nothing is discarded: a journal given up loses its copy only once the
+  // program really ends.
+  bool SessionMayEnd(bool mayAsk);
+  // The program ends (quits, or a SIGTERM or SIGHUP): the copy is written
+  // now, with the last moments' typing and the cell being edited, or
+  // removed for a journal given up.
+  void ProgramEnding();
 
   void ShowJournal();
   // The lab window's instruments, for the journal's tool bar (not owned).
