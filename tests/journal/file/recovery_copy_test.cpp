@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "journal/file/recovery_copy.h"
 #include "journal/file/recovery_folder.h"
 #include "tests/journal/file/qstring_print.h"
+#include "tests/support/full_disk.h"
 
 namespace lab::journal {
 namespace {
@@ -195,6 +197,39 @@ TEST_F(RecoveryCopyTest, MovedAsideAndDeclinedCopiesGoAtTheFirstNewCopy) {
   RecoveryCopy next;
   ASSERT_EQ(next.Write(OneRow("Новый")), "");
   EXPECT_FALSE(QFile::exists(aside));
+}
+
+Journal Rows(int count) {
+  Journal j = OneRow("Сидоров");
+  for (int i = 1; i < count; ++i) j.rows.push_back({40, 30, 0.48, 16.5 + i, std::nullopt});
+  return j;
+}
+
+// A copy smaller than Qt's write buffer on a disk with no room left, or past
+// the file size limit: the last copy stays whole and the failure is said.
+TEST_F(RecoveryCopyTest, AFullDiskKeepsTheLastCopyWhole) {
+  lab_test::FullDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (it needs root)";
+  qputenv("XDG_DATA_HOME", QFile::encodeName(disk.Path()));
+  RecoveryCopy copy;
+  ASSERT_EQ(copy.Write(Rows(1)), "");
+  ASSERT_TRUE(disk.Fill());
+  const QString error = copy.Write(Rows(5));
+  EXPECT_TRUE(
+      error.startsWith("Копия журнала на случай сбоя не записана. Не удалось сохранить "
+                       "журнал «recovery-"))
+      << error.toStdString();
+  EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
+  EXPECT_EQ(LoadJournal(copy.Path()).journal, Rows(1));
+}
+
+TEST_F(RecoveryCopyTest, AFileSizeLimitKeepsTheLastCopyWhole) {
+  RecoveryCopy copy;
+  ASSERT_EQ(copy.Write(Rows(1)), "");
+  const qint64 size = QFileInfo(copy.Path()).size();
+  const QString error = lab_test::WithFileSizeLimit(size + 10, [&] { return copy.Write(Rows(5)); });
+  EXPECT_TRUE(error.contains("нет места")) << error.toStdString();
+  EXPECT_EQ(LoadJournal(copy.Path()).journal, Rows(1));
 }
 
 // A read-only data folder, as on a school computer with a read-only home:

@@ -153,6 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChangedCase{"RewrittenAndSaveAsCancelled", "rewritten", QMessageBox::SaveAll, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under a file size limit (ulimit -f) the stops go on after the copy no
+// longer fits, and the status bar says so (the program ignores SIGXFSZ).
+TEST_F(SaveSafetyTest, ACopyPastAFileSizeLimitIsSaidAndTheWorkGoesOn) {
+  Journal();
+  StopFlight("45", 35);
+  const QString copy = Journal().RecoveryCopyPath();
+  const QByteArray before = Read(copy);
+  WithFileSizeLimit(before.size() + 10, [&] {
+    for (int i = 0; i < 3; ++i) StopFlight("30", 20);
+    Journal().WaitForRecoveryCopy();
+    return 0;
+  });
+  EXPECT_EQ(Journal().Model()->rowCount(), 4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Status().startsWith("Копия журнала"); }))
+      << Status().toStdString();
+  EXPECT_TRUE(Status().contains("нет места")) << Status().toStdString();
+  EXPECT_EQ(Read(copy), before);
+}
+
 // A home the copy's folder cannot be made in: a file stands where the data
 // folder goes.
 TEST_F(SaveSafetyTest, ACopyThatCannotBeWrittenSaysWhereAndWhy) {
