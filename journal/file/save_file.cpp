@@ -54,8 +54,9 @@ QString SaveFileAtomically(const QByteArray& bytes, const QString& path, const Q
   // or a file of another size there, is a save that did not happen, and the
   // old file is gone.
   if (file.error() != QFileDevice::NoError || QFileInfo(path).size() != bytes.size())
-    return QStringLiteral("Не удалось сохранить %1 «%2»: файл на диске записан не целиком; "
-                          "возможно, на диске нет места.")
+    return QStringLiteral(
+               "Не удалось сохранить %1 «%2»: файл на диске записан не целиком; "
+               "возможно, на диске нет места.")
         .arg(what, name);
   return {};
 }

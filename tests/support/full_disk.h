@@ -26,8 +26,8 @@ class FullDisk {
   explicit FullDisk(int kilobytes = 64) {
     const QByteArray folder = QFile::encodeName(dir_.path());
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
-    mounted_ = dir_.isValid() &&
-               mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) == 0;
+    mounted_ =
+        dir_.isValid() && mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) == 0;
   }
   ~FullDisk() {
     if (mounted_) umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);

@@ -52,10 +52,10 @@ QString WriteCsv(const Journal& j, const QString& path) {
 // 16 KB write buffer; the large ones, some 30 KB, go past it and still fit
 // the 64 KB disk once it has room again.
 const FullDiskCase Cases[] = {
-    {"SmallJournal", WriteJournal, "work.lab.json", "Не удалось сохранить журнал «work.lab.json»: ",
-     5, false},
-    {"LargeJournal", WriteJournal, "work.lab.json", "Не удалось сохранить журнал «work.lab.json»: ",
-     200, true},
+    {"SmallJournal", WriteJournal, "work.lab.json",
+     "Не удалось сохранить журнал «work.lab.json»: ", 5, false},
+    {"LargeJournal", WriteJournal, "work.lab.json",
+     "Не удалось сохранить журнал «work.lab.json»: ", 200, true},
     {"SmallTable", WriteCsv, "table.csv", "Не удалось сохранить таблицу CSV «table.csv»: ", 5,
      false},
     {"LargeTable", WriteCsv, "table.csv", "Не удалось сохранить таблицу CSV «table.csv»: ", 700,

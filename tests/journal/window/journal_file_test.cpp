@@ -4,12 +4,14 @@
 // a crash leaves is offered back at the next start.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +211,31 @@ TEST_F(JournalFileTest, ADeclinedCopyIsMovedAsideNamedAndKeptUntilANewCopy) {
   StopFlight("30", 20);
   ASSERT_TRUE(RecoveryCopyExists());
   EXPECT_FALSE(QFile::exists(aside));
+}
+
+// Two labs at once: the copy of the one running is never offered, taken
+// or moved by the other; once it has ended, it is.
+TEST_F(JournalFileTest, ACopyOfALabStillRunningIsNotOffered) {
+  QProcess running;
+  running.start(RECOVERY_COPY_PROBE, {"Петров", QCoreApplication::applicationName()});
+  while (!running.canReadLine()) ASSERT_TRUE(running.waitForReadyRead(-1));
+  const QString copy = QString::fromUtf8(running.readLine()).trimmed();
+  ASSERT_TRUE(lab::journal::LoadJournal(copy).journal) << copy.toStdString();
+  lab::journal::JournalController second(Lab().get());
+  second.OfferRecovery();
+  EXPECT_TRUE(boxes_.Boxes().empty());
+  EXPECT_EQ(second.Window(), nullptr);
+  EXPECT_TRUE(lab::journal::LoadJournal(copy).journal);
+  // Ended without saving (killed), its copy is the next start's to offer.
+  running.kill();
+  running.waitForFinished();
+  AnswerWith(QMessageBox::Yes);
+  second.OfferRecovery();
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  ASSERT_NE(second.Window(), nullptr);
+  EXPECT_EQ(second.Window()->CurrentJournal().pupil, "Петров");
+  EXPECT_EQ(second.Window()->RecoveryCopyPath(), copy);
+  second.Window()->hide();
 }
 
 struct LeftFileCase {
