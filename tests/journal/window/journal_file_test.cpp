@@ -4,6 +4,7 @@
 // a crash leaves is offered back at the next start.
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,6 +116,29 @@ TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   EXPECT_TRUE(journal.isWindowModified());
   EXPECT_TRUE(journal.FilePath().isEmpty());
   EXPECT_TRUE(RecoveryCopyExists());  // the copy is still there
+}
+
+// Any of the pupil's work has a copy: a name typed before the first row,
+// and the texts left when the last row is deleted; only a journal with
+// nothing in it has none.
+TEST_F(JournalFileTest, AnyOfThePupilsWorkHasACopy) {
+  lab::journal::JournalWindow& journal = Journal();
+  TypeInto(journal.PupilField(), QString::fromUtf8("Иванова"));
+  ASSERT_TRUE(RecoveryCopyExists());
+  const QString copy = journal.RecoveryCopyPath();
+  EXPECT_EQ(lab::journal::LoadJournal(copy).journal->pupil, "Иванова");
+  StopFlight("45", 35);
+  QApplication::setActiveWindow(&journal);
+  journal.Table()->setFocus();
+  QTest::keyClick(journal.Table(), Qt::Key_Delete);
+  ASSERT_EQ(journal.Model()->rowCount(), 0);
+  ASSERT_TRUE(RecoveryCopyExists());
+  const lab::journal::LoadResult left = lab::journal::LoadJournal(copy);
+  EXPECT_EQ(left.journal->pupil, "Иванова");
+  EXPECT_TRUE(left.journal->rows.empty());
+  // Nothing of the pupil's left: no copy.
+  TypeInto(journal.PupilField(), "");
+  EXPECT_FALSE(RecoveryCopyExists());
 }
 
 TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
