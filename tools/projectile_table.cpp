@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -21,8 +22,10 @@
 
 #include "model/conversion_error.h"
 #include "model/flight_constants.h"
+#include "model/flight_marks.h"
 #include "model/flight_model.h"
 #include "model/flight_state.h"
+#include "model/lab_layout.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 
@@ -36,9 +39,6 @@ constexpr char Program[] = "projectile-table";
 constexpr int ExitWrite = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitConversion = 2;
-
-// The rulers give one unit to each 30 pixels.
-constexpr int PixelsPerRulerUnit = 30;
 
 const char Usage[] =
     "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
@@ -112,9 +112,11 @@ const char Help[] =
     "  --version          the program's version\n"
     "Each option may be given once.\n"
     "\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
-    "option or a speed or angle text that is not a number (the message goes to\n"
-    "stderr).\n";
+    "Exit status: 0 on success, 1 when the output cannot be written (a full\n"
+    "disk), 2 for a bad option or a speed or angle text that is not a number (the\n"
+    "message goes to stderr). A reader that closes the pipe (head) ends the\n"
+    "program at once and quietly, by the signal SIGPIPE, as it ends the standard\n"
+    "tools (a shell shows status 141).\n";
 
 struct UsageError {
   std::string message;
@@ -125,8 +127,8 @@ struct WriteError {
   int error;
 };
 
-// Stdout through one buffer, every write() checked: a full disk or a closed
-// pipe ends the run at the next flush, also where SIGPIPE is ignored.
+// Stdout through one buffer, every write() checked: a full disk ends the run
+// at the next flush with its error. A closed pipe ends it by SIGPIPE (main).
 class Output {
  public:
   explicit Output(int fd) : fd_(fd), interactive_(isatty(fd) == 1) {}
@@ -442,20 +444,23 @@ FlightSummary Summarize(const std::string& speedText, const std::string& angleTe
   const lab::Extended rise = vyUp < 0 ? 0 : vyUp;
   summary.theoryHeightPx = rise * rise / (2 * g);
 
+  lab::FlightMarks marks;
   for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
     lab::StepFlight(state, scene);
-    if (tick == 1 || scene.ball.Top() < summary.peakTop) {
-      summary.peakTick = tick;
-      summary.peakTop = scene.ball.Top();
-      summary.peakLeft = scene.ball.Left();
-    }
-    if (lab::LandingClampActs(state, scene)) {
-      summary.landingTick = tick;
+    marks.AfterTick(tick, state, scene);
+    if (const auto& landing = marks.Landing()) {
+      summary.landingTick = landing->tick;
       summary.landingReadout = scene.readout;
-      summary.landingLeft = scene.ball.Left();
+      summary.landingLeft = landing->left;
       break;
     }
     if (RestOfFlightChangesNothing(state, scene, tick, maxTicks)) break;
+  }
+  // Over the ticks to the landing, or all of them when it did not land.
+  if (const auto& highest = marks.Highest()) {
+    summary.peakTick = highest->tick;
+    summary.peakTop = highest->top;
+    summary.peakLeft = highest->left;
   }
   return summary;
 }
@@ -528,13 +533,10 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
 // by 5e-14 of itself and would print 556.96 as 556.95999999997. Twelve digits
 // keep every figure a measurement can be compared with and drop such tails.
 std::string TheoryText(lab::Extended value) {
-  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
-  char text[64];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
-  lab::Extended rounded = value;
-  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
-  return lab::FormatReal(rounded);
+  if (!lab::IsFinite(value) || value == 0) return lab::FormatReal(value);
+  const std::string digits = lab::ScientificText(lab::Abs(value), 11);
+  const lab::Extended rounded = lab::DecimalValue(digits);
+  return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
 
 // Prints rows in the chosen units: pixels as whole numbers, ruler units with
@@ -555,10 +557,9 @@ class TablePrinter {
     const std::string landingLeft = !landed ? "" : px ? Px(s.landingLeft) : Ruler(s.landingLeft);
     const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
     const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
-    const std::string range =
-        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / PixelsPerRulerUnit);
+    const std::string range = TheoryText(px ? s.theoryRangePx : s.theoryRangePx / lab::RulerUnitPx);
     const std::string height =
-        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / PixelsPerRulerUnit);
+        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / lab::RulerUnitPx);
     csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
               landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
               peakLeft, TheoryText(s.theoryTimeS), range, height});
@@ -580,7 +581,7 @@ class TablePrinter {
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
   static std::string Ruler(int pixels) {
-    return lab::FormatReal(static_cast<lab::Extended>(pixels) / PixelsPerRulerUnit);
+    return lab::FormatReal(static_cast<lab::Extended>(pixels) / lab::RulerUnitPx);
   }
 
   CsvWriter csv_;
@@ -646,6 +647,10 @@ void Run(const Options& options, Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that closes the pipe ends the run quietly, by SIGPIPE, as it
+  // ends the standard tools, also when the parent left SIGPIPE ignored (a
+  // shell cannot undo that for its children).
+  std::signal(SIGPIPE, SIG_DFL);
   Options options;
   try {
     options = ParseOptions(argc, argv);

@@ -6,6 +6,7 @@
 #include "journal/model/speed_choice.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
+#include "model/number_text.h"
 
 namespace lab::journal {
 
@@ -68,6 +69,12 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
+std::string ShowsText(const GraphData& graph, const std::string& separator) {
+  if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
+  if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";
+  return "измерений пока нет";
+}
+
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
   GraphData graph;
   graph.kind = kind;
@@ -80,12 +87,10 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
     graph.angle = SpeedGraphAngle;
-    graph.shows = "при α = " + ValueText(SpeedGraphAngle) + "°";
   } else {
     graph.speed = speed ? speed : DefaultSpeed(journal);
-    graph.shows =
-        graph.speed ? "при Vo = " + ValueText(*graph.speed) + " см/с" : "измерений пока нет";
   }
+  graph.shows = ShowsText(graph, DecimalSeparator());
 
   for (const Measurement& row : journal.rows) {
     if (auto point = PointOf(kind, row, graph.speed))

@@ -77,8 +77,8 @@ class DiscardTest : public JournalTest, public ::testing::WithParamInterface<Dis
       case Action::Open: Shortcut(journal, Qt::Key_O); break;
       case Action::CloseJournal: journal.close(); break;
       case Action::CloseLab: QTest::mouseClick(Lab().ExitButton(), Qt::LeftButton); break;
-      case Action::SessionEnd: sessionMayEnd_ = Controller().SessionMayEnd(true); break;
-      case Action::SessionEndUnasked: sessionMayEnd_ = Controller().SessionMayEnd(false); break;
+      case Action::SessionEnd: sessionMayEnd_ = Listener().SessionMayEnd(true); break;
+      case Action::SessionEndUnasked: sessionMayEnd_ = Listener().SessionMayEnd(false); break;
     }
   }
 
@@ -112,7 +112,7 @@ TEST_P(DiscardTest, DiscardsOnlyOnceTheReplacingActionHappened) {
     ASSERT_FALSE(boxes_.Boxes().empty());
     EXPECT_EQ(boxes_.Boxes().back().icon, QMessageBox::Critical);
   }
-  lab::journal::JournalWindow& journal = *Controller().Window();
+  lab::journal::JournalWindow& journal = *Listener().Window();
   journal.WaitForRecoveryCopy();  // written or removed in the background
   EXPECT_EQ(journal.Model()->rowCount(), c.rowsAfter);
   EXPECT_EQ(journal.isVisible(), c.shownAfter);
@@ -125,7 +125,7 @@ TEST_P(DiscardTest, DiscardsOnlyOnceTheReplacingActionHappened) {
     EXPECT_EQ(sessionMayEnd_, c.answer != QMessageBox::Cancel);
     // The program then really ends: a journal given up loses its copy, one
     // kept keeps it for the next start.
-    Controller().ProgramEnding();
+    Listener().ProgramEnding();
     EXPECT_EQ(QFile::exists(copy), c.answer != QMessageBox::Discard);
   }
 }

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "journal/model/journal_column.h"
-#include "journal/window/journal_controller.h"
+#include "journal/window/lab_journal.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/journal_window.h"
 #include "model/number_text.h"
@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("projectile-lab");
   lab::TApplication::Initialize(app);
   lab::SetDecimalSeparator(",");
-  lab::journal::JournalController controller;
-  controller.ShowJournal();
-  lab::journal::JournalWindow& journal = *controller.Window();
+  lab::journal::LabJournal listener;
+  listener.ShowJournal();
+  lab::journal::JournalWindow& journal = *listener.Window();
   if (!QTest::qWaitForWindowExposed(&journal)) return 3;
   journal.OfferStop(40, 45, 0.7);
   std::printf("%s\n", journal.RecoveryCopyPath().toUtf8().constData());

@@ -107,6 +107,52 @@ TEST_F(JournalFileTest, ABadFileIsRefusedAndTheJournalStaysAsItWas) {
   }
 }
 
+// `projectile-lab FILE.lab.json`: the journal shows with that file in it.
+TEST_F(JournalFileTest, TheCommandLinesFileOpensInTheJournal) {
+  lab::journal::Journal saved;
+  saved.pupil = "Петров Пётр";
+  saved.rows = {{40, 30, 0.48, 16.5, 2.4}};
+  const QString path = dir_.filePath("petrov.lab.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lab::journal::JournalJson(saved));
+  }
+  EXPECT_EQ(Listener().Window(), nullptr);
+  Listener().OpenFile(path);
+  ASSERT_NE(Listener().Window(), nullptr);
+  EXPECT_TRUE(Listener().Window()->isVisible());
+  EXPECT_EQ(Listener().Window()->CurrentJournal(), saved);
+  EXPECT_EQ(Listener().Window()->FilePath(), path);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// Work not saved yet (a recovery copy taken back, say) is not replaced by
+// the command line's file without the pupil's word.
+TEST_F(JournalFileTest, TheCommandLinesFileAsksBeforeReplacingUnsavedWork) {
+  lab::journal::JournalWindow& journal = Journal();
+  StopFlight("45", 35);
+  const lab::journal::Journal unsaved = journal.CurrentJournal();
+  lab::journal::Journal other;
+  other.rows = {{30, 60, 0.7, 10, 3}};
+  const QString path = dir_.filePath("other.lab.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lab::journal::JournalJson(other));
+  }
+  AnswerWith(QMessageBox::Cancel);
+  Listener().OpenFile(path);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);  // the question
+  EXPECT_EQ(journal.CurrentJournal(), unsaved);
+  EXPECT_TRUE(journal.FilePath().isEmpty());
+
+  AnswerWith(QMessageBox::Discard);
+  Listener().OpenFile(path);
+  EXPECT_EQ(journal.CurrentJournal(), other);
+  EXPECT_EQ(journal.FilePath(), path);
+}
+
 TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
@@ -179,19 +225,19 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
 // A run of the lab whose journal got a row and an L typed, then ended
 // without a word (a crash): its window goes without asking, the copy stays.
 void JournalFileTest::LeaveACopy() {
-  lab::journal::JournalController crashed(Lab().get());
+  lab::journal::LabJournal crashed(Lab().get());
   Lab()->SetListener(&crashed);
   crashed.ShowJournal();
   StopFlight("45", 35);
   TypeIntoCell(*crashed.Window(), 0, lab::journal::JournalColumn::Range, "19,5");
   left_ = crashed.Window()->RecoveryCopyPath();
-  Lab()->SetListener(&Controller());
+  Lab()->SetListener(&Listener());
 }
 
 TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
   LeaveACopy();
   ASSERT_TRUE(lab::journal::LoadJournal(left_).journal);
-  lab::journal::JournalController next(Lab().get());
+  lab::journal::LabJournal next(Lab().get());
   AnswerWith(QMessageBox::Yes);
   next.OfferRecovery();
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -213,7 +259,7 @@ TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
 TEST_F(JournalFileTest, ADeclinedCopyIsMovedAsideNamedAndKeptUntilANewCopy) {
   LeaveACopy();
   const QString aside = QFileInfo(left_).dir().filePath("declined-" + QFileInfo(left_).fileName());
-  lab::journal::JournalController next(Lab().get());
+  lab::journal::LabJournal next(Lab().get());
   AnswerWith(QMessageBox::No);
   next.OfferRecovery();
   ASSERT_EQ(boxes_.Boxes().size(), 1u);
@@ -228,7 +274,7 @@ TEST_F(JournalFileTest, ADeclinedCopyIsMovedAsideNamedAndKeptUntilANewCopy) {
   EXPECT_EQ(kept.journal->rows.at(0).rangeCm, 19.5);
   // Not offered again.
   boxes_.Clear();
-  lab::journal::JournalController after(Lab().get());
+  lab::journal::LabJournal after(Lab().get());
   after.OfferRecovery();
   EXPECT_TRUE(boxes_.Boxes().empty());
   // The next journal with a copy of its own lets it go.
@@ -246,7 +292,7 @@ TEST_F(JournalFileTest, ACopyOfALabStillRunningIsNotOffered) {
   while (!running.canReadLine()) ASSERT_TRUE(running.waitForReadyRead(-1));
   const QString copy = QString::fromUtf8(running.readLine()).trimmed();
   ASSERT_TRUE(lab::journal::LoadJournal(copy).journal) << copy.toStdString();
-  lab::journal::JournalController second(Lab().get());
+  lab::journal::LabJournal second(Lab().get());
   second.OfferRecovery();
   EXPECT_TRUE(boxes_.Boxes().empty());
   EXPECT_EQ(second.Window(), nullptr);
@@ -285,7 +331,7 @@ TEST_P(LeftCopyNotOffered, IsToldOfOrDropsNothing) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(GetParam().bytes);
   file.close();
-  lab::journal::JournalController next(Lab().get());
+  lab::journal::LabJournal next(Lab().get());
   next.OfferRecovery();
   const QString aside = folder + "/unreadable-recovery-1.lab.json";
   EXPECT_EQ(next.Window(), nullptr);

@@ -35,9 +35,8 @@ bool UseTestFolders() {
 
 }  // namespace
 
-JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
-  lab_->SetListener(&controller_);
-  controller_.SetInstruments(&lab_->Instruments());
+JournalTest::JournalTest() : listener_((UseTestFolders(), lab_.get()), &lab_->Instruments()) {
+  lab_->SetListener(&listener_);
   lab::SetDecimalSeparator(",");
   boxes_.WhileShown = [this](QMessageBox& box) {
     QStringList texts;
@@ -52,9 +51,9 @@ JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
 }
 
 JournalTest::~JournalTest() {
-  if (controller_.Window()) {
-    controller_.Window()->hide();
-    controller_.Window()->WaitForRecoveryCopy();
+  if (listener_.Window()) {
+    listener_.Window()->hide();
+    listener_.Window()->WaitForRecoveryCopy();
   }
   lab_->SetListener(nullptr);
   lab::SetDecimalSeparator(".");
@@ -62,12 +61,12 @@ JournalTest::~JournalTest() {
 }
 
 lab::journal::JournalWindow& JournalTest::Journal() {
-  if (!controller_.Window() || !controller_.Window()->isVisible()) {
+  if (!listener_.Window() || !listener_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (controller_.Window()) (void)QTest::qWaitForWindowExposed(controller_.Window());
+    if (listener_.Window()) (void)QTest::qWaitForWindowExposed(listener_.Window());
   }
-  return *controller_.Window();
+  return *listener_.Window();
 }
 
 void JournalTest::StopFlight(const char* angle, int ticks) {
@@ -106,8 +105,8 @@ void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
 }
 
 bool JournalTest::RecoveryCopyExists() {
-  if (!controller_.Window()) return false;
-  const QString path = controller_.Window()->RecoveryCopyPath();
+  if (!listener_.Window()) return false;
+  const QString path = listener_.Window()->RecoveryCopyPath();
   return !path.isEmpty() && lab::journal::LoadJournal(path).journal.has_value();
 }
 

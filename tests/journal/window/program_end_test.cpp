@@ -93,9 +93,9 @@ TEST_P(ProgramEnd, WritesTheCopyWithWhatWasTypedLast) {
   ASSERT_NE(editor, nullptr);
   TypeInto(editor, QString::fromUtf8(GetParam().typed));
   if (GetParam().session)
-    EXPECT_TRUE(Controller().SessionMayEnd(false));
+    EXPECT_TRUE(Listener().SessionMayEnd(false));
   else
-    Controller().ProgramEnding();
+    Listener().ProgramEnding();
   const lab::journal::LoadResult left = lab::journal::LoadJournal(copy);
   ASSERT_TRUE(left.journal) << left.error.toStdString();
   EXPECT_EQ(left.journal->pupil, "Иванова");

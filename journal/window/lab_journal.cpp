@@ -1,4 +1,4 @@
-#include "journal/window/journal_controller.h"
+#include "journal/window/lab_journal.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -25,32 +25,35 @@ const QString UnreadablePrefix = QStringLiteral("unreadable");
 
 }  // namespace
 
-JournalController::JournalController(QWidget* lab)
-    : lab_(lab), connections_(std::make_unique<QObject>()) {
-  if (qApp == nullptr) return;
-#ifndef QT_NO_SESSIONMANAGER
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
-                   [this](QSessionManager& manager) { CommitData(manager); });
-#endif
-  // However the program ends, the pupil's last moments of work are in the
-  // copy (or a journal given up has none).
-  QObject::connect(&EndSignals::Instance(), &EndSignals::Ending, connections_.get(),
-                   [this] { ProgramEnding(); });
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, connections_.get(),
-                   [this] { ProgramEnding(); });
-}
+LabJournal::LabJournal(QWidget* lab, LabInstruments* instruments)
+    : lab_(lab), instruments_(instruments), connections_(std::make_unique<QObject>()) {}
 
-JournalController::~JournalController() = default;
+LabJournal::~LabJournal() = default;
 
-JournalWindow& JournalController::EnsureWindow() {
+JournalWindow& LabJournal::EnsureWindow() {
   if (!window_) {
     window_ = std::make_unique<JournalWindow>();
     window_->SetInstruments(instruments_);
+    // Only a journal that exists has work to save when the desktop session
+    // or the program ends; until then the lab runs without the session's
+    // hook and the signals' handlers, as without a journal.
+    if (qApp != nullptr) {
+#ifndef QT_NO_SESSIONMANAGER
+      QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
+                       [this](QSessionManager& manager) { CommitData(manager); });
+#endif
+      // However the program ends, the pupil's last moments of work are in
+      // the copy (or a journal given up has none).
+      QObject::connect(&EndSignals::Instance(), &EndSignals::Ending, connections_.get(),
+                       [this] { ProgramEnding(); });
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, connections_.get(),
+                       [this] { ProgramEnding(); });
+    }
   }
   return *window_;
 }
 
-void JournalController::PlaceBesideTheLab() {
+void LabJournal::PlaceBesideTheLab() {
   if (lab_ == nullptr || !lab_->isVisible()) return;
   // Where the screen has room to the right of the lab, both are seen at
   // once. Before the window manager has framed the lab its frame is its
@@ -65,7 +68,7 @@ void JournalController::PlaceBesideTheLab() {
   window_->move(labRight + 8, std::max(screen.top(), lab_->frameGeometry().top()));
 }
 
-void JournalController::ShowJournal() {
+void LabJournal::ShowJournal() {
   const bool first = !window_;
   JournalWindow& window = EnsureWindow();
   if (first) PlaceBesideTheLab();
@@ -75,13 +78,18 @@ void JournalController::ShowJournal() {
   window.activateWindow();
 }
 
-void JournalController::FlightStopped(const StoppedFlight& flight) {
+void LabJournal::OpenFile(const QString& path) {
+  ShowJournal();
+  if (window_->MayDiscard()) window_->OpenFile(path);
+}
+
+void LabJournal::FlightStopped(const StoppedFlight& flight) {
   if (window_ && window_->isVisible()) window_->OfferStop(flight.speed, flight.angle, flight.timeS);
 }
 
-void JournalController::JournalRequested() { ShowJournal(); }
+void LabJournal::JournalRequested() { ShowJournal(); }
 
-bool JournalController::LabMayClose() {
+bool LabJournal::LabMayClose() {
   if (!window_) return true;
   if (!window_->MayDiscard()) {
     ShowJournal();
@@ -93,11 +101,11 @@ bool JournalController::LabMayClose() {
   return true;
 }
 
-void JournalController::ProgramEnding() {
+void LabJournal::ProgramEnding() {
   if (window_) window_->WriteRecoveryCopyNow();
 }
 
-bool JournalController::SessionMayEnd(bool mayAsk) {
+bool LabJournal::SessionMayEnd(bool mayAsk) {
   if (!window_) return true;
   // The copy first: the session may end the program at any moment now.
   window_->WriteRecoveryCopyNow();
@@ -107,7 +115,7 @@ bool JournalController::SessionMayEnd(bool mayAsk) {
   return window_->MayDiscard();
 }
 
-void JournalController::CommitData(QSessionManager& manager) {
+void LabJournal::CommitData(QSessionManager& manager) {
 #ifndef QT_NO_SESSIONMANAGER
   const bool mayEnd = SessionMayEnd(manager.allowsInteraction());
   manager.release();
@@ -117,7 +125,7 @@ void JournalController::CommitData(QSessionManager& manager) {
 #endif
 }
 
-void JournalController::OfferRecovery() {
+void LabJournal::OfferRecovery() {
   // A journal the pupil works on is never replaced by a copy.
   if (window_ && window_->Modified() && !window_->CurrentJournal().Empty()) return;
   for (const QString& path : LeftRecoveryCopies()) {
@@ -142,7 +150,7 @@ void JournalController::OfferRecovery() {
   }
 }
 
-bool JournalController::AskToRestore(const Journal& journal, const RecoveryCopy& copy) {
+bool LabJournal::AskToRestore(const Journal& journal, const RecoveryCopy& copy) {
   QMessageBox box(QMessageBox::Question, CaptionText,
                   QStringLiteral("Журнал прошлой работы не был сохранён (строк в нём: %1). "
                                  "Восстановить его?\n\nЕсли не восстанавливать, он останется "
@@ -157,7 +165,7 @@ bool JournalController::AskToRestore(const Journal& journal, const RecoveryCopy&
   return box.exec() == QMessageBox::Yes;
 }
 
-void JournalController::Decline(RecoveryCopy& copy) {
+void LabJournal::Decline(RecoveryCopy& copy) {
   const QString promised = copy.AsidePath(DeclinedPrefix);
   const QString aside = copy.MoveAside(DeclinedPrefix);
   if (aside == promised) return;
@@ -176,7 +184,7 @@ void JournalController::Decline(RecoveryCopy& copy) {
   box.exec();
 }
 
-void JournalController::TellUnreadable(RecoveryCopy& copy, const QString& error) {
+void LabJournal::TellUnreadable(RecoveryCopy& copy, const QString& error) {
   // Never dropped without a word: moved out of the way of the next starts,
   // and the pupil is told where it is.
   const QString aside = copy.MoveAside(UnreadablePrefix);

@@ -1,35 +1,38 @@
 #pragma once
-// The lab journal as the lab window's listener. The journal's window is made
-// the first time it is asked for (Ctrl+J, --journal, a recovery copy taken
-// back), so a lab run without the journal builds none of it: no window, no
-// chart. While the journal is not shown, «стоп» writes nothing.
+// The lab journal beside one lab: the lab's listener (lab_contract/). The
+// journal's window is made the first time it is shown (Ctrl+J, --journal, a
+// recovery copy taken back), so a lab run without the journal builds none of
+// it: no window, no chart. While the journal is not shown, «стоп» writes
+// nothing.
 
 #include <QString>
 #include <memory>
 
 #include "journal/model/journal.h"
-#include "workspace/lab_listener.h"
+#include "lab_contract/lab_instruments.h"
+#include "lab_contract/lab_listener.h"
 
 class QObject;
 class QSessionManager;
 class QWidget;
-
-namespace lab {
-class LabInstruments;
-}
 
 namespace lab::journal {
 
 class JournalWindow;
 class RecoveryCopy;
 
-class JournalController : public LabListener {
+class LabJournal final : public LabListener {
  public:
-  // `lab`: the lab window, to place the journal beside it (may be null).
-  // Also asks about unsaved work when the desktop session ends (Qt 6 closes
-  // no window then by itself), and keeps the copy when the program ends.
-  explicit JournalController(QWidget* lab = nullptr);
-  ~JournalController() override;
+  // `lab`: the lab's window, to place the journal beside it and to parent
+  // its questions (may be null); `instruments`: the lab's instruments, for
+  // the journal's tool bar (not owned; may be null). Once the journal is
+  // made, it also asks about unsaved work when the desktop session ends (Qt
+  // 6 closes no window then by itself), and keeps its recovery copy when the
+  // program ends.
+  explicit LabJournal(QWidget* lab = nullptr, LabInstruments* instruments = nullptr);
+  ~LabJournal() override;
+  LabJournal(const LabJournal&) = delete;
+  LabJournal& operator=(const LabJournal&) = delete;
 
   // A stop offers the shown journal a row.
   void FlightStopped(const StoppedFlight& flight) override;
@@ -49,15 +52,18 @@ class JournalController : public LabListener {
   void ProgramEnding();
 
   void ShowJournal();
-  // The lab window's instruments, for the journal's tool bar (not owned).
-  void SetInstruments(LabInstruments* instruments) { instruments_ = instruments; }
   // The recovery copies left by runs that ended without saving (no running
   // program holds them) are offered back, newest first: taken, a copy shows
   // in the journal as unsaved and becomes the journal's own copy (the others
   // wait for the next start); declined, it is moved aside and the pupil told
   // where, until a new journal has a copy of its own. A copy that cannot be
-  // read is moved aside too, with a word of why and where.
+  // read is moved aside too, with a word of why and where. Without a copy
+  // to offer, nothing of the journal is made.
   void OfferRecovery();
+  // Shows the journal with the file at `path` in it (the command line's);
+  // unsaved work in the journal asks to be saved first, and a file that
+  // cannot be read says why in a box and leaves the journal as it was.
+  void OpenFile(const QString& path);
 
   // Null until the journal is first shown.
   JournalWindow* Window() const { return window_.get(); }
@@ -65,15 +71,15 @@ class JournalController : public LabListener {
  private:
   JournalWindow& EnsureWindow();
   void PlaceBesideTheLab();
+  void CommitData(QSessionManager& manager);
   bool AskToRestore(const Journal& journal, const RecoveryCopy& copy);
   void Decline(RecoveryCopy& copy);
   void TellUnreadable(RecoveryCopy& copy, const QString& error);
-  void CommitData(QSessionManager& manager);
 
   QWidget* lab_;
-  LabInstruments* instruments_ = nullptr;
+  LabInstruments* instruments_;
   std::unique_ptr<JournalWindow> window_;
-  std::unique_ptr<QObject> connections_;  // ends the session's connection with the controller
+  std::unique_ptr<QObject> connections_;  // ends the session's connection with the journal
 };
 
 }  // namespace lab::journal
