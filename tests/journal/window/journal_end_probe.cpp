@@ -12,9 +12,9 @@
 #include <cstdio>
 
 #include "journal/model/journal_column.h"
-#include "journal/window/lab_journal.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/journal_window.h"
+#include "journal/window/lab_journal.h"
 #include "model/number_text.h"
 #include "toolkit/application.h"
 
