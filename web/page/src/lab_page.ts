@@ -384,19 +384,32 @@ class LabPage {
     this.traceStarted = true;
   }
 
+  // The points of the ball the rulers read, where the crosses stand, as on
+  // the desktop: heights from the ball's bottom (read at its middle), the
+  // range from its left edge.
+  private ballBottomMiddle(): { x: number; y: number } {
+    const b = this.core.figure(0);
+    return { x: b.left + Math.floor(b.width / 2), y: b.top + b.height };
+  }
+
+  private ballBottomLeft(): { x: number; y: number } {
+    const b = this.core.figure(0);
+    return { x: b.left, y: b.top + b.height };
+  }
+
   private afterTick(): void {
-    const at = this.ballCentre();
-    this.addDot(at);
+    this.addDot(this.ballCentre());
     if (this.landing) return;
     const landed = this.core.landingClampActs();
-    if (!this.highest || at.y < this.highest.y) this.highest = at;
-    if (!this.peak && (at.y > this.highest.y || landed)) {
+    const bottom = this.ballBottomMiddle();
+    if (!this.highest || bottom.y < this.highest.y) this.highest = bottom;
+    if (!this.peak && (bottom.y > this.highest.y || landed)) {
       this.peak = this.highest;
       this.markers.push(this.peak);
     }
     if (landed) {
-      this.landing = at;
-      this.markers.push(at);
+      this.landing = this.ballBottomLeft();
+      this.markers.push(this.landing);
     }
   }
 
