@@ -540,7 +540,7 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
 // compared with and drop such tails.
 std::string TheoryText(lab::Extended value) {
   if (!lab::IsFinite(value) || value == 0) return lab::FormatReal(value);
-  const std::string digits = lab::ScientificText(lab::Abs(value), 11);
+  const std::string digits(lab::ScientificText(lab::Abs(value), 11).Text());
   const lab::Extended rounded = lab::DecimalValue(digits);
   return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
