@@ -1,0 +1,199 @@
+#include "journal/format/number_forms.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+namespace lab::journal {
+
+namespace {
+
+// Enough for the fixed notation of any double with a few decimals (the
+// largest has 309 digits before the point).
+constexpr std::size_t BufferSize = 400;
+
+// A decimal candidate written back for reading: d.ddd e exponent.
+std::string ScientificLiteral(const std::string& digits, int exponent) {
+  std::string text(1, digits[0]);
+  if (digits.size() > 1) text += "." + digits.substr(1);
+  return text + "e" + std::to_string(exponent);
+}
+
+bool ReadsBackTo(const std::string& literal, double value) {
+  double back = 0;
+  const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), back);
+  return error == std::errc() && end == literal.data() + literal.size() && back == value;
+}
+
+// The digits one unit in the last place above (or below) `digits`, with the
+// exponent of their first digit; empty below 1.
+std::optional<std::pair<std::string, int>> Neighbour(std::string digits, int exponent, bool up) {
+  std::size_t at = digits.size();
+  while (at > 0) {
+    char& d = digits[--at];
+    if (up ? d < '9' : d > '0') {
+      d = static_cast<char>(up ? d + 1 : d - 1);
+      break;
+    }
+    d = up ? '0' : '9';
+    if (at == 0) {
+      if (!up) return std::nullopt;
+      digits.insert(digits.begin(), '1');
+      ++exponent;
+    }
+  }
+  if (digits[0] == '0') {
+    if (digits.size() == 1) return std::nullopt;
+    digits.erase(0, 1);
+    --exponent;
+  }
+  return std::pair{digits, exponent};
+}
+
+DecimalDigits Trimmed(bool negative, std::string digits, int exponent) {
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {negative, digits, exponent + 1};
+}
+
+// The digits and exponent of a scientific text, d.ddde±x.
+DecimalDigits FromScientific(bool negative, std::string_view text) {
+  const std::size_t e = text.find('e');
+  std::string digits(1, text[0]);
+  if (e > 1) digits += text.substr(2, e - 2);
+  return Trimmed(negative, digits, std::atoi(std::string(text.substr(e + 1)).c_str()));
+}
+
+}  // namespace
+
+DecimalDigits ShortestDigitsSearched(double value) {
+  const bool negative = std::signbit(value);
+  const double magnitude = std::fabs(value);
+  char buffer[64];
+  for (int precision = 0; precision < 16; ++precision) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, precision);
+    const DecimalDigits nearest =
+        FromScientific(false, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+    std::string digits = nearest.digits;
+    digits.resize(static_cast<std::size_t>(precision) + 1, '0');
+    const int exponent = nearest.point - 1;
+    if (ReadsBackTo(ScientificLiteral(digits, exponent), magnitude))
+      return Trimmed(negative, digits, exponent);
+    // Next to a power of two the doubles below lie closer than those above:
+    // the nearest digits may miss while the next ones up still read back.
+    for (const bool up : {true, false}) {
+      const auto other = Neighbour(digits, exponent, up);
+      if (other && other->first.size() == digits.size() &&
+          ReadsBackTo(ScientificLiteral(other->first, other->second), magnitude))
+        return Trimmed(negative, other->first, other->second);
+    }
+  }
+  // Seventeen significant digits always read back.
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16);
+  return FromScientific(negative, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+}
+
+DecimalDigits ShortestDigits(double value) {
+#if defined(__cpp_lib_to_chars)
+  // The library's shortest form follows the same rule.
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific);
+  return FromScientific(std::signbit(value),
+                        {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+#else
+  return ShortestDigitsSearched(value);
+#endif
+}
+
+std::string JsonNumberText(double value) {
+  if (!std::isfinite(value)) return "null";
+  constexpr double Exact = 9007199254740992.0;  // 2^53: every integer up to it is a double
+  if (value == std::trunc(value) && std::fabs(value) <= Exact)
+    return std::to_string(static_cast<std::int64_t>(value));
+  const DecimalDigits d = ShortestDigits(value);
+  const int length = static_cast<int>(d.digits.size());
+  // What the exponent form adds (e, its sign and two digits) less what the
+  // decimal form adds: a point that only the exponent form writes, or the
+  // "0." that only the decimal form does.
+  int bias = 4;
+  if (length <= d.point && length > 1)
+    ++bias;
+  else if (length == 1 && d.point <= 0)
+    --bias;
+  const bool decimal = d.point <= 0        ? 1 - d.point <= bias
+                       : d.point <= length ? true
+                                           : d.point <= length + bias;
+  std::string text = d.negative ? "-" : "";
+  if (decimal) {
+    if (d.point <= 0)
+      text += "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+    else if (d.point < length)
+      text += d.digits.substr(0, static_cast<std::size_t>(d.point)) + "." +
+              d.digits.substr(static_cast<std::size_t>(d.point));
+    else
+      text += d.digits + std::string(static_cast<std::size_t>(d.point - length), '0');
+    return text;
+  }
+  const int exponent = d.point - 1;
+  text += d.digits.substr(0, 1);
+  if (length > 1) text += "." + d.digits.substr(1);
+  text += exponent < 0 ? "e-" : "e+";
+  const std::string digits = std::to_string(std::abs(exponent));
+  return text + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+std::string FixedShortestText(double value) {
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  const DecimalDigits d = ShortestDigits(value);
+  const int length = static_cast<int>(d.digits.size());
+  std::string text = d.negative ? "-" : "";
+  if (d.point <= 0)
+    return text + "0." + std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+  if (d.point < length)
+    return text + d.digits.substr(0, static_cast<std::size_t>(d.point)) + "." +
+           d.digits.substr(static_cast<std::size_t>(d.point));
+  return text + d.digits + std::string(static_cast<std::size_t>(d.point - length), '0');
+}
+
+std::string FixedText(double value, int decimals) {
+  char buffer[BufferSize];
+  // A tie lies halfway between two numbers of `decimals` places: a double
+  // j / 2^(decimals + 1) with j odd (the only halves of 10^-decimals that a
+  // double holds), which the scaling by a power of two keeps exact.
+  const double scaled = std::ldexp(value, decimals + 1);
+  const bool tie = std::isfinite(scaled) && scaled == std::trunc(scaled) &&
+                   std::fmod(std::fabs(scaled), 2.0) == 1.0;
+  if (!tie) {
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+  }
+  // One more place holds the tie exactly, ending in 5: away from zero is
+  // one unit more in the last place kept.
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals + 1);
+  std::string text(buffer, static_cast<std::size_t>(result.ptr - buffer) - 1);
+  if (decimals == 0) text.pop_back();  // the point
+  std::size_t at = text.size();
+  while (at > 0) {
+    char& c = text[--at];
+    if (c == '.') continue;
+    if (c == '-') {
+      text.insert(at + 1, "1");
+      return text;
+    }
+    if (c < '9') {
+      ++c;
+      return text;
+    }
+    c = '0';
+  }
+  return "1" + text;
+}
+
+}  // namespace lab::journal
