@@ -147,8 +147,16 @@ std::string JsonNumberText(double value) {
   return text + (digits.size() < 2 ? "0" : "") + digits;
 }
 
+// What the fixed forms write for a value that has no digits.
+std::optional<std::string> NoDigits(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return "0";
+  return std::nullopt;
+}
+
 std::string FixedShortestText(double value) {
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  if (auto text = NoDigits(value)) return *text;
   const DecimalDigits d = ShortestDigits(value);
   const int length = static_cast<int>(d.digits.size());
   std::string text = d.negative ? "-" : "";
@@ -161,6 +169,8 @@ std::string FixedShortestText(double value) {
 }
 
 std::string FixedText(double value, int decimals) {
+  if (auto text = NoDigits(value); text && value != 0) return *text;
+  if (value == 0) value = 0;  // no minus before a zero
   char buffer[BufferSize];
   // A tie lies halfway between two numbers of `decimals` places: a double
   // j / 2^(decimals + 1) with j odd (the only halves of 10^-decimals that a

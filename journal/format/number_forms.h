@@ -33,11 +33,11 @@ DecimalDigits ShortestDigitsSearched(double value);
 std::string JsonNumberText(double value);
 
 // Fixed notation with the shortest digits: 0.7, 0.000012, 1e23 as
-// 100000000000000000000000; −0 as "-0".
+// 100000000000000000000000; −0 as "0" (the infinities as "inf" and "-inf").
 std::string FixedShortestText(double value);
 
 // Fixed notation rounded to `decimals` places, a tie away from zero: 2.25
-// to one decimal is 2.3, −0.04 is "-0.0".
+// to one decimal is 2.3; −0.04 is "-0.0", but −0 is "0.0".
 std::string FixedText(double value, int decimals);
 
 }  // namespace lab::journal
