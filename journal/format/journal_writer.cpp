@@ -2,7 +2,6 @@
 
 #include "journal/format/journal_format.h"
 #include "journal/format/journal_keys.h"
-#include "journal/format/json_writer.h"
 #include "journal/model/journal_limits.h"
 
 namespace lab::journal {
@@ -35,6 +34,11 @@ void WriteRow(JsonWriter& out, const Measurement& row) {
 
 std::string JournalFileBytes(const Journal& journal) {
   JsonWriter out(JsonWriter::Layout::Indented);
+  WriteJournalObject(out, journal);
+  return out.Take();
+}
+
+void WriteJournalObject(JsonWriter& out, const Journal& journal) {
   out.BeginObject();
   out.Key("class");
   out.Text(journal.className);
@@ -51,7 +55,6 @@ std::string JournalFileBytes(const Journal& journal) {
   out.Key("version");
   out.Number(JournalVersion);
   out.EndObject();
-  return out.Take();
 }
 
 std::optional<std::string> SaveProblem(const Journal& journal, std::string_view fileName) {

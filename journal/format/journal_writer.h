@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "journal/format/json_writer.h"
 #include "journal/model/journal.h"
 
 namespace lab::journal {
@@ -15,6 +16,9 @@ namespace lab::journal {
 // doubles (JsonNumberText), null for a value not measured, a row's moment
 // only where it has one. Texts are UTF-8, as a Journal holds them.
 std::string JournalFileBytes(const Journal& journal);
+
+// The same object as one value of a larger document, in the writer's layout.
+void WriteJournalObject(JsonWriter& out, const Journal& journal);
 
 // Why a journal cannot be saved under `fileName`: past its limits, the
 // reader would refuse the file (SaveRefusal with CheckJournalLimits' words);

@@ -71,30 +71,65 @@ DecimalDigits FromScientific(bool negative, std::string_view text) {
 DecimalDigits ShortestDigitsSearched(double value) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
+  // Seventeen significant digits, which always read back; the nearest of
+  // fewer digits is these rounded, but for a tail of exactly 5 (then the
+  // value itself decides).
   char buffer[64];
-  for (int precision = 0; precision < 16; ++precision) {
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, precision);
-    const DecimalDigits nearest =
-        FromScientific(false, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
-    std::string digits = nearest.digits;
-    digits.resize(static_cast<std::size_t>(precision) + 1, '0');
-    const int exponent = nearest.point - 1;
-    if (ReadsBackTo(ScientificLiteral(digits, exponent), magnitude))
-      return Trimmed(negative, digits, exponent);
-    // Next to a power of two the doubles below lie closer than those above:
-    // the nearest digits may miss while the next ones up still read back.
-    for (const bool up : {true, false}) {
-      const auto other = Neighbour(digits, exponent, up);
-      if (other && other->first.size() == digits.size() &&
-          ReadsBackTo(ScientificLiteral(other->first, other->second), magnitude))
-        return Trimmed(negative, other->first, other->second);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16);
+  const DecimalDigits all =
+      FromScientific(false, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+  std::string seventeen = all.digits;
+  seventeen.resize(17, '0');
+  const int exponent17 = all.point - 1;
+  const auto nearest = [&](std::size_t n) -> std::pair<std::string, int> {
+    const std::string tail = seventeen.substr(n);
+    if (tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos) {
+      result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                             std::chars_format::scientific, static_cast<int>(n) - 1);
+      const DecimalDigits d =
+          FromScientific(false, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+      std::string digits = d.digits;
+      digits.resize(n, '0');
+      return {digits, d.point - 1};
+    }
+    const std::string kept = seventeen.substr(0, n);
+    if (tail[0] < '5') return {kept, exponent17};
+    auto up = Neighbour(kept, exponent17, true);
+    up->first.resize(n, '0');
+    return *up;
+  };
+  // Next to a power of two the doubles below lie closer than those above:
+  // the nearest digits may miss while the next ones up still read back.
+  int binaryExponent = 0;
+  const bool powerOfTwo = std::frexp(magnitude, &binaryExponent) == 0.5;
+  const auto shortest = [&](std::size_t n) -> std::optional<std::pair<std::string, int>> {
+    const auto candidate = nearest(n);
+    if (ReadsBackTo(ScientificLiteral(candidate.first, candidate.second), magnitude))
+      return candidate;
+    if (powerOfTwo)
+      for (const bool up : {true, false}) {
+        const auto other = Neighbour(candidate.first, candidate.second, up);
+        if (other && other->first.size() == n &&
+            ReadsBackTo(ScientificLiteral(other->first, other->second), magnitude))
+          return other;
+      }
+    return std::nullopt;
+  };
+  // More digits never read back worse: the fewest that do, by halves (the
+  // last that read back is kept; none did below 17).
+  std::size_t low = 1, high = 17;
+  std::pair<std::string, int> found = {seventeen, exponent17};
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (const auto digits = shortest(middle)) {
+      found = *digits;
+      high = middle;
+    } else {
+      low = middle + 1;
     }
   }
-  // Seventeen significant digits always read back.
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 16);
-  return FromScientific(negative, {buffer, static_cast<std::size_t>(result.ptr - buffer)});
+  return Trimmed(negative, found.first, found.second);
 }
 
 DecimalDigits ShortestDigits(double value) {
