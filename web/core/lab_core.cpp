@@ -11,6 +11,8 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/flight_model.h"
 #include "model/flight_state.h"
@@ -18,6 +20,7 @@
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "texts/lab_texts.h"
+#include "texts/laid_out_lines.h"
 
 namespace {
 
@@ -36,6 +39,26 @@ int Guarded(Steps steps) {
     lastError = error.what();
     return 0;
   }
+}
+
+// A text as a JSON string: quotes, backslashes and control characters
+// escaped, UTF-8 as it is.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[(c >> 4) & 0xF];
+      out += hex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
 
 const char* Returned(std::string text) {
@@ -142,6 +165,28 @@ EMSCRIPTEN_KEEPALIVE const char* lab_text_name(int index) {
 }
 EMSCRIPTEN_KEEPALIVE const char* lab_text(int index) {
   return Returned(std::string(lab::texts::AllTexts()[static_cast<size_t>(index)].text));
+}
+
+// The wrapped texts as the window lays them out (texts/laid_out_lines.h),
+// as JSON: [{"name", "pixelSize", "lineHeight", "lines": [...], "widths":
+// [...]}, ...], each line as the window shows it, a paragraph's line break
+// kept at its end, and the width of its words; a text whose table row no
+// longer fits it has no lines.
+EMSCRIPTEN_KEEPALIVE const char* lab_laid_out_texts() {
+  std::string json = "[";
+  for (const lab::texts::LaidOutText& laidOut : lab::texts::LaidOutTexts()) {
+    if (json.size() > 1) json += ",";
+    json += "{\"name\":" + JsonString(laidOut.name) +
+            ",\"pixelSize\":" + std::to_string(laidOut.pixelSize) +
+            ",\"lineHeight\":" + std::to_string(laidOut.lineHeight) + ",\"lines\":[";
+    const std::vector<std::string> lines = lab::texts::LaidOutLines(laidOut);
+    for (size_t i = 0; i < lines.size(); ++i) json += (i ? "," : "") + JsonString(lines[i]);
+    json += "],\"widths\":[";
+    for (size_t i = 0; i < lines.size(); ++i)
+      json += (i ? "," : "") + std::to_string(laidOut.lines[i].width);
+    json += "]}";
+  }
+  return Returned(json + "]");
 }
 
 }  // extern "C"

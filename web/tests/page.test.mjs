@@ -184,6 +184,53 @@ test('every text and place of the window as the desktop has it', async () => {
   }
 });
 
+// The wrapped texts line for line as the desktop window lays them out
+// (desktop-lab lines): the same lines at the same font size, one line
+// height apart, each as wide as the desktop's (its letters spread to the
+// desktop's hinted advances, to within half a pixel) and none wider than
+// its box, so that none is cut off.
+test('every wrapped text breaks its lines where the desktop does', async () => {
+  const desktop = run(desktopLab, ['lines']).toString().trim().split('\n').map((l) => JSON.parse(l));
+  assert.ok(desktop.length > 0);
+  const page = await openLab(session.browser);
+  const shown = await page.evaluate((ids) => {
+    const out = {};
+    for (const e of document.querySelectorAll('#lab [hidden]')) e.hidden = false;
+    for (const id of ids) {
+      const box = document.getElementById(id);
+      if (!box) continue;
+      const lines = [...box.querySelectorAll('.line')];
+      out[id] = {
+        fontSize: parseFloat(getComputedStyle(box).fontSize),
+        width: box.clientWidth,
+        lines: lines.map((l) => l.textContent.replace(/\n$/, '')),
+        tops: lines.map((l) => l.getBoundingClientRect().top - box.getBoundingClientRect().top),
+        // The width of each line's words: up to its trailing spaces.
+        widths: lines.map((l) => {
+          const text = l.firstChild;
+          const range = document.createRange();
+          range.setStart(text, 0);
+          range.setEnd(text, text.textContent.trimEnd().length);
+          return range.getBoundingClientRect().right - box.getBoundingClientRect().left;
+        }),
+      };
+    }
+    return out;
+  }, desktop.map((d) => d.id));
+  for (const d of desktop) {
+    const p = shown[d.id];
+    assert.ok(p, `the page has no ${d.id}`);
+    assert.deepEqual(p.lines, d.lines, `lines of ${d.id} (${d.name})`);
+    assert.equal(p.fontSize, d.pixelSize, `font size of ${d.id}`);
+    assert.deepEqual(p.tops, d.lines.map((_, i) => i * d.lineHeight), `line tops of ${d.id}`);
+    p.widths.forEach((w, i) => {
+      const where = `${d.id} line ${i + 1}`;
+      assert.ok(Math.abs(w - d.widths[i]) <= 0.5, `${where} is ${w} px wide, on the desktop ${d.widths[i]}`);
+      assert.ok(w <= p.width, `${where} is ${w} px wide, its box ${p.width}`);
+    });
+  }
+});
+
 test('the default flight, run by the timer, gives the native trace tick for tick', async () => {
   const expected = nativeTrace('45', 38);
   const page = await workspace();

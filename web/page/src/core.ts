@@ -20,14 +20,28 @@ const FlightFields = ['ElapsedMs', 'Gravity', 'TimeStep', 'VelX', 'VelY', 'PosX'
   'Speed', 'AngleRad'] as const;
 type FlightRecord = Record<typeof FlightFields[number], number>;
 
+// A wrapped text as the desktop window lays it out: its font's size, the
+// height of a line, the lines (a paragraph's line break kept at the end
+// of its last line) and the width of each line's words.
+interface LaidOutText {
+  name: string;
+  pixelSize: number;
+  lineHeight: number;
+  lines: string[];
+  widths: number[];
+}
+
 class LabCore {
   readonly texts = new Map<string, string>();
+  private readonly laidOut = new Map<string, LaidOutText>();
 
   private constructor(private readonly m: EmscriptenModule) {
     const count = this.call('lab_text_count', 'number') as number;
     for (let i = 0; i < count; ++i)
       this.texts.set(this.call('lab_text_name', 'string', ['number'], [i]) as string,
         this.call('lab_text', 'string', ['number'], [i]) as string);
+    for (const text of JSON.parse(this.call('lab_laid_out_texts', 'string') as string) as LaidOutText[])
+      this.laidOut.set(text.name, text);
   }
 
   static async Load(): Promise<LabCore> {
@@ -38,6 +52,13 @@ class LabCore {
     const text = this.texts.get(name);
     if (text === undefined) throw new Error(`no text named ${name}`);
     return text;
+  }
+
+  // The desktop's lines of a wrapped text, or none (the text is not one the
+  // window wraps, or its lines no longer fit it).
+  laidOutText(name: string): LaidOutText | undefined {
+    const laidOut = this.laidOut.get(name);
+    return laidOut && laidOut.lines.length > 0 ? laidOut : undefined;
   }
 
   setSeparator(separator: string): void {

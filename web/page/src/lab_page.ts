@@ -52,6 +52,21 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, parent: HTMLElem
   return e;
 }
 
+// Spreads a line's letters so that its words end where the desktop's do:
+// the browser's glyph advances are the font's own, the desktop's hinted
+// ones a little wider at one size and narrower at another. Measured on a
+// canvas in the line's font, so that a line on a hidden screen is fitted
+// too.
+const measuring = document.createElement('canvas').getContext('2d')!;
+function fitLineWidth(line: HTMLElement, font: string, width: number): void {
+  const words = (line.textContent ?? '').replace(/[ \n]+$/, '');
+  const letters = [...words.replace(/\p{Cf}/gu, '')].length;
+  if (letters === 0) return;
+  measuring.font = font;
+  const natural = measuring.measureText(words).width;
+  line.style.letterSpacing = `${(width - natural) / letters}px`;
+}
+
 class LabPage {
   // Figures and path, the two rulers.
   private readonly field: HTMLCanvasElement;
@@ -178,7 +193,7 @@ class LabPage {
       this.steps.push(s);
     }
     for (let step = 1; step <= 9; ++step) {
-      const box = this.label(this.Panel3, `explanation${step}`, Layout.explanation, t(`Explanation${step}`), 'explanation');
+      const box = this.textBox(this.Panel3, `explanation${step}`, Layout.explanation, `Explanation${step}`, 'explanation');
       box.hidden = step !== 1;
       this.explanations.push(box);
     }
@@ -186,8 +201,8 @@ class LabPage {
 
     this.Panel6 = this.screen('Panel6');
     this.picture(this.Panel6, 'Image3', Layout.portrait, 'portrait.jpg', t('PortraitName'));
-    this.label(this.Panel6, 'Label26', Layout.portraitCaption, t('PortraitCaption'), 'box');
-    this.label(this.Panel6, 'Label27', Layout.theory, t('Theory'), 'box');
+    this.textBox(this.Panel6, 'Label26', Layout.portraitCaption, 'PortraitCaption', 'box');
+    this.textBox(this.Panel6, 'Label27', Layout.theory, 'Theory', 'box');
     this.Panel8 = element('div', this.Panel6, 'Panel8', Layout.theoryClose, 'panel small-button');
     this.Panel8.textContent = t('TheoryClose');
     this.Panel8.setAttribute('role', 'button');
@@ -198,14 +213,12 @@ class LabPage {
     });
 
     this.Panel7 = this.screen('Panel7');
-    const title = this.label(this.Panel7, 'Label28', Layout.title, t('Title'), 'box title');
+    this.textBox(this.Panel7, 'Label28', Layout.title, 'Title', 'box title');
     this.label(this.Panel7, 'Label29', Layout.labWork, t('LabWork'), 'lab-work');
-    const goal = this.label(this.Panel7, 'Label30', Layout.goal, t('Goal'), 'box');
+    this.textBox(this.Panel7, 'Label30', Layout.goal, 'Goal', 'box');
     this.picture(this.Panel7, 'Image4', Layout.titlePicture, 'title.jpg', t('TitlePictureName'));
     this.Button7 = this.button(this.Panel7, 'Button7', Layout.descriptionButton, t('DescriptionCaption'), () => this.Button7Click());
     this.Button8 = this.button(this.Panel7, 'Button8', Layout.experimentButton, t('ExperimentCaption'), () => this.Button8Click());
-    this.fitFontToBox(title);
-    this.fitFontToBox(goal);
 
     // The error box: the program's name as its caption, the message, OK.
     this.errorBox = element('div', stage, 'errorBox', {}, 'modal');
@@ -708,6 +721,30 @@ class LabPage {
 
   private screen(id: string): HTMLDivElement {
     return element('div', this.stage, id, Layout.screen, 'panel screen');
+  }
+
+  // A text in a box of fixed size, set line by line as the desktop window
+  // lays it out (its font's size, its line height, its lines), since the
+  // browser's own word wrap, with other glyph advances, would break the
+  // lines elsewhere. A text the desktop's table does not fit is wrapped by
+  // the browser instead, its size stepped down until it fits its box.
+  private textBox(parent: HTMLElement, id: string, bounds: Bounds, name: string, className: string): HTMLDivElement {
+    const laidOut = this.core.laidOutText(name);
+    if (!laidOut) {
+      const box = this.label(parent, id, bounds, this.core.text(name), `${className} wrapped`);
+      this.fitFontToBox(box);
+      return box;
+    }
+    const box = element('div', parent, id, bounds, `${className} laid-out`);
+    box.style.fontSize = `${laidOut.pixelSize}px`;
+    box.style.lineHeight = `${laidOut.lineHeight}px`;
+    laidOut.lines.forEach((text, i) => {
+      const line = element('div', box, '', {}, 'line');
+      line.style.height = `${laidOut.lineHeight}px`;
+      line.textContent = text;
+      fitLineWidth(line, `bold ${laidOut.pixelSize}px "Lab Sans"`, laidOut.widths[i]);
+    });
+    return box;
   }
 
   // As on the desktop: a text laid out for a narrower face steps its size
