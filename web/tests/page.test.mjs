@@ -32,7 +32,10 @@ async function openLab(browser, options) {
   await page.bringToFront();
   return page;
 }
+// The keyboard order's rows share one page.
+let keyboardPage = null;
 after(async () => {
+  await keyboardPage?.close();
   await session?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
@@ -329,8 +332,10 @@ async function stagePoint(page, x, y) {
   return [box.left + x + 0.5, box.top + y + 0.5];
 }
 
-// The desktop's keyboard table (tests/desktop/keyboard_test.cpp) where it
-// applies: screen, control focused first, key, focus after, screen after.
+// The desktop's keyboard order, the same file its test reads
+// (tests/desktop/keyboard_order.txt): screen, control focused first, key,
+// focus after, screen after; every row runs on the page, each a test of its
+// own.
 const controls = {
   '«начало»': 'Button2', '«пуск»': 'Button1', '«стоп»': 'Button3', '«ход работы»': 'Button4',
   '«выход»': 'Button5', 't': 'Edit3', 'Vo': 'Edit1', 'Alfa': 'Edit2', 'Vo slider': 'ScrollBar1',
@@ -338,52 +343,15 @@ const controls = {
   '«эксперимент»': 'Button8', '«OK»': 'Panel8', '«ОК»': 'Button6',
 };
 for (let n = 1; n <= 9; ++n) controls[`step ${n}`] = `step${n}`;
-const keyboardOrder = [
-  ['title', '', '', '«описание работы»', 'title'],
-  ['theory', '', '', '«OK»', 'theory'],
-  ['workspace', '', '', '«начало»', 'workspace'],
-  ['procedure', '', '', 'step 1', 'procedure'],
-  ['title', '«описание работы»', 'Tab', '«эксперимент»', 'title'],
-  ['title', '«эксперимент»', 'Tab', '«описание работы»', 'title'],
-  ['title', '«описание работы»', 'Shift+Tab', '«эксперимент»', 'title'],
-  ['title', '«описание работы»', 'Enter', '«OK»', 'theory'],
-  ['title', '«описание работы»', 'Space', '«OK»', 'theory'],
-  ['title', '«эксперимент»', 'Space', '«начало»', 'workspace'],
-  ['theory', '«OK»', 'Tab', '«OK»', 'theory'],
-  ['theory', '«OK»', 'Enter', '«начало»', 'workspace'],
-  ['theory', '«OK»', 'Space', '«начало»', 'workspace'],
-  ['workspace', '«начало»', 'Tab', '«пуск»', 'workspace'],
-  ['workspace', '«пуск»', 'Tab', '«ход работы»', 'workspace'],
-  ['workspace', '«ход работы»', 'Tab', '«выход»', 'workspace'],
-  ['workspace', '«выход»', 'Tab', 't', 'workspace'],
-  ['workspace', 't', 'Tab', 'Vo', 'workspace'],
-  ['workspace', 'Vo', 'Tab', 'Alfa', 'workspace'],
-  ['workspace', 'Alfa', 'Tab', 'Vo slider', 'workspace'],
-  ['workspace', 'Vo slider', 'Tab', 'Alfa slider', 'workspace'],
-  ['workspace', 'Alfa slider', 'Tab', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Tab', '«начало»', 'workspace'],
-  ['workspace', '«начало»', 'Shift+Tab', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Shift+Tab', 'Alfa slider', 'workspace'],
-  ['workspace', 'Vo', 'Shift+Tab', 't', 'workspace'],
-  ['workspace', '«пуск»', 'Shift+Tab', '«начало»', 'workspace'],
-  ['workspace', 'vertical ruler', 'ArrowLeft', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Enter', 'vertical ruler', 'workspace'],
-  ['workspace', '«пуск»', 'Space', '«стоп»', 'running'],
-  ['workspace', '«пуск»', 'Enter', '«стоп»', 'running'],
-  ['running', '«стоп»', 'Space', '«пуск»', 'workspace'],
-  ['running', '«начало»', 'Tab', '«стоп»', 'running'],
-  ['running', '«стоп»', 'Tab', '«ход работы»', 'running'],
-  ['workspace', '«ход работы»', 'Enter', 'step 1', 'procedure'],
-  ['procedure', 'step 9', 'Tab', '«ОК»', 'procedure'],
-  ['procedure', '«ОК»', 'Tab', 'step 1', 'procedure'],
-  ['procedure', 'step 1', 'Shift+Tab', '«ОК»', 'procedure'],
-  ['procedure', '«ОК»', 'Enter', '«ход работы»', 'workspace'],
-  ['procedure', 'step 1', 'ArrowUp', 'step 1', 'procedure'],
-  ['procedure', 'step 9', 'ArrowDown', 'step 9', 'procedure'],
-  ['procedure', 'step 4', 'Enter', 'step 4', 'procedure'],
-  ['procedure', 'step 4', 'ArrowDown', 'step 5', 'procedure'],
-  ['procedure', 'step 5', 'ArrowLeft', 'step 4', 'procedure'],
-];
+// The file's key names as puppeteer presses them (Enter is the keypad's).
+const keys = {
+  Tab: ['Tab'], Backtab: ['Shift', 'Tab'], Return: ['Enter'], Enter: ['NumpadEnter'], Space: ['Space'],
+  Left: ['ArrowLeft'], Right: ['ArrowRight'], Up: ['ArrowUp'], Down: ['ArrowDown'],
+};
+const keyboardOrderFile = new URL('../../tests/desktop/keyboard_order.txt', import.meta.url);
+const keyboardOrder = readFileSync(keyboardOrderFile, 'utf8').split('\n')
+  .map((text, i) => ({ line: i + 1, cells: text.split('|').map((c) => c.trim()) }))
+  .filter(({ cells }) => cells[0] !== '' && !cells[0].startsWith('#'));
 
 async function onScreen(page, screen) {
   if (screen === 'title') return;
@@ -395,26 +363,32 @@ async function onScreen(page, screen) {
 
 const screenOf = (s) => (s.screen === 'workspace' && s.running ? 'running' : s.screen);
 
-test('the desktop\'s keyboard order and keys', async () => {
-  const page = await openLab(session.browser);
-  for (const [screen, from, key, focus, after] of keyboardOrder) {
-    const where = `${screen}: from ${from || 'the start'}, key ${key || 'none'}`;
+// One page for all the rows (keyboardPage), its lab started again from the
+// title screen (as «выход» does) before each.
+for (const { line, cells } of keyboardOrder) {
+  const [screen, from, key, focus, after] = cells;
+  test(`keyboard order, line ${line}: ${screen}, from ${from || 'the start'}, key ${key || 'none'}`, async () => {
+    assert.equal(cells.length, 5, `line ${line} has ${cells.length} columns`);
+    for (const name of [from, focus]) if (name) assert.ok(controls[name], `no control named ${name}`);
+    if (key) assert.ok(keys[key], `no key named ${key}`);
+    keyboardPage ??= await openLabPage(session.browser);
+    const page = keyboardPage;
+    await page.bringToFront();
     await page.evaluate(() => document.getElementById('lab').dispatchEvent(new CustomEvent('lab:exit')));
     await page.waitForFunction(() => window.lab !== null && document.activeElement?.id === 'Button7');
     await onScreen(page, screen);
     if (from) await page.focus(`#${controls[from]}`);
     if (key) {
-      const [modifier, k] = key.includes('+') ? key.split('+') : [null, key];
-      if (modifier) await page.keyboard.down(modifier);
-      await page.keyboard.press(k);
-      if (modifier) await page.keyboard.up(modifier);
+      const pressed = keys[key];
+      for (const k of pressed.slice(0, -1)) await page.keyboard.down(k);
+      await page.keyboard.press(pressed[pressed.length - 1]);
+      for (const k of pressed.slice(0, -1)) await page.keyboard.up(k);
     }
-    assert.equal(await page.evaluate(() => document.activeElement?.id), controls[focus], where);
-    assert.equal(screenOf(await state(page)), after, where);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), controls[focus]);
+    assert.equal(screenOf(await state(page)), after);
     await page.evaluate(() => window.lab.stop());
-  }
-});
-
+  });
+}
 // Typed values and the error box, as the number-text tests list them.
 const typedAngles = [
   // locale, angle text, the error box's text (null: accepted)
