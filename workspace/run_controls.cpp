@@ -1,8 +1,8 @@
 // The run controls: start, stop and reset the flight, the time readout, the
 // procedure screen and the way out.
 
+#include "lab_contract/stopped_flight.h"
 #include "model/flight_model.h"
-#include "model/launch_values.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
@@ -60,10 +60,7 @@ void TForm1::Button3Click() {  // "стоп"
   Timer1->SetEnabled(false);
   Swap(Button3, Button1);
   instruments_->RunStateChanged();
-  if (listener_) {
-    const LaunchValues launch = LaunchValuesOf(flight_);
-    listener_->FlightStopped({launch.speed, launch.angle, flight_.ElapsedMs / 1000.0});
-  }
+  if (listener_) listener_->FlightStopped(StoppedFlightOf(flight_));
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are

@@ -389,6 +389,107 @@ for (const { line, cells } of keyboardOrder) {
     await page.evaluate(() => window.lab.stop());
   });
 }
+// The page's side of the lab's contract (web/page/src/lab_contract.ts)
+// against the C++ headers it mirrors (lab_contract/*.h): every field and
+// method by name, then the page's listener calls and instruments at work.
+const contractDir = new URL('../../lab_contract/', import.meta.url);
+function contractHeader(file) { return readFileSync(new URL(file, contractDir), 'utf8'); }
+// The body of `struct Name { ... };` or `class Name { ... };` in a header.
+function declaration(header, name) {
+  const start = header.search(new RegExp(`(struct|class) ${name} (: [^{]*)?\\{`));
+  assert.ok(start >= 0, `no declaration of ${name}`);
+  return header.slice(start, header.indexOf('\n};', start));
+}
+// Data members (a type, a name, perhaps a default), not operators.
+const fieldsOf = (body) => [...body.matchAll(/^\s*(?:double|int|bool|float)\s+(\w+)\s*(?:=[^;(]*)?;/gm)].map((m) => m[1]);
+const membersOf = (body) => [
+  ...[...body.matchAll(/static constexpr [^;]*?\b(\w+)\{[^}]*\};/g)].map((m) => m[1]),
+  ...[...body.matchAll(/virtual [\w:<>&\s]*?\b(\w+)\(/g)].map((m) => m[1]),
+  ...[...body.matchAll(/std::function<[^;]*>\s+(\w+);/g)].map((m) => m[1]),
+];
+
+test('the page\'s contract names every field and method as lab_contract/ does', async () => {
+  const instruments = contractHeader('lab_instruments.h');
+  const expected = {
+    StoppedFlight: fieldsOf(declaration(contractHeader('stopped_flight.h'), 'StoppedFlight')),
+    InstrumentState: fieldsOf(declaration(instruments, 'InstrumentState')),
+    LabListener: membersOf(declaration(contractHeader('lab_listener.h'), 'LabListener')),
+    LabInstruments: membersOf(declaration(instruments, 'LabInstruments')),
+  };
+  for (const names of Object.values(expected)) assert.ok(names.length > 0);
+  const page = await openLab(session.browser);
+  const mirrored = await page.evaluate(() => ContractNames);
+  for (const [name, names] of Object.entries(expected))
+    assert.deepEqual([...mirrored[name]].sort(), [...names].sort(), `the names of ${name}`);
+  // The instruments the page hands on have every member, the state every
+  // field, and the speeds of time are the header's.
+  const seen = await page.evaluate(() => ({
+    members: ContractNames.LabInstruments.filter((m) => !(m in window.lab.instruments)),
+    state: Object.keys(window.lab.instruments.State()),
+    slowdowns: [...window.lab.instruments.Slowdowns],
+  }));
+  assert.deepEqual(seen.members, [], 'members the page\'s instruments lack');
+  assert.deepEqual(seen.state.sort(), [...expected.InstrumentState].sort());
+  const slowdowns = instruments.match(/Slowdowns\{([^}]*)\}/)[1].split(',').map(Number);
+  assert.deepEqual(seen.slowdowns, slowdowns);
+});
+
+// A listener set on the page hears what the desktop window's hears, and
+// the instruments tell their changes through OnChange.
+test('the listener hears «стоп», Ctrl+J and «выход»; the instruments tell their changes', async () => {
+  const page = await workspace();
+  await page.evaluate(() => {
+    window.heard = [];
+    window.mayClose = false;
+    window.lab.setListener({
+      FlightStopped: (flight) => window.heard.push(['FlightStopped', flight]),
+      JournalRequested: () => window.heard.push(['JournalRequested']),
+      LabMayClose: () => { window.heard.push(['LabMayClose']); return window.mayClose; },
+    });
+    window.lab.instruments.OnChange = (state) => window.heard.push(['OnChange', state]);
+  });
+  const heard = () => page.evaluate(() => window.heard.splice(0));
+
+  // Ten ticks, then «пуск» and «стоп» at once: the flight as it stopped, in
+  // the pupil's units, and the readout's time.
+  for (let i = 0; i < 10; ++i) await stepOnce(page);
+  await page.click('#Button1');
+  await page.click('#Button3');
+  const s = await state(page);
+  const calls = await heard();
+  const stopped = calls.find(([call]) => call === 'FlightStopped');
+  assert.ok(stopped, JSON.stringify(calls));
+  assert.deepEqual(Object.keys(stopped[1]).sort(), ['angle', 'speed', 'timeS']);
+  assert.deepEqual([stopped[1].speed, stopped[1].angle], [40, 45]);
+  assert.equal(stopped[1].timeS, Number(s.readout.replace(',', '.')));
+  assert.deepEqual(calls.filter(([call]) => call === 'OnChange').map(([, st]) => st.canStep), [false, true]);
+
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyJ');
+  await page.keyboard.up('Control');
+  assert.deepEqual(await heard(), [['JournalRequested']]);
+
+  // A slower time and the path: each change once, through OnChange.
+  assert.equal(await page.evaluate(() => window.lab.instruments.SetSlowdown(3)), false);
+  assert.equal(await page.evaluate(() => window.lab.instruments.SetSlowdown(4)), true);
+  await page.keyboard.press('t');
+  assert.deepEqual(await heard(), [
+    ['OnChange', { slowdown: 4, traceShown: false, canStep: true }],
+    ['OnChange', { slowdown: 4, traceShown: true, canStep: true }],
+  ]);
+  assert.match((await state(page)).title, /×¼$/);
+
+  // «выход» asks the listener first: refused, the lab stays as it is.
+  await page.click('#Button5');
+  assert.deepEqual(await heard(), [['LabMayClose']]);
+  assert.equal((await state(page)).screen, 'workspace');
+  await page.evaluate(() => { window.mayClose = true; });
+  const exited = page.evaluate(() => new Promise((resolve) =>
+    document.getElementById('lab').addEventListener('lab:exit', () => resolve(true), { once: true })));
+  await page.click('#Button5');
+  assert.equal(await exited, true);
+});
+
 // Typed values and the error box, as the number-text tests list them.
 const typedAngles = [
   // locale, angle text, the error box's text (null: accepted)

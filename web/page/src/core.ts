@@ -104,10 +104,25 @@ class LabCore {
     });
     return record;
   }
-  // The launch in the pupil's units, as a stopped flight reports it.
-  launchValues(): { speed: number; angle: number } {
-    const value = (f: number) => this.call('lab_launch_value', 'number', ['number'], [f]) as number;
-    return { speed: value(0), angle: value(1) };
+  // «стоп»: the flight as the lab's listener gets it, made by the model's
+  // side of the contract (StoppedFlightOf).
+  stoppedFlight(): StoppedFlight {
+    return JSON.parse(this.call('lab_stopped_flight', 'string') as string) as StoppedFlight;
+  }
+  // The instruments' speeds of time, LabInstruments::Slowdowns.
+  slowdowns(): number[] { return JSON.parse(this.call('lab_slowdowns', 'string') as string) as number[]; }
+
+  // The path's marks (model/flight_marks.h): forgotten at a new throw; after
+  // each tick, the top or the landing of the ball's figure if either has
+  // just become known.
+  marksNewThrow(): void { this.call('lab_marks_new_throw', null); }
+  marksAfterTick(): { peak: { left: number; top: number } | null; landing: { left: number; top: number } | null } {
+    const news = this.call('lab_marks_after_tick', 'number') as number;
+    const mark = (m: number) => ({
+      left: this.call('lab_mark', 'number', ['number', 'number'], [m, 0]) as number,
+      top: this.call('lab_mark', 'number', ['number', 'number'], [m, 1]) as number,
+    });
+    return { peak: news & 1 ? mark(0) : null, landing: news & 2 ? mark(1) : null };
   }
 
   private call(name: string, returns: string | null, types: string[] = [], values: unknown[] = []): unknown {

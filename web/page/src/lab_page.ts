@@ -6,14 +6,15 @@
 // order (LabCore). Controls are real HTML elements; the figures, the path
 // and the rulers are canvases drawn with the desktop's pixel rules.
 //
-// What the page tells whoever follows the pupil's work (the lab journal, in
-// a later page), as events on #lab:
+// Whoever follows the pupil's work (the lab journal, in a later page) gets
+// what the desktop window gives its journal (lab_contract.ts): a listener
+// (setListener) told of «стоп», Ctrl+J and a close it may refuse, and the
+// instruments. Until a listener is set, the page tells the document, as
+// events on #lab:
 //   lab:ready    the page is built and the workspace is reset
 //   lab:tick     after every tick of the flight; detail: the page's state
-//   lab:stopped  «стоп»; detail: { speed, angle, timeS } in the pupil's units
+//   lab:stopped  «стоп»; detail: the StoppedFlight
 //   lab:journal  Ctrl+J, the journal asked for
-
-interface StoppedFlight { speed: number; angle: number; timeS: number }
 
 interface PageState {
   screen: 'title' | 'theory' | 'procedure' | 'workspace';
@@ -35,8 +36,6 @@ interface PageState {
   title: string;
   errorBox: { caption: string; text: string } | null;
 }
-
-const Slowdowns = [1, 2, 4, 10];
 
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, parent: HTMLElement, id: string,
   bounds: Partial<Bounds>, className = ''): HTMLElementTagNameMap[K] {
@@ -110,20 +109,21 @@ class LabPage {
   // What the last ticks cost, ms: the model, the readout and the field's
   // repaint (bench/run reads them).
   readonly tickCosts: number[] = [];
-  private slowdown = 1;
   private errorReturnFocus: HTMLElement | null = null;
-  // The path since the last throw: its dots and crosses, as the desktop's
-  // instruments record them whether shown or not.
-  private traceShown = false;
-  private dots: { x: number; y: number }[] = [];
-  private markers: { x: number; y: number }[] = [];
-  private traceStarted = false;
-  private highest: { x: number; y: number } | null = null;
-  private peak: { x: number; y: number } | null = null;
-  private landing: { x: number; y: number } | null = null;
+  // The instruments, as the journal drives them, and the lab's listener.
+  readonly instruments: PageInstruments;
+  private listener: LabListener | null;
 
   constructor(private readonly stage: HTMLElement, private readonly core: LabCore) {
     const t = (name: string) => core.text(name);
+    this.listener = new DocumentListener(stage);
+    this.instruments = new PageInstruments(core, {
+      running: () => this.timer !== null,
+      runTick: () => this.Timer1Timer(),
+      setTimerSlowdown: (divisor) => this.setTimerSlowdown(divisor),
+      redrawPath: () => this.drawField(),
+      guard: (handler) => this.guard(handler),
+    });
     stage.replaceChildren();
     stage.setAttribute('role', 'application');
     stage.setAttribute('aria-label', t('WindowCaption'));
@@ -245,6 +245,11 @@ class LabPage {
     document.addEventListener('keydown', (e) => this.onStageKey(e), { signal });
     this.readSeparator();
     window.addEventListener('languagechange', () => this.readSeparator(), { signal });
+    // The page's tab closing is the window's close box: the listener may
+    // keep it open, and the browser then asks the pupil.
+    window.addEventListener('beforeunload', (e) => {
+      if (this.listener && !this.listener.LabMayClose()) e.preventDefault();
+    }, { signal });
 
     drawRulerMarks(this.hMarks, this.vMarks);
     this.FormCreate();
@@ -263,18 +268,18 @@ class LabPage {
   private Button1Click(): void {  // «пуск»
     this.setTimer(true);
     this.swap(this.Button1, this.Button3);
+    this.instruments.RunStateChanged();
   }
 
   private Button3Click(): void {  // «стоп»
     this.setTimer(false);
     this.swap(this.Button3, this.Button1);
-    const launch = this.core.launchValues();
-    const stopped: StoppedFlight = { speed: launch.speed, angle: launch.angle, timeS: this.core.flight().ElapsedMs / 1000 };
-    this.stage.dispatchEvent(new CustomEvent('lab:stopped', { detail: stopped }));
+    this.instruments.RunStateChanged();
+    this.listener?.FlightStopped(this.core.stoppedFlight());
   }
 
   private Button2Click(): void {  // «начало»: the timer and the buttons stay as they are
-    this.newThrow();
+    this.instruments.NewThrow();  // first: a bad angle text stops the reset half-way
     const ok = this.core.reset(this.ScrollBar1.position, this.Edit2.value);
     this.showScene();
     if (!ok) this.showError();
@@ -282,9 +287,9 @@ class LabPage {
 
   private Timer1Timer(): void {
     const began = performance.now();
-    this.beforeTick();
+    this.instruments.BeforeTick();
     this.core.step();
-    this.afterTick();
+    this.instruments.AfterTick();
     this.showScene();
     this.tickCosts.push(performance.now() - began);
     if (this.tickCosts.length > 1000) this.tickCosts.shift();
@@ -296,7 +301,10 @@ class LabPage {
 
   // «выход»: a page cannot close itself; the lab starts again from its title
   // screen, as the program does when it is run again.
+  // The listener may keep the lab open, as the desktop's close may be
+  // refused.
   private Button5Click(): void {
+    if (this.listener && !this.listener.LabMayClose()) return;
     this.setTimer(false);
     this.stage.dispatchEvent(new CustomEvent('lab:exit'));
   }
@@ -304,13 +312,13 @@ class LabPage {
   private ScrollBar1Change(): void {  // speed slider: echo, then relaunch
     this.Edit1.value = this.core.formatReal(this.ScrollBar1.position);
     if (!this.core.speedSliderLaunch(this.ScrollBar1.position, this.Edit2.value)) throw this.modelError();
-    this.newThrow();
+    this.instruments.NewThrow();  // the ball flies off anew from where it is
   }
 
   private ScrollBar2Change(): void {  // angle slider: echo, then relaunch
     this.Edit2.value = this.core.formatInt(this.ScrollBar2.position);
     if (!this.core.angleSliderLaunch(this.Edit1.value, this.Edit2.value)) throw this.modelError();
-    this.newThrow();
+    this.instruments.NewThrow();
   }
 
   // Only presses on the bare surface: a figure's box keeps its own.
@@ -349,68 +357,18 @@ class LabPage {
   private Panel8Click(): void { this.show(this.Panel6, false); }  // «OK»
 
   // -------------------------------------------------------------------------
-  // The instruments: slow motion, single ticks, the path.
+  // The listener and the instruments.
 
-  setSlowdown(divisor: number): boolean {
-    if (!Slowdowns.includes(divisor)) return false;
-    this.slowdown = divisor;
+  // Whoever follows the pupil's work from now on; null: no one (the lab
+  // works the same).
+  setListener(listener: LabListener | null): void { this.listener = listener; }
+
+  // The instruments' time control: the timer's real interval, and the
+  // page's title, which names the speed as the desktop window's does.
+  private setTimerSlowdown(divisor: number): void {
     const suffix: Record<number, string> = { 2: 'SlowdownHalf', 4: 'SlowdownQuarter', 10: 'SlowdownTenth' };
     document.title = this.core.text('WindowCaption') + (suffix[divisor] ? this.core.text(suffix[divisor]) : '');
     if (this.timer !== null) this.setTimer(true);
-    return true;
-  }
-
-  stepTicks(n: number): number {
-    let ran = 0;
-    for (; ran < n && this.timer === null; ++ran) this.Timer1Timer();
-    return ran;
-  }
-
-  setTraceShown(shown: boolean): void {
-    this.traceShown = shown;
-    this.drawField();
-  }
-
-  private newThrow(): void {
-    this.dots = [];
-    this.markers = [];
-    this.traceStarted = false;
-    this.highest = this.peak = this.landing = null;
-    if (this.traceShown) this.drawField();
-  }
-
-  private ballCentre(): { x: number; y: number } {
-    const b = this.core.figure(0);
-    return { x: b.left + Math.floor(b.width / 2), y: b.top + Math.floor(b.height / 2) };
-  }
-
-  private addDot(p: { x: number; y: number }): void {
-    const last = this.dots[this.dots.length - 1];
-    if (last && last.x === p.x && last.y === p.y) return;
-    if (p.x + 2 <= 0 || p.y + 2 <= 0 || p.x - 1 >= Layout.client.width || p.y - 1 >= Layout.client.height) return;
-    this.dots.push(p);
-  }
-
-  private beforeTick(): void {
-    if (this.traceStarted) return;
-    this.addDot(this.ballCentre());
-    this.traceStarted = true;
-  }
-
-  private afterTick(): void {
-    const at = this.ballCentre();
-    this.addDot(at);
-    if (this.landing) return;
-    const landed = this.core.landingClampActs();
-    if (!this.highest || at.y < this.highest.y) this.highest = at;
-    if (!this.peak && (at.y > this.highest.y || landed)) {
-      this.peak = this.highest;
-      this.markers.push(this.peak);
-    }
-    if (landed) {
-      this.landing = at;
-      this.markers.push(at);
-    }
   }
 
   // -------------------------------------------------------------------------
@@ -436,9 +394,10 @@ class LabPage {
       this.fieldPicture = new DevicePicture(this.field, { left: 0, top: 0, ...Layout.client }, this.ratio);
     const p = this.fieldPicture;
     p.fillRect(0, 0, Layout.client.width, Layout.client.height, Colors.btnFace);
-    if (this.traceShown) {
-      for (const d of this.dots) p.fillRect(d.x - 1, d.y - 1, 3, 3, Colors.pathDot);
-      for (const m of this.markers) {
+    if (this.instruments.TraceShown()) {
+      const path = this.instruments.Path();
+      for (const d of path.dots) p.fillRect(d.x - 1, d.y - 1, 3, 3, Colors.pathDot);
+      for (const m of path.markers) {
         p.fillRect(m.x - 4, m.y, 9, 1, Colors.pathMarker);
         p.fillRect(m.x, m.y - 4, 1, 9, Colors.pathMarker);
       }
@@ -551,7 +510,7 @@ class LabPage {
     if (!this.errorBox.hidden) return;
     if (e.key === 'j' && e.ctrlKey || e.code === 'KeyJ' && e.ctrlKey) {
       e.preventDefault();
-      this.stage.dispatchEvent(new CustomEvent('lab:journal'));
+      this.listener?.JournalRequested();
       return;
     }
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
@@ -564,29 +523,7 @@ class LabPage {
       return;
     }
     if (this.topScreen() === null && !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text'))
-      if (this.instrumentKey(e)) e.preventDefault();
-  }
-
-  // `[` slower, `]` faster, `.` one tick, Shift+`.` ten ticks, `T` the
-  // path; told apart by the key's place, so a Russian layout's х ъ ю е work.
-  private instrumentKey(e: KeyboardEvent): boolean {
-    if (e.ctrlKey || e.altKey || e.metaKey) return false;
-    const code = e.code;
-    const key = e.key.toLowerCase();
-    if (code === 'BracketLeft' || key === '[' || key === 'х') {
-      const at = Slowdowns.indexOf(this.slowdown);
-      if (at + 1 < Slowdowns.length) this.setSlowdown(Slowdowns[at + 1]);
-    } else if (code === 'BracketRight' || key === ']' || key === 'ъ') {
-      const at = Slowdowns.indexOf(this.slowdown);
-      if (at > 0) this.setSlowdown(Slowdowns[at - 1]);
-    } else if (code === 'Period' || code === 'NumpadDecimal' || key === '.' || key === '>' || key === 'ю') {
-      this.stepTicks(e.shiftKey || key === '>' ? 10 : 1);
-    } else if (code === 'KeyT' || key === 't' || key === 'е') {
-      if (!e.repeat) this.setTraceShown(!this.traceShown);
-    } else {
-      return false;
-    }
-    return true;
+      if (this.instruments.HandleKey(e)) e.preventDefault();
   }
 
   private onStepKey(e: KeyboardEvent, step: number): void {
@@ -665,7 +602,8 @@ class LabPage {
 
   private setTimer(on: boolean): void {
     if (this.timer !== null) window.clearInterval(this.timer);
-    this.timer = on ? window.setInterval(() => this.Timer1Timer(), this.core.timerInterval() * this.slowdown) : null;
+    const slowdown = this.instruments.State().slowdown;
+    this.timer = on ? window.setInterval(() => this.Timer1Timer(), this.core.timerInterval() * slowdown) : null;
   }
 
   private swap(from: HTMLButtonElement, to: HTMLButtonElement): void {
@@ -777,8 +715,8 @@ class LabPage {
       angleSlider: this.ScrollBar2.position,
       rulerLeft: this.rulerLeft,
       explanation: this.explanations.findIndex((b) => !b.hidden) + 1,
-      slowdown: this.slowdown,
-      traceShown: this.traceShown,
+      slowdown: this.instruments.State().slowdown,
+      traceShown: this.instruments.TraceShown(),
       title: document.title,
       errorBox: this.errorBox.hidden ? null
         : { caption: this.core.text('ProgramName'), text: this.errorText.textContent ?? '' },
@@ -786,8 +724,9 @@ class LabPage {
   }
 
   flight(): FlightRecord { return this.core.flight(); }
-  path(): { dots: { x: number; y: number }[]; markers: { x: number; y: number }[] } {
-    return { dots: [...this.dots], markers: [...this.markers] };
+  path(): { dots: PathPoint[]; markers: PathPoint[] } {
+    const path = this.instruments.Path();
+    return { dots: [...path.dots], markers: [...path.markers] };
   }
 
   stop(): void { this.setTimer(false); }
