@@ -121,6 +121,39 @@ function readPpm(path) {
   return { width, height, rgb: bytes.subarray(bytes.length - width * height * 3) };
 }
 
+// The page's pixels in a region of the lab (window coordinates) as the
+// screen shows them, RGB: a screenshot, decoded by the browser.
+async function shownPixels(page, { left, top, width, height }) {
+  const [x, y] = await page.evaluate(() => {
+    const r = document.getElementById('lab').getBoundingClientRect();
+    return [r.left, r.top];
+  });
+  const png = await page.screenshot({ clip: { x: x + left, y: y + top, width, height }, encoding: 'base64' });
+  const rgb = await page.evaluate(async (png, width, height) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const c = canvas.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const data = c.getImageData(0, 0, width, height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 4) s += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    return btoa(s);
+  }, png, width, height);
+  return { width, height, rgb: Buffer.from(rgb, 'base64') };
+}
+
+// The part of an image at (left, top), width × height.
+function cropped(image, left, top, width, height) {
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y)
+    image.rgb.copy(rgb, y * width * 3, ((top + y) * image.width + left) * 3, ((top + y) * image.width + left + width) * 3);
+  return { width, height, rgb };
+}
+
 const pixel = (image, x, y) => {
   const i = (y * image.width + x) * 3;
   return (image.rgb[i] << 16) | (image.rgb[i + 1] << 8) | image.rgb[i + 2];
@@ -545,6 +578,77 @@ test('a cleared speed field and the angle slider: the field echoes, then the err
   const after = await page.evaluate(() => window.lab.flight());
   assert.deepEqual([after.Speed, after.AngleRad, after.VelX, after.VelY],
     [before.Speed, before.AngleRad, before.VelX, before.VelY]);
+});
+
+// A text's ink in an image of a field (navy on the face colour): its
+// columns and rows, and its mass (the sum of each pixel's darkness), which
+// falls when a glyph is cut off by the field's edge.
+function inkOf(image) {
+  let left = Infinity, right = -Infinity, top = Infinity, bottom = -Infinity, mass = 0;
+  for (let y = 0; y < image.height; ++y)
+    for (let x = 0; x < image.width; ++x) {
+      const i = (y * image.width + x) * 3;
+      const darkness = Math.max(0, 200 - (image.rgb[i] + image.rgb[i + 1] + image.rgb[i + 2]) / 3);
+      mass += darkness;
+      if (darkness > 72) {
+        left = Math.min(left, x); right = Math.max(right, x);
+        top = Math.min(top, y); bottom = Math.max(bottom, y);
+      }
+    }
+  return { left, right, top, bottom, mass };
+}
+
+// The same characters, whole, at the same places: each edge of the ink
+// within a pixel of the desktop's (the two rasterisers smooth a glyph's
+// edge differently) and as much ink, to within a fifth (a glyph cut off
+// by the field's edge loses a third of its ink or more).
+function assertShownAlike(page, desktop, where) {
+  const p = inkOf(page), d = inkOf(desktop);
+  for (const edge of ['left', 'right', 'top', 'bottom'])
+    assert.ok(Math.abs(p[edge] - d[edge]) <= 1, `${where}: ink ${edge} ${p[edge]}, on the desktop ${d[edge]}`);
+  const ratio = p.mass / d.mass;
+  assert.ok(ratio > 0.8 && ratio < 1.25, `${where}: ${Math.round(ratio * 100)} % of the desktop's ink`);
+}
+
+// The angle field (15 × 21 pixels, laid out for a narrower font) shows
+// every angle the slider writes as the desktop does, and so typed texts
+// wider than the field, which show their end as the focus leaves them
+// after typing (desktop-lab field).
+const angleField = { left: 456 + 43, top: 146 + 40, width: 15, height: 21 };
+test('the angle field shows every angle of the slider, 0 to 90, whole, as the desktop does', async () => {
+  const angles = Array.from({ length: 91 }, (_, i) => String(i));
+  const stripPath = join(scratch, 'angles.ppm');
+  run(desktopLab, ['field', stripPath, 'set', ...angles]);
+  const strip = readPpm(stripPath);
+  const page = await workspace();
+  await page.focus('#ScrollBar2');
+  await page.keyboard.press('Home');
+  for (const angle of angles) {
+    if (angle !== '0') await page.keyboard.press('ArrowRight');
+    const s = await state(page);
+    assert.equal(s.angleField, angle);
+    const fits = await page.evaluate(() => {
+      const field = document.getElementById('Edit2');
+      return field.scrollWidth <= field.clientWidth;
+    });
+    assert.ok(fits, `${angle} is wider than the field`);
+    assertShownAlike(await shownPixels(page, angleField), cropped(strip, 0, Number(angle) * 21, 15, 21),
+      `the angle ${angle}`);
+  }
+});
+
+const typedAngleTexts = ['45', '-30', '33,3', '1e17', '-12,5'];
+test('typed angles wider than the field show their end, as the desktop shows them', async () => {
+  const stripPath = join(scratch, 'typed.ppm');
+  run(desktopLab, ['field', stripPath, 'typed', ...typedAngleTexts]);
+  const strip = readPpm(stripPath);
+  const page = await workspace();
+  for (const [i, text] of typedAngleTexts.entries()) {
+    await typeInto(page, 'Edit2', text);
+    await page.focus('#Button2');
+    assert.equal((await state(page)).angleField, text);
+    assertShownAlike(await shownPixels(page, angleField), cropped(strip, 0, i * 21, 15, 21), `typed ${text}`);
+  }
 });
 
 test('the speed slider to 30: the field shows 30, Speed is 17.7', async () => {

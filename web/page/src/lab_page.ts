@@ -66,6 +66,16 @@ function fitLineWidth(line: HTMLElement, font: string, width: number): void {
   line.style.letterSpacing = `${(width - natural) / letters}px`;
 }
 
+// A text the program sets shows from its start, the cursor before its
+// first character, as the desktop's TEdit::SetText: a readout wider than
+// its field shows "10,7" of 10,74, never "0,74".
+function setFieldText(field: HTMLInputElement, text: string): void {
+  field.value = text;
+  field.setSelectionRange(0, 0);
+  field.scrollLeft = 0;
+  field.dispatchEvent(new Event('lab:set'));
+}
+
 class LabPage {
   // Figures and path, the two rulers.
   private readonly field: HTMLCanvasElement;
@@ -310,13 +320,13 @@ class LabPage {
   }
 
   private ScrollBar1Change(): void {  // speed slider: echo, then relaunch
-    this.Edit1.value = this.core.formatReal(this.ScrollBar1.position);
+    setFieldText(this.Edit1, this.core.formatReal(this.ScrollBar1.position));
     if (!this.core.speedSliderLaunch(this.ScrollBar1.position, this.Edit2.value)) throw this.modelError();
     this.instruments.NewThrow();  // the ball flies off anew from where it is
   }
 
   private ScrollBar2Change(): void {  // angle slider: echo, then relaunch
-    this.Edit2.value = this.core.formatInt(this.ScrollBar2.position);
+    setFieldText(this.Edit2, this.core.formatInt(this.ScrollBar2.position));
     if (!this.core.angleSliderLaunch(this.Edit1.value, this.Edit2.value)) throw this.modelError();
     this.instruments.NewThrow();
   }
@@ -381,8 +391,7 @@ class LabPage {
   }
 
   private showScene(): void {
-    this.Edit3.value = this.core.readout();
-    this.Edit3.setSelectionRange(0, 0);
+    setFieldText(this.Edit3, this.core.readout());
     this.drawField();
   }
 
@@ -637,6 +646,13 @@ class LabPage {
     // The text stands on the labels' line, as the desktop's borderless
     // field sets it, however tall the field.
     e.style.paddingBottom = `${Math.max(0, bounds.height - 17)}px`;
+    // As the focus leaves, the text stays scrolled as typing left it (the
+    // cursor in view), as on the desktop; the browser would show its start.
+    let scrolled = 0;
+    const keep = () => { if (document.activeElement === e) scrolled = e.scrollLeft; };
+    for (const event of ['input', 'keyup', 'select', 'scroll', 'pointerup']) e.addEventListener(event, keep);
+    e.addEventListener('focusout', () => { e.scrollLeft = scrolled; });
+    e.addEventListener('lab:set', () => { scrolled = 0; });
     return e;
   }
 
