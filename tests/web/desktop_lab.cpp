@@ -13,13 +13,13 @@
 //       of a line, the lines (trailing spaces kept, a paragraph's line
 //       break left out) and their widths up to their trailing spaces, as
 //       JSON lines
-//   desktop-lab control OUT.ppm CONTROL STATE CAPTION
+//   desktop-lab control OUT.ppm CONTROL STATE CAPTION [AT]
 //       the window's grab, on the control's screen, with one control
 //       (Button2, ScrollBar1, GroupBox1, ...) in a STATE: rest, focus
 //       (reached by the keyboard), pressed (the mouse held down on it; on a
 //       slider, on its thumb), arrow (a slider's right arrow held down) or
 //       disabled; CAPTION 0 blanks the control's text, so that the pixels
-//       of its text can be told from the rest
+//       of its text can be told from the rest; a slider stands at AT
 //   desktop-lab field OUT.ppm HOW TEXT...
 //       the angle field at rest showing each TEXT, one under another in one
 //       PPM (the field's 15 × 21 pixels each): HOW is "set" (written as the
@@ -207,6 +207,8 @@ int GrabControl(char** args) {
   if (control.screen == On::Procedure) QTest::mouseClick(w->Button4, Qt::LeftButton);
   if (std::string(args[3]) == "0") BlankText(control.widget);
   QWidget* widget = control.widget;
+  if (auto* bar = dynamic_cast<lab::TScrollBar*>(widget); bar && args[4] != nullptr)
+    bar->SetPosition(std::stoi(args[4]));
   // Nothing else shows focus: the focus starts on a control that draws no
   // mark until the keyboard is used (the window opens on its screen's
   // first control, marked only after a key).
@@ -269,7 +271,7 @@ int main(int argc, char** argv) {
     lab_test::LabWindow w(false);
     return Lines(w);
   }
-  if (mode == "control" && argc == 6) return GrabControl(argv + 2);
+  if (mode == "control" && (argc == 6 || argc == 7)) return GrabControl(argv + 2);
   if (mode == "field" && argc >= 5) return GrabField(argc - 2, argv + 2);
   if (mode == "layout") {
     lab_test::LabWindow w(false);
@@ -277,6 +279,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: desktop-lab grab OUT.ppm ANGLE TICKS RULER PATH | layout | lines |\n"
-               "       control OUT.ppm CONTROL STATE CAPTION | field OUT.ppm set|typed TEXT...\n");
+               "       control OUT.ppm CONTROL STATE CAPTION [AT] | field OUT.ppm set|typed TEXT...\n");
   return 2;
 }

@@ -660,6 +660,127 @@ test('the speed slider to 30: the field shows 30, Speed is 17.7', async () => {
   assert.equal((await page.evaluate(() => window.lab.flight())).Speed, 17.7);
 });
 
+// Each control as the desktop's style draws it, at rest, focused (after a
+// key, as the desktop marks the focus only once the keyboard is used),
+// pressed and disabled: the control's region of the page against the
+// desktop window's grab in the same state (desktop-lab control). The
+// control's text is masked: the pixels that change when its text is
+// blanked, on either side, and their neighbours, since Qt and Chromium
+// smooth glyphs differently. Elsewhere a pixel may differ by 2 levels in a
+// channel: the page's faces repeat the toolkit's gradient tables and 8-bit
+// blending, which leaves at most a level of rounding, and Chromium shows
+// the picture unscaled at ratio 1. In the 4 × 4 pixels at each corner of a
+// button's rounded face, 24: the toolkit strokes the rounded corner with
+// its thin-line stroker, segment by segment, the page by the area the pen
+// covers, which gives those few pixels a slightly darker edge.
+const controlStates = [
+  // control, state, the slider's position (none: as laid out)
+  ['Button2', 'rest'], ['Button2', 'focus'], ['Button2', 'pressed'], ['Button2', 'disabled'],
+  ['Button1', 'rest'], ['Button4', 'focus'], ['Button5', 'pressed'],
+  ['Button6', 'rest'], ['Button6', 'focus'], ['Button6', 'pressed'],
+  ['Button7', 'rest'], ['Button7', 'focus'], ['Button8', 'pressed'], ['Button8', 'disabled'],
+  ['Panel8', 'rest'], ['Panel8', 'focus'],
+  ['ScrollBar1', 'rest'], ['ScrollBar1', 'focus'], ['ScrollBar1', 'pressed'], ['ScrollBar1', 'arrow'],
+  ['ScrollBar1', 'rest', 5], ['ScrollBar1', 'rest', 22], ['ScrollBar1', 'disabled', 30],
+  ['ScrollBar2', 'rest'], ['ScrollBar2', 'focus'], ['ScrollBar2', 'pressed'], ['ScrollBar2', 'arrow'],
+  ['ScrollBar2', 'rest', 0], ['ScrollBar2', 'focus', 0], ['ScrollBar2', 'rest', 90], ['ScrollBar2', 'arrow', 89],
+  ['ScrollBar2', 'pressed', 70],
+  ['GroupBox1', 'rest'], ['GroupBox2', 'rest'],
+  ['Edit1', 'focus'], ['Edit2', 'focus'], ['Edit3', 'focus'],
+  ['Panel2', 'focus'],
+];
+const screenOfControl = (id) => ({ Button6: 'procedure', Panel8: 'theory', Button7: 'title', Button8: 'title' }[id] ?? 'workspace');
+let desktopPlaces = null;  // desktop-lab layout, by id
+
+// Where the compared pixels are, in the control's box: all of it, but a
+// group box's frame alone (its controls are compared on their own), a
+// field's edge alone (where its focus mark runs; inside it the desktop
+// draws a blinking cursor), and the ruler's mark alone, as the mark of
+// the desktop's focus tests runs.
+function comparedPart(id, w, h) {
+  if (id.startsWith('GroupBox')) return (x, y) => x < 3 || x > w - 4 || y < 9 || y > h - 4;
+  if (id.startsWith('Edit')) return (x, y) => x === 0 || y === 0 || x === w - 1 || y === h - 1;
+  // The ruler's region starts at the window's top, 15 pixels into it; its
+  // numbers (text, rows 61 to 79 and 211 to 229) are left out.
+  if (id === 'Panel2') {
+    return (x, y) => ((x === 2 || x === 29) && y >= 2 && y <= 367 || (y === 2 || y === 367) && x >= 2 && x <= 29) &&
+      !(x >= 11 && (Math.abs(y - 70) <= 9 || Math.abs(y - 220) <= 9));
+  }
+  return () => true;
+}
+
+for (const [id, state, at] of controlStates) {
+  test(`${id} ${state}${at === undefined ? '' : ` at ${at}`} looks as on the desktop`, async () => {
+    desktopPlaces ??= Object.fromEntries(run(desktopLab, ['layout']).toString().trim().split('\n')
+      .map((l) => JSON.parse(l)).map((d) => [d.id, d]));
+    // The control's box, as far as it lies in the window.
+    const place = desktopPlaces[id];
+    const left = Math.max(0, place.left), top = Math.max(0, place.top);
+    const region = {
+      left, top, width: Math.min(632, place.left + place.width) - left, height: Math.min(446, place.top + place.height) - top,
+    };
+    const grab = (caption) => {
+      const path = join(scratch, `control-${caption}.ppm`);
+      run(desktopLab, ['control', path, id, state, caption, ...(at === undefined ? [] : [String(at)])]);
+      return cropped(readPpm(path), region.left, region.top, region.width, region.height);
+    };
+    const desktop = grab('1'), desktopBlank = grab('0');
+
+    const page = await openLab(session.browser);
+    const screen = screenOfControl(id);
+    if (screen !== 'title') await page.click('#Button7');
+    if (screen === 'workspace' || screen === 'procedure') await page.click('#Panel8');
+    if (screen === 'procedure') await page.click('#Button4');
+    const selector = `#${id}`;
+    if (at !== undefined) await page.evaluate((id, at) => { document.getElementById(id).value = String(at); }, id, at);
+    if (at !== undefined) await page.evaluate((id) => document.getElementById(id).dispatchEvent(new Event('lab:restyle')), id);
+    if (state === 'focus') {
+      await page.keyboard.press('Shift');  // a key: the focus mark shows from now on
+      await page.focus(selector);
+    } else if (state === 'disabled') {
+      await page.evaluate((id) => { document.getElementById(id).disabled = true; }, id);
+    } else if (state === 'pressed' || state === 'arrow') {
+      // The button's middle; on a slider, its thumb's or its right arrow's.
+      const point = await page.evaluate((id, state) => {
+        const e = document.getElementById(id), r = e.getBoundingClientRect();
+        if (e.type !== 'range') return [r.left + Math.floor((r.width - 1) / 2), r.top + Math.floor((r.height - 1) / 2)];
+        const g = sliderGeometry(r.width, r.height, Number(e.min), Number(e.max), Number(e.value));
+        const x = state === 'arrow' ? r.width - g.button + Math.floor((g.button - 1) / 2) : g.thumbStart + Math.floor((g.thumb - 1) / 2);
+        return [r.left + x + 0.5, r.top + Math.floor((r.height - 1) / 2) + 0.5];
+      }, id, state);
+      await page.mouse.move(...point);
+      await page.mouse.down();
+    }
+    const shown = await shownPixels(page, region);
+    await page.evaluate((id) => { document.getElementById(id).style.color = 'transparent'; }, id);
+    const shownBlank = await shownPixels(page, region);
+    if (state === 'pressed' || state === 'arrow') await page.mouse.up();
+
+    const { width: w, height: h } = region;
+    const differs = (a, b, x, y) => [0, 1, 2].some((k) => a.rgb[(y * w + x) * 3 + k] !== b.rgb[(y * w + x) * 3 + k]);
+    const text = new Set();
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x)
+        if (differs(desktop, desktopBlank, x, y) || differs(shown, shownBlank, x, y))
+          for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) text.add(`${x + dx},${y + dy}`);
+    const rounded = id.startsWith('Button');
+    const corner = (x, y) => rounded && (x < 4 || x >= w - 4) && (y < 4 || y >= h - 4);
+    const compared = comparedPart(id, w, h);
+    let worst = null, count = 0;
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x) {
+        if (text.has(`${x},${y}`) || !compared(x, y)) continue;
+        ++count;
+        const i = (y * w + x) * 3;
+        const diff = Math.max(...[0, 1, 2].map((k) => Math.abs(shown.rgb[i + k] - desktop.rgb[i + k])));
+        const allowed = corner(x, y) ? 24 : 2;
+        if (diff > allowed && !worst) worst = `(${x}, ${y}): page ${[...shown.rgb.subarray(i, i + 3)]}, desktop ${[...desktop.rgb.subarray(i, i + 3)]}`;
+      }
+    assert.ok(count > 0, 'no pixels compared');
+    assert.equal(worst, null, `${id} ${state}: first differing pixel`);
+  });
+}
+
 for (const ratio of [1.25, 1.5, 2]) {
   test(`crisp at devicePixelRatio ${ratio}: canvases in device pixels, figures without grey`, async () => {
     const page = await workspace({ ratio });

@@ -82,6 +82,7 @@ class LabPage {
   private readonly Panel1: HTMLCanvasElement;
   private readonly Panel2: HTMLDivElement;
   private readonly Panel2Canvas: HTMLCanvasElement;
+  private readonly Panel2Mark: HTMLDivElement;
   // Run controls.
   private readonly Button2: HTMLButtonElement;  // «начало»
   private readonly Button1: HTMLButtonElement;  // «пуск»
@@ -111,6 +112,8 @@ class LabPage {
   private readonly hMarks = new StrokeBitmap(Layout.horizontalMarks.width, Layout.horizontalMarks.height);
   private readonly vMarks = new StrokeBitmap(Layout.verticalMarks.width, Layout.verticalMarks.height);
   private ratio = 1;
+  // The controls' faces, as the desktop style draws them.
+  private readonly looks = new ControlLooks();
   private fieldPicture: DevicePicture | null = null;
   // Every listener outside the lab's own elements, removed by dispose().
   private readonly listening = new AbortController();
@@ -149,6 +152,7 @@ class LabPage {
     this.Panel1.setAttribute('aria-hidden', 'true');
 
     const group1 = element('div', stage, 'GroupBox1', Layout.runControls, 'group');
+    this.looks.groupBox(group1, Layout.runControls.width, Layout.runControls.height);
     this.Button2 = this.button(group1, 'Button2', Layout.resetButton, t('ResetCaption'), () => this.Button2Click());
     this.Button1 = this.button(group1, 'Button1', Layout.startButton, t('StartCaption'), () => this.Button1Click());
     this.Button3 = this.button(group1, 'Button3', Layout.stopButton, t('StopCaption'), () => this.Button3Click());
@@ -164,6 +168,7 @@ class LabPage {
     group1.insertBefore(this.Edit3, null);
 
     const group2 = element('div', stage, 'GroupBox2', Layout.parameters, 'group');
+    this.looks.groupBox(group2, Layout.parameters.width, Layout.parameters.height);
     this.label(group2, 'Label1', Layout.speedLabel, t('SpeedLabel'));
     this.Edit1 = this.edit(group2, 'Edit1', Layout.speedField, this.core.formatReal(Layout.speedRange.position), t('SpeedName'));
     this.label(group2, 'Label2', Layout.angleLabel, t('AngleLabel'));
@@ -183,6 +188,10 @@ class LabPage {
     this.Panel2.setAttribute('aria-valuemin', '0');
     this.Panel2.setAttribute('aria-valuemax', String(Layout.client.width - 1));
     this.Panel2Canvas = element('canvas', this.Panel2, '', { left: 0, top: 0 }, 'surface');
+    // Its focus mark, over the picture, two pixels inside the part of the
+    // ruler in the window.
+    this.Panel2Mark = element('div', this.Panel2, '', {}, 'ruler-mark');
+    this.Panel2Mark.setAttribute('aria-hidden', 'true');
     // A click on the ruler takes no focus, as on the desktop.
     this.Panel2.addEventListener('pointerdown', (e) => e.preventDefault());
     this.Panel2.addEventListener('keydown', (e) => { if (this.Panel2KeyDown(e)) e.preventDefault(); });
@@ -198,6 +207,7 @@ class LabPage {
         t(`Step${step}`), 'step');
       s.setAttribute('role', 'listitem');
       s.tabIndex = 0;
+      this.looks.focusFrame(s);
       s.addEventListener('click', () => this.ShowExplanation(step));
       s.addEventListener('keydown', (e) => this.onStepKey(e, step));
       this.steps.push(s);
@@ -214,6 +224,7 @@ class LabPage {
     this.textBox(this.Panel6, 'Label26', Layout.portraitCaption, 'PortraitCaption', 'box');
     this.textBox(this.Panel6, 'Label27', Layout.theory, 'Theory', 'box');
     this.Panel8 = element('div', this.Panel6, 'Panel8', Layout.theoryClose, 'panel small-button');
+    this.looks.panelButton(this.Panel8, Layout.theoryClose.width, Layout.theoryClose.height);
     this.Panel8.textContent = t('TheoryClose');
     this.Panel8.setAttribute('role', 'button');
     this.Panel8.tabIndex = 0;
@@ -242,6 +253,7 @@ class LabPage {
     this.errorText = element('div', dialog, 'errorText', {}, 'error-text');
     dialog.setAttribute('aria-describedby', 'errorText');
     this.errorOk = element('button', dialog, 'errorOk', {}, 'error-ok');
+    this.looks.button(this.errorOk, 75, 23);
     this.errorOk.textContent = 'OK';
     this.errorOk.addEventListener('click', () => this.closeErrorBox());
     this.errorBox.addEventListener('keydown', (e) => {
@@ -253,6 +265,9 @@ class LabPage {
     // press on the field).
     const signal = this.listening.signal;
     document.addEventListener('keydown', (e) => this.onStageKey(e), { signal });
+    // The focus mark shows once a key has been pressed, as on the desktop:
+    // a pupil who only clicks never sees one.
+    document.addEventListener('keydown', () => stage.classList.add('keyboard-used'), { signal, capture: true });
     this.readSeparator();
     window.addEventListener('languagechange', () => this.readSeparator(), { signal });
     // The page's tab closing is the window's close box: the listener may
@@ -439,6 +454,13 @@ class LabPage {
     const p = new DevicePicture(this.Panel2Canvas, r, this.ratio);
     this.Panel2.style.left = `${r.left}px`;
     this.Panel2.setAttribute('aria-valuenow', String(r.left));
+    const shown = {
+      left: Math.max(0, -r.left), top: Math.max(0, -r.top),
+      right: Math.min(r.width, Layout.client.width - r.left), bottom: Math.min(r.height, Layout.client.height - r.top),
+    };
+    const mark = { left: shown.left + 2, top: shown.top + 2, width: shown.right - shown.left - 4, height: shown.bottom - shown.top - 4 };
+    Object.assign(this.Panel2Mark.style, { left: `${mark.left}px`, top: `${mark.top}px`, width: `${mark.width}px`, height: `${mark.height}px` });
+    if (mark.width > 0 && mark.height > 0) this.looks.dots(this.Panel2Mark, mark.width, mark.height);
     p.fillRect(0, 0, r.width, r.height, Colors.btnFace);
     drawRaisedBevel(p, r.width, r.height);
     this.vMarks.render(p, Layout.verticalMarks.left, Layout.verticalMarks.top, Colors.white);
@@ -471,10 +493,11 @@ class LabPage {
     context.restore();
   }
 
-  // Canvases in device pixels: redrawn whenever the ratio changes (a zoom,
-  // a move to another screen).
+  // Canvases and the controls' faces in device pixels: made again whenever
+  // the ratio changes (a zoom, a move to another screen).
   private watchRatio(): void {
     const ratio = window.devicePixelRatio || 1;
+    this.looks.setRatio(ratio);
     if (ratio !== this.ratio) {
       this.ratio = ratio;
       this.drawAll();
@@ -626,6 +649,7 @@ class LabPage {
     const b = element('button', parent, id, bounds, 'button');
     b.type = 'button';
     b.textContent = caption;
+    this.looks.button(b, bounds.width, bounds.height);
     b.addEventListener('click', () => this.guard(onClick));
     return b;
   }
@@ -653,13 +677,14 @@ class LabPage {
     for (const event of ['input', 'keyup', 'select', 'scroll', 'pointerup']) e.addEventListener(event, keep);
     e.addEventListener('focusout', () => { e.scrollLeft = scrolled; });
     e.addEventListener('lab:set', () => { scrolled = 0; });
+    this.looks.focusFrame(e);
     return e;
   }
 
   private slider(parent: HTMLElement, id: string, bounds: Bounds, range: { min: number; max: number; position: number },
     name: string): LabSlider {
     const input = element('input', parent, id, bounds, 'slider');
-    const s = new LabSlider(input, range.min, range.max, Layout.sliderSmallChange, Layout.sliderLargeChange);
+    const s = new LabSlider(input, range.min, range.max, Layout.sliderSmallChange, Layout.sliderLargeChange, bounds, this.looks);
     s.position = range.position;
     input.setAttribute('aria-label', name);
     return s;
