@@ -102,15 +102,19 @@ type Paint = Rgba | Gradient;
 // A face in device pixels: ratio device pixels to a layout pixel, on the
 // face colour (or, cleared, on nothing); every operation takes layout
 // coordinates. Pixels are premultiplied RGBA, as the toolkit paints them.
+// A face for a control at (originX, originY) of the window covers the
+// device pixels the browser gives the control's box there: from the
+// nearest device pixel to its left edge to the nearest to its right.
 class FacePainter {
   readonly width: number;
   readonly height: number;
   readonly rgba: Uint8ClampedArray;
   private readonly tables = new Map<Gradient, Rgba[]>();
 
-  constructor(readonly layoutWidth: number, readonly layoutHeight: number, readonly ratio: number) {
-    this.width = Math.max(1, Math.round(layoutWidth * ratio));
-    this.height = Math.max(1, Math.round(layoutHeight * ratio));
+  constructor(readonly layoutWidth: number, readonly layoutHeight: number, readonly ratio: number,
+    private readonly originX = 0, private readonly originY = 0) {
+    this.width = Math.max(1, this.d(layoutWidth));
+    this.height = Math.max(1, this.dy(layoutHeight));
     this.rgba = new Uint8ClampedArray(this.width * this.height * 4);
     for (let i = 0; i < this.width * this.height; ++i) this.rgba.set(FaceColors.face, i * 4);
   }
@@ -118,8 +122,13 @@ class FacePainter {
   // Every pixel transparent.
   clear(): void { this.rgba.fill(0); }
 
-  // The device pixel where a layout coordinate starts.
-  d(v: number): number { return Math.round(v * this.ratio); }
+  // The device pixel where a layout coordinate starts, across and down.
+  d(x: number): number {
+    return Math.round((this.originX + x) * this.ratio) - Math.round(this.originX * this.ratio);
+  }
+  dy(y: number): number {
+    return Math.round((this.originY + y) * this.ratio) - Math.round(this.originY * this.ratio);
+  }
 
   // The colour of a paint at a device pixel.
   private colourAt(paint: Paint, y: number): Rgba {
@@ -127,7 +136,7 @@ class FacePainter {
     let table = this.tables.get(paint);
     if (!table) this.tables.set(paint, table = gradientTable(paint.stops));
     // The pixel's centre, in layout pixels, along the gradient.
-    const t = ((y + 0.5) / this.ratio - paint.y0) / (paint.y1 - paint.y0);
+    const t = (this.layoutY(y + 0.5) - paint.y0) / (paint.y1 - paint.y0);
     return table[Math.min(1023, Math.max(0, Math.trunc(t * 1023 + 0.5)))];
   }
 
@@ -141,11 +150,19 @@ class FacePainter {
     this.rgba[i + 3] = alpha + byteMul(this.rgba[i + 3], 255 - alpha);
   }
 
-  // Fills the device pixels of a layout rectangle, as an aliased fill.
+  // A device coordinate in layout pixels.
+  layoutX(dx: number): number { return (dx + Math.round(this.originX * this.ratio)) / this.ratio - this.originX; }
+  layoutY(dy: number): number { return (dy + Math.round(this.originY * this.ratio)) / this.ratio - this.originY; }
+
+  // Fills the device pixels of a layout rectangle, as an aliased fill; a
+  // rectangle a pixel wide or high keeps a device pixel however small the
+  // ratio (a page zoomed out), so that no line vanishes.
   fillRect(x: number, y: number, w: number, h: number, paint: Paint): void {
-    for (let dy = this.d(y); dy < this.d(y + h); ++dy) {
+    const bottom = Math.max(this.dy(y + h), this.dy(y) + (h > 0 ? 1 : 0));
+    const right = Math.max(this.d(x + w), this.d(x) + (w > 0 ? 1 : 0));
+    for (let dy = this.dy(y); dy < bottom; ++dy) {
       const c = this.colourAt(paint, dy);
-      for (let dx = this.d(x); dx < this.d(x + w); ++dx) this.blend(dx, dy, c);
+      for (let dx = this.d(x); dx < right; ++dx) this.blend(dx, dy, c);
     }
   }
 
@@ -165,13 +182,14 @@ class FacePainter {
   // `inside` weighs a sample: 1 inside, 0 outside, ½ on the edge.
   private cover(x0: number, y0: number, x1: number, y1: number, inside: (x: number, y: number) => number,
     paint: Paint): void {
-    const n = 16, r = this.ratio;
-    for (let dy = Math.max(0, Math.floor(y0 * r)); dy < Math.min(this.height, Math.ceil(y1 * r)); ++dy) {
+    const n = 16;
+    for (let dy = Math.max(0, this.dy(y0) - 1); dy < Math.min(this.height, this.dy(y1) + 1); ++dy) {
       const c = this.colourAt(paint, dy);
-      for (let dx = Math.max(0, Math.floor(x0 * r)); dx < Math.min(this.width, Math.ceil(x1 * r)); ++dx) {
+      for (let dx = Math.max(0, this.d(x0) - 1); dx < Math.min(this.width, this.d(x1) + 1); ++dx) {
         let hits = 0;
         for (let sy = 0; sy < n; ++sy)
-          for (let sx = 0; sx < n; ++sx) hits += inside((dx + (sx + 0.5) / n) / r, (dy + (sy + 0.5) / n) / r);
+          for (let sx = 0; sx < n; ++sx)
+            hits += inside(this.layoutX(dx + (sx + 0.5) / n), this.layoutY(dy + (sy + 0.5) / n));
         this.blend(dx, dy, c, Math.round(hits * 255 / (n * n)));
       }
     }
@@ -192,10 +210,12 @@ class FacePainter {
       (x, y) => FacePainter.roundedDistance(x, y, left, top, right, bottom, radius) <= 0 ? 1 : 0, paint);
   }
 
-  // Its edge stroked with a one-pixel pen centred on it.
+  // Its edge stroked with a one-pixel pen centred on it (at least a device
+  // pixel wide on a page zoomed out).
   strokeRoundedRect(left: number, top: number, right: number, bottom: number, radius: number, c: Rgba): void {
+    const half = Math.max(0.5, 0.5 / this.ratio);
     this.cover(left - 1, top - 1, right + 1, bottom + 1,
-      (x, y) => Math.abs(FacePainter.roundedDistance(x, y, left, top, right, bottom, radius)) <= 0.5 ? 1 : 0, c);
+      (x, y) => Math.abs(FacePainter.roundedDistance(x, y, left, top, right, bottom, radius)) <= half ? 1 : 0, c);
   }
 
   fillTriangle(a: [number, number], b: [number, number], c: [number, number], colour: Rgba): void {

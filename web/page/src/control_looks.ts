@@ -13,6 +13,7 @@
 class ControlLooks {
   private ratio = 1;
   private readonly urls = new Map<string, string>();
+  private readonly sizes = new Map<string, string>();
   // What each styled control needs done when the ratio changes.
   private readonly styled: (() => void)[] = [];
 
@@ -20,20 +21,27 @@ class ControlLooks {
     if (ratio === this.ratio) return;
     this.ratio = ratio;
     this.urls.clear();
+    this.sizes.clear();
     for (const restyle of this.styled) restyle();
   }
 
-  // A face as a picture: `url(data:...)`, made once for its key.
-  private face(key: string, w: number, h: number, draw: (p: FacePainter) => void): string {
-    const full = `${key}/${w}x${h}/${this.ratio}`;
-    let url = this.urls.get(full);
-    if (!url) {
-      const p = new FacePainter(w, h, this.ratio);
+  // A face as a picture for the control `e`: `url(data:...)`, made once for
+  // its key, size and place. It covers the device pixels of the control's
+  // box, and the control's --face-size says how large that is in CSS
+  // pixels, so that the browser shows it unscaled.
+  private face(e: HTMLElement, key: string, w: number, h: number, draw: (p: FacePainter) => void): string {
+    const [x, y] = placeOf(e);
+    const full = `${key}/${w}x${h}/${this.ratio}/${x},${y}`;
+    let face = this.urls.get(full);
+    if (!face) {
+      const p = new FacePainter(w, h, this.ratio, x, y);
       draw(p);
-      url = `url(${p.toCanvas().toDataURL('image/png')})`;
-      this.urls.set(full, url);
+      face = `url(${p.toCanvas().toDataURL('image/png')})`;
+      this.urls.set(full, face);
+      this.sizes.set(full, `${p.width / this.ratio}px ${p.height / this.ratio}px`);
     }
-    return url;
+    e.style.setProperty('--face-size', this.sizes.get(full)!);
+    return face;
   }
 
   private keep(restyle: () => void): void {
@@ -49,7 +57,7 @@ class ControlLooks {
   // disabled.
   button(e: HTMLElement, w: number, h: number): void {
     this.keep(() => {
-      const button = (key: string, state: ButtonState) => this.face(`button-${key}`, w, h, (p) => drawPushButton(p, w, h, state));
+      const button = (key: string, state: ButtonState) => this.face(e, `button-${key}`, w, h, (p) => drawPushButton(p, w, h, state));
       this.setFaces(e, {
         face: button('rest', {}),
         'face-focus': button('focus', { focus: true }),
@@ -63,13 +71,13 @@ class ControlLooks {
   // The small raised panel used as a button: at rest and focused.
   panelButton(e: HTMLElement, w: number, h: number): void {
     this.keep(() => this.setFaces(e, {
-      face: this.face('panel', w, h, (p) => drawRaisedPanel(p, w, h, false)),
-      'face-focus': this.face('panel-focus', w, h, (p) => drawRaisedPanel(p, w, h, true)),
+      face: this.face(e, 'panel', w, h, (p) => drawRaisedPanel(p, w, h, false)),
+      'face-focus': this.face(e, 'panel-focus', w, h, (p) => drawRaisedPanel(p, w, h, true)),
     }));
   }
 
   groupBox(e: HTMLElement, w: number, h: number): void {
-    this.keep(() => this.setFaces(e, { face: this.face('group', w, h, (p) => drawGroupFrame(p, w, h)) }));
+    this.keep(() => this.setFaces(e, { face: this.face(e, 'group', w, h, (p) => drawGroupFrame(p, w, h)) }));
   }
 
   // A field or a clickable label: its focus mark round its whole box, on
@@ -78,7 +86,7 @@ class ControlLooks {
   focusFrame(e: HTMLElement): void {
     const mark = () => {
       const w = e.offsetWidth, h = e.offsetHeight;
-      if (w > 0 && h > 0) this.setFaces(e, { 'face-focus': this.face('frame', w, h, (p) => p.dottedRect(0, 0, w, h)) });
+      if (w > 0 && h > 0) this.setFaces(e, { 'face-focus': this.face(e, 'frame', w, h, (p) => p.dottedRect(0, 0, w, h)) });
     };
     e.addEventListener('focus', mark);
     this.styled.push(mark);
@@ -87,7 +95,7 @@ class ControlLooks {
   // A dotted rectangle of w × h on a transparent picture, for a mark laid
   // over a control's children (the vertical ruler's).
   dots(e: HTMLElement, w: number, h: number): void {
-    this.setFaces(e, { 'face-focus': this.face('dots', w, h, (p) => { p.clear(); p.dottedRect(0, 0, w, h); }) });
+    this.setFaces(e, { 'face-focus': this.face(e, 'dots', w, h, (p) => { p.clear(); p.dottedRect(0, 0, w, h); }) });
   }
 
   // A slider's face for its state now, and its focus mark on a picture of
@@ -99,11 +107,22 @@ class ControlLooks {
       const s = state();
       const key = `slider-${s.min}-${s.max}-${s.value}`;
       this.setFaces(e, {
-        face: this.face(`${key}-${s.held ?? ''}`, w, h, (p) => drawSlider(p, w, h, { ...s, focus: false })),
-        'face-dots': this.face(`${key}-dots`, w, h, (p) => { p.clear(); drawSliderFocus(p, w, h, s); }),
+        face: this.face(e, `${key}-${s.held ?? ''}`, w, h, (p) => drawSlider(p, w, h, { ...s, focus: false })),
+        'face-dots': this.face(e, `${key}-dots`, w, h, (p) => { p.clear(); drawSliderFocus(p, w, h, s); }),
       });
     };
     this.keep(restyle);
     e.addEventListener('lab:restyle', restyle);
   }
+}
+
+// Where an element stands in the window: its own left and top and those of
+// the elements it lies in, up to #lab (every one placed by its style).
+function placeOf(e: HTMLElement): [number, number] {
+  let x = 0, y = 0;
+  for (let at: HTMLElement | null = e; at && at.id !== 'lab'; at = at.parentElement) {
+    x += parseFloat(at.style.left || '0');
+    y += parseFloat(at.style.top || '0');
+  }
+  return [x, y];
 }

@@ -270,6 +270,7 @@ class LabPage {
     document.addEventListener('keydown', () => stage.classList.add('keyboard-used'), { signal, capture: true });
     this.readSeparator();
     window.addEventListener('languagechange', () => this.readSeparator(), { signal });
+    window.addEventListener('resize', () => this.placeStage(), { signal });
     // The page's tab closing is the window's close box: the listener may
     // keep it open, and the browser then asks the pupil.
     window.addEventListener('beforeunload', (e) => {
@@ -498,12 +499,21 @@ class LabPage {
   private watchRatio(): void {
     const ratio = window.devicePixelRatio || 1;
     this.looks.setRatio(ratio);
+    this.placeStage(ratio);
     if (ratio !== this.ratio) {
       this.ratio = ratio;
       this.drawAll();
     }
     matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.watchRatio(),
       { once: true, signal: this.listening.signal });
+  }
+
+  // The stage in the middle of the page, its left edge on a whole device
+  // pixel: then every picture on it (figures, rulers, the controls' faces)
+  // lies on device pixels as it was drawn, unscaled.
+  private placeStage(ratio = this.ratio): void {
+    const free = Math.max(0, document.documentElement.clientWidth - Layout.client.width);
+    this.stage.style.marginLeft = `${Math.floor(free / 2 * ratio) / ratio}px`;
   }
 
   // -------------------------------------------------------------------------
