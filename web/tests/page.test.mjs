@@ -1,10 +1,13 @@
 // The lab page in headless Chromium against the desktop program: the same
-// texts and places (desktop-lab layout), the same flights tick for tick
-// (projectile-table --trace, from the page's state and from its canvas), the
-// same pixels of figures and rulers at stopped states (desktop-lab grab), the
-// desktop's keyboard order, typed values and the error box. Every wait is
-// for a signal of the page (lab:ready, lab:tick) or a condition, never a
-// time.
+// texts and places (desktop-lab layout), the wrapped texts' lines
+// (desktop-lab lines), the same flights tick for tick (projectile-table
+// --trace, from the page's state and from its canvas), the same pixels of
+// figures and rulers at stopped states (desktop-lab grab) and of each
+// control in each state (desktop-lab control), the angle field's texts
+// (desktop-lab field), the desktop's keyboard order (its own file), the
+// lab's contract (lab_contract/), typed values and the error box. Every
+// wait is for a signal of the page (lab:ready, lab:tick) or a condition,
+// never a time.
 //
 // DESKTOP_LAB and NATIVE_TABLE name the native helpers
 // (scripts/stages/60-web.sh); the page is build-web/site.
