@@ -277,8 +277,9 @@ int main(int argc, char** argv) {
     lab_test::LabWindow w(false);
     return Layout(w);
   }
-  std::fprintf(stderr,
-               "usage: desktop-lab grab OUT.ppm ANGLE TICKS RULER PATH | layout | lines |\n"
-               "       control OUT.ppm CONTROL STATE CAPTION [AT] | field OUT.ppm set|typed TEXT...\n");
+  std::fprintf(
+      stderr,
+      "usage: desktop-lab grab OUT.ppm ANGLE TICKS RULER PATH | layout | lines |\n"
+      "       control OUT.ppm CONTROL STATE CAPTION [AT] | field OUT.ppm set|typed TEXT...\n");
   return 2;
 }

@@ -799,3 +799,46 @@ for (const ratio of [1.25, 1.5, 2]) {
     assert.deepEqual(seen.colours.sort(), [0x000000, 0xd4d0c8, 0xffffff].sort());
   });
 }
+
+// The controls' faces are shown unscaled at every ratio: the stage's left
+// edge on a whole device pixel (in a window of odd width too) and each
+// face's picture as many device pixels as the browser gives its control's
+// box (from the device pixel nearest its left edge to the one nearest its
+// right, and so down); a picture of another size would be resampled, and
+// blurred.
+for (const ratio of [1, 1.25, 1.5, 2]) {
+  test(`the controls' faces at devicePixelRatio ${ratio} lie on device pixels, unscaled`, async () => {
+    const page = await workspace({ ratio });
+    await page.setViewport({ width: 801, height: 600, deviceScaleFactor: ratio });
+    // The window's resize is handled before the next frame is drawn.
+    await page.waitForFunction(() => window.innerWidth === 801);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const stageLeft = await page.evaluate(() => document.getElementById('lab').getBoundingClientRect().left);
+    assert.ok(Math.abs(stageLeft * ratio - Math.round(stageLeft * ratio)) < 1e-6, `the stage's left at ${stageLeft}`);
+    const faces = await page.evaluate(async (r) => {
+      const stage = document.getElementById('lab').getBoundingClientRect();
+      const out = [];
+      for (const e of document.querySelectorAll('#lab .button, #lab .group, #lab .slider')) {
+        if (e.offsetParent === null) continue;  // hidden («стоп»)
+        const url = getComputedStyle(e).getPropertyValue('--face').trim().replace(/^url\("?|"?\)$/g, '');
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        const b = e.getBoundingClientRect();
+        const x = b.left - stage.left, y = b.top - stage.top;
+        // The picture's size on the page, in device pixels.
+        const shown = getComputedStyle(e).getPropertyValue('--face-size').trim().split(/\s+/).map((v) => parseFloat(v) * r);
+        out.push({
+          id: e.id, picture: [image.naturalWidth, image.naturalHeight], shown: shown.map((v) => Math.round(v * 1000) / 1000),
+          box: [Math.round((x + b.width) * r) - Math.round(x * r), Math.round((y + b.height) * r) - Math.round(y * r)],
+        });
+      }
+      return out;
+    }, ratio);
+    assert.ok(faces.length > 0);
+    for (const f of faces) {
+      assert.deepEqual(f.picture, f.box, `the face of ${f.id}`);
+      assert.deepEqual(f.shown, f.box, `the face of ${f.id} as shown`);
+    }
+  });
+}

@@ -266,7 +266,9 @@ class LabPage {
     const signal = this.listening.signal;
     document.addEventListener('keydown', (e) => this.onStageKey(e), { signal });
     // The focus mark shows once a key has been pressed, as on the desktop:
-    // a pupil who only clicks never sees one.
+    // a pupil who only clicks never sees one. A lab started again (after
+    // «выход») starts without it, as the program run again does.
+    stage.classList.remove('keyboard-used');
     document.addEventListener('keydown', () => stage.classList.add('keyboard-used'), { signal, capture: true });
     this.readSeparator();
     window.addEventListener('languagechange', () => this.readSeparator(), { signal });
