@@ -437,7 +437,8 @@ function declaration(header, name) {
   return header.slice(start, header.indexOf('\n};', start));
 }
 // Data members (a type, a name, perhaps a default), not operators.
-const fieldsOf = (body) => [...body.matchAll(/^\s*(?:double|int|bool|float)\s+(\w+)\s*(?:=[^;(]*)?;/gm)].map((m) => m[1]);
+// The type is a number, a flag or one of the contract's own (an enum).
+const fieldsOf = (body) => [...body.matchAll(/^\s*(?:double|int|bool|float|[A-Z]\w*)\s+(\w+)\s*(?:=[^;(]*)?;/gm)].map((m) => m[1]);
 const membersOf = (body) => [
   ...[...body.matchAll(/static constexpr [^;]*?\b(\w+)\{[^}]*\};/g)].map((m) => m[1]),
   ...[...body.matchAll(/virtual [\w:<>&\s]*?\b(\w+)\(/g)].map((m) => m[1]),
