@@ -73,6 +73,31 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
+double AxisTickStep(const AxisRange& range, bool angle) {
+  const double span = range.max - range.min;
+  if (angle) return span > 90 ? 30 : 15;
+  if (!(span > 0)) return 1;
+  const double raw = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (const double m : {1.0, 2.0, 2.5, 5.0})
+    if (m * power >= raw * (1 - 1e-9)) return m * power;
+  return 10 * power;
+}
+
+std::vector<double> AxisTicks(const AxisRange& range, bool angle) {
+  std::vector<double> ticks;
+  if (!(range.max > range.min)) return ticks;
+  const double step = AxisTickStep(range, angle);
+  if (!std::isfinite(step) || !(step > 0)) return ticks;
+  // A mark a rounding error past an end is still the end's.
+  const double slack = step * 1e-9;
+  for (double k = std::ceil((range.min - slack) / step); k * step <= range.max + slack; ++k)
+    ticks.push_back(k * step + 0.0);  // + 0.0: the mark at zero is +0, never -0
+  return ticks;
+}
+
+bool AngleAxis(GraphKind kind) { return kind != GraphKind::RangeBySpeed; }
+
 std::string ShowsText(const GraphData& graph, const std::string& separator) {
   if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
   if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";

@@ -65,4 +65,17 @@ std::string ShowsText(const GraphData& graph, const std::string& separator);
 // `value` (1 for a value not above 0): an axis's end that reads well.
 double NiceAxisEnd(double value);
 
+// The step between an axis's marks on paper: about five round steps (1, 2,
+// 2.5 or 5 times a power of ten), and for an axis of angles every 15° (30°
+// over a span past 90°).
+double AxisTickStep(const AxisRange& range, bool angle);
+
+// The marks of an axis from AxisTickStep, at the multiples of the step
+// within the range (both ends included where they fall on one), ascending;
+// none for an empty range.
+std::vector<double> AxisTicks(const AxisRange& range, bool angle);
+
+// Whether a graph's horizontal axis holds angles (its vertical never does).
+bool AngleAxis(GraphKind kind);
+
 }  // namespace lab::journal

@@ -1,7 +1,5 @@
 #include "journal/report/report_graph.h"
 
-#include <cmath>
-
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -16,21 +14,10 @@ namespace lab::journal {
 
 namespace {
 
-// About five round steps over the axis; angles every 15° (30° over −90..90).
-double TickStep(const AxisRange& range, bool angle) {
-  const double span = range.max - range.min;
-  if (angle) return span > 90 ? 30 : 15;
-  const double raw = span / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 2.5, 5.0})
-    if (m * power >= raw * (1 - 1e-9)) return m * power;
-  return 10 * power;
-}
-
 void ForPaper(QValueAxis* axis, const AxisRange& range, bool angle) {
   axis->setTickType(QValueAxis::TicksDynamic);
   axis->setTickAnchor(0);
-  axis->setTickInterval(TickStep(range, angle));
+  axis->setTickInterval(AxisTickStep(range, angle));
   // The chart writes localized labels only with a precision given ("%g"
   // alone gives none at all).
   axis->setLabelFormat(QStringLiteral("%.6g"));
@@ -72,7 +59,7 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
   chart->setTitle(
       QStringLiteral("<div align=\"center\"><b>%1</b><br>%2</div>")
           .arg(QString::fromStdString(graph.title).toHtmlEscaped(), shows.toHtmlEscaped()));
-  const bool byAngle = graph.kind != GraphKind::RangeBySpeed;
+  const bool byAngle = AngleAxis(graph.kind);
   for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
     if (auto* x = qobject_cast<QValueAxis*>(axis)) ForPaper(x, graph.x, byAngle);
   for (QAbstractAxis* axis : chart->axes(Qt::Vertical))

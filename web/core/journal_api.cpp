@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "journal/format/journal_csv.h"
 #include "journal/format/journal_format.h"
 #include "journal/format/journal_keys.h"
 #include "journal/format/journal_reader.h"
 #include "journal/format/journal_writer.h"
 #include "journal/format/json_reader.h"
 #include "journal/format/json_writer.h"
-#include "journal/format/journal_csv.h"
 #include "journal/format/utf8_text.h"
 #include "journal/graphs/graph_data.h"
 #include "journal/model/deviation.h"
@@ -25,6 +25,7 @@
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "model/theory_note.h"
 
 namespace lab::web {
 
@@ -159,8 +160,8 @@ void RowView(JsonWriter& out, const Measurement& row) {
   for (int c = 0; c < JournalColumnCount; ++c) {
     const auto column = static_cast<JournalColumn>(c);
     const std::optional<double> value = ColumnValue(row, column);
-    out.Text(IsMomentColumn(column) ? MomentText(MomentOf(row))
-             : !value               ? std::string()
+    out.Text(IsMomentColumn(column)      ? MomentText(MomentOf(row))
+             : !value                    ? std::string()
              : IsDeviationColumn(column) ? DeviationText(*value)
                                          : ValueText(*value));
   }
@@ -191,8 +192,18 @@ void Summary(JsonWriter& out, const Journal& journal) {
     out.BeginObject();
     out.Key("mean");
     Optional(out, mean.percent);
+    const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, m.quantity);
     out.Key("meanAbsolute");
-    Optional(out, MeanAbsoluteDeviationOf(journal, m.quantity).percent);
+    Optional(out, magnitude.percent);
+    // As the report writes them: to one decimal, the mean with its sign,
+    // the magnitude's mean without; "" where no row has a deviation.
+    out.Key("meanText");
+    out.Text(mean.percent ? DeviationText(*mean.percent) : std::string());
+    out.Key("meanAbsoluteText");
+    std::string magnitudeText =
+        magnitude.percent ? DeviationText(*magnitude.percent) : std::string();
+    if (!magnitudeText.empty() && magnitudeText.front() == '+') magnitudeText.erase(0, 1);
+    out.Text(magnitudeText);
     out.Key("rows");
     out.Number(mean.rows);
     out.EndObject();
@@ -211,12 +222,21 @@ void Points(JsonWriter& out, const std::vector<GraphPoint>& points) {
   out.EndList();
 }
 
-void Axis(JsonWriter& out, const AxisRange& axis) {
+// An axis's range and the marks the printed report labels, with their
+// labels in the lab's number text.
+void Axis(JsonWriter& out, const AxisRange& axis, bool angle) {
+  const std::vector<double> ticks = AxisTicks(axis, angle);
   out.BeginObject();
   out.Key("min");
   out.Number(axis.min);
   out.Key("max");
   out.Number(axis.max);
+  out.Key("ticks");
+  Numbers(out, ticks);
+  out.Key("labels");
+  out.BeginList();
+  for (const double tick : ticks) out.Text(ValueText(tick));
+  out.EndList();
   out.EndObject();
 }
 
@@ -233,11 +253,21 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   out.Key("yTitle");
   out.Text(graph.yTitle);
   out.Key("x");
-  Axis(out, graph.x);
+  Axis(out, graph.x, AngleAxis(graph.kind));
   out.Key("y");
-  Axis(out, graph.y);
+  Axis(out, graph.y, false);
   out.Key("points");
   Points(out, graph.points);
+  // The points in the lab's number text, for the graph's description.
+  out.Key("pointTexts");
+  out.BeginList();
+  for (const GraphPoint& p : graph.points) {
+    out.BeginList();
+    out.Text(ValueText(p.x));
+    out.Text(ValueText(p.y));
+    out.EndList();
+  }
+  out.EndList();
   out.Key("curve");
   Points(out, graph.curve);
   out.Key("speed");
@@ -345,6 +375,9 @@ void Facts(JsonWriter& out) {
     out.Key(TextKeys[static_cast<std::size_t>(text)]);
     out.Number(static_cast<double>(MaxLengthOf(text)));
   }
+  // The printed report's note under its table.
+  out.Key("tableNote");
+  out.Text(ReportTableNote());
   out.Key("columns");
   out.BeginList();
   for (int c = 0; c < JournalColumnCount; ++c) {

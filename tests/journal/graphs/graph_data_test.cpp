@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "journal/graphs/graph_data.h"
 #include "journal/model/theory.h"
@@ -125,6 +127,44 @@ TEST(GraphData, NiceAxisEnds) {
       {19.2, 20}, {25, 25}, {51, 100}, {960, 1000}, {1e6, 1e6}, {0.012, 0.02}, {1e-320, 1e-320}};
   for (auto [value, end] : cases) EXPECT_DOUBLE_EQ(NiceAxisEnd(value), end) << value;
 }
+
+// The marks the report labels: round steps over the axis, every 15° (30°
+// over a span past 90°) on an axis of angles.
+struct TicksCase {
+  const char* name;
+  AxisRange range;
+  bool angle;
+  std::vector<double> ticks;
+};
+
+class AxisTicksTest : public ::testing::TestWithParam<TicksCase> {};
+
+TEST_P(AxisTicksTest, AreTheMultiplesOfARoundStepWithinTheRange) {
+  const std::vector<double> ticks = AxisTicks(GetParam().range, GetParam().angle);
+  ASSERT_EQ(ticks.size(), GetParam().ticks.size());
+  for (std::size_t i = 0; i < ticks.size(); ++i)
+    EXPECT_NEAR(ticks[i], GetParam().ticks[i], 1e-12) << i;
+  // Zero is +0, so that its label has no minus.
+  for (const double t : ticks)
+    if (t == 0) EXPECT_FALSE(std::signbit(t));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, AxisTicksTest,
+    ::testing::Values(TicksCase{"Angles", {0, 90}, true, {0, 15, 30, 45, 60, 75, 90}},
+                      TicksCase{"AnglesBothWays", {-90, 90}, true, {-90, -60, -30, 0, 30, 60, 90}},
+                      // 20 / 5 = 4: the round step at least 4 is 5.
+                      TicksCase{"RangeOf20", {0, 20}, false, {0, 5, 10, 15, 20}},
+                      // 1 / 5 = 0.2 exactly.
+                      TicksCase{"TimeOf1", {0, 1}, false, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+                      // 2.5 / 5 = 0.5.
+                      TicksCase{"TimeOf2p5", {0, 2.5}, false, {0, 0.5, 1, 1.5, 2, 2.5}},
+                      // 50 / 5 = 10.
+                      TicksCase{"SpeedsOf50", {0, 50}, false, {0, 10, 20, 30, 40, 50}},
+                      // A negative height: 30 / 5 = 6, so steps of 10 from -10.
+                      TicksCase{"BelowZero", {-10, 20}, false, {-10, 0, 10, 20}},
+                      TicksCase{"Empty", {5, 5}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lab::journal
