@@ -5,7 +5,8 @@
 # table of journal files and the same core built natively, and the page in
 # Debian's headless Chromium against the desktop window (texts, places,
 # flights tick for tick, pixels of figures and rulers, keys, typed values,
-# error box), and the journal's graphs as SVG against the core's numbers.
+# error box), the journal's graphs as SVG against the core's numbers, and
+# its printed report through Chromium's PDF, read back with poppler-utils.
 set -e
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=offscreen
@@ -20,4 +21,5 @@ export NATIVE_JOURNAL_CORE=build/tests/web/journal-core-native
 export LAB_CORE=build-web/cmake/lab-core.js
 export LAB_SITE=build-web/site
 node --test --test-concurrency=1 web/tests/table.test.mjs web/tests/extended.test.mjs \
-  web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs
+  web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs \
+  web/tests/report.test.mjs
