@@ -33,10 +33,13 @@ interface ReportFacts {
   tableNote: string;
 }
 
-// Whatever answers the journal's calls (doc/web-journal-core.md): the
-// panel's client of the page's core.
+// The journal's calls the report needs (doc/web-journal-core.md), as the
+// panel's client of the page's core gives them: `view` (with no speed
+// picked: the report shows the rows' default speed, as the desktop's) and
+// the `facts` answer.
 interface ReportCore {
-  call(request: Record<string, unknown>): unknown;
+  readonly facts: ReportFacts;
+  view(journal: ReportJournal, speed: number | null): ReportView;
 }
 
 const ReportTexts = {
@@ -141,8 +144,8 @@ function ReportDate(date: Date): string {
 // Builds the report of the journal into #journal-report (made on first
 // use, emptied on each), and returns that element.
 function FillReport(journal: ReportJournal, core: ReportCore, date: Date = new Date()): HTMLElement {
-  const view = core.call({ call: 'view', journal }) as ReportView;
-  const facts = core.call({ call: 'facts' }) as ReportFacts;
+  const view = core.view(journal, null);
+  const facts = core.facts;
   let report = document.getElementById(ReportElementId);
   if (!report) {
     report = reportElement('section', 'journal-report');
