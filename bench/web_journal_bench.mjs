@@ -5,6 +5,8 @@
 //             until the browser has painted them (two animation frames);
 //   stop      a «стоп» at 200 rows: the 201st row taken in, the `view` again,
 //             the table and the four graphs drawn again, until painted;
+//   view      the core's `view` call alone on those 200 rows, beside the
+//             JSON parse of its answer;
 //   memory    the page's JavaScript heap (CDP Performance.getMetrics,
 //             JSHeapUsedSize, after a garbage collection) with that journal
 //             shown, beside the same page with the journal closed.
@@ -123,6 +125,21 @@ try {
     openBare.push(await page.evaluate((j) => { const d = window.bareData(j); return window.timed(() => window.showBare(d)); }, journal200));
     stopBare.push(await page.evaluate((j) => { const d = window.bareData(j); return window.timed(() => window.showBare(d)); }, journal201));
   }
+  // Of which the core's `view` alone (wasm, the request's JSON and the
+  // answer's), beside parsing the same answer's JSON text.
+  const call = await page.evaluate((journal, runs) => {
+    const times = [], parses = [];
+    for (let i = 0; i < runs; ++i) {
+      let start = performance.now();
+      const view = window.journalCore.call({ call: 'view', journal });
+      times.push(performance.now() - start);
+      const text = JSON.stringify(view);
+      start = performance.now();
+      JSON.parse(text);
+      parses.push(performance.now() - start);
+    }
+    return times.map((t, i) => [t, parses[i]]);
+  }, journal200, runs);
   await page.evaluate(() => window.closeJournal());
   const closed = await heap();
   const nodes = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'Nodes').value;
@@ -134,6 +151,7 @@ try {
 
   console.log(`open-built ${median(open, 0)} ${median(openBare, 0)}`);
   console.log(`open-painted ${median(open, 1)} ${median(openBare, 1)}`);
+  console.log(`view-call ${median(call, 0)} ${median(call, 1)}`);
   console.log(`stop-built ${median(stop, 0)} ${median(stopBare, 0)}`);
   console.log(`stop-painted ${median(stop, 1)} ${median(stopBare, 1)}`);
   console.log(`heap-mb ${(shown / 1048576).toFixed(2)} ${(closed / 1048576).toFixed(2)}`);
