@@ -6,11 +6,13 @@
 # Debian's headless Chromium against the desktop window (texts, places,
 # flights tick for tick, pixels of figures and rulers, keys, typed values,
 # error box), the journal's graphs as SVG against the core's numbers, and
-# its printed report through Chromium's PDF, read back with poppler-utils.
+# its printed report through Chromium's PDF, read back with poppler-utils
+# and held word for word to the desktop program's own report.
 set -e
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=offscreen
-cmake --build build --target projectile-table extended-probe desktop-lab journal-core-native
+cmake --build build --target projectile-table extended-probe desktop-lab journal-core-native \
+  projectile-lab
 sh scripts/build-web
 export NATIVE_TABLE=build/tools/projectile-table
 export NATIVE_PROBE=build/tests/web/extended-probe
@@ -20,6 +22,7 @@ export WEB_PROBE=build-web/cmake/extended-probe.js
 export NATIVE_JOURNAL_CORE=build/tests/web/journal-core-native
 export LAB_CORE=build-web/cmake/lab-core.js
 export LAB_SITE=build-web/site
+export LAB_PROGRAM=build/app/projectile-lab
 node --test --test-concurrency=1 web/tests/table.test.mjs web/tests/extended.test.mjs \
   web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs \
   web/tests/report.test.mjs

@@ -7,17 +7,20 @@
 // its pages are painted, the curves and the markers among them; a long
 // journal runs over pages with the table's heading on each and numbered
 // pages; an empty journal gives a form to fill in. The lab itself prints
-// nothing of its screen. Expected numbers are worked out by hand.
+// nothing of its screen. Expected numbers are worked out by hand. And word
+// for word the report holds the desktop program's own report of the same
+// journal (projectile-lab --export-pdf, LAB_PROGRAM), with the date beside.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser, openLab } from './browser.mjs';
 import { installJournalCore, pupilJournal } from './page_journal.mjs';
 
+const program = process.env.LAB_PROGRAM ?? 'build/app/projectile-lab';
 const scratch = mkdtempSync(join(tmpdir(), 'lab-report-test-'));
 let session;
 let page;
@@ -30,8 +33,8 @@ after(async () => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-function run(command, args) {
-  const r = spawnSync(command, args, { maxBuffer: 1 << 28 });
+function run(command, args, env = process.env) {
+  const r = spawnSync(command, args, { maxBuffer: 1 << 28, env });
   if (r.error) throw r.error;
   assert.equal(r.status, 0, `${command} ${args.join(' ')}: ${r.stderr}`);
   return r.stdout;
@@ -169,3 +172,55 @@ test('report: on the screen the report stays hidden', async () => {
   const shown = await page.evaluate(() => getComputedStyle(document.getElementById('journal-report')).display);
   assert.equal(shown, 'none');
 });
+
+// The words of a report's text layer, each with how often it occurs, less
+// the page numbers' lines (the two may break a page elsewhere).
+function words(text) {
+  const counts = new Map();
+  for (const word of text.replace(/Страница \d+ из \d+/g, '').split(/\s+/).filter(Boolean))
+    counts.set(word, (counts.get(word) ?? 0) + 1);
+  return counts;
+}
+
+// The desktop's report of a journal, exported as the program does it from
+// the command line, in a locale of the separator's.
+function desktopReport(journal, locale) {
+  const file = join(scratch, `desktop-${++printed}.lab.json`);
+  writeFileSync(file, JSON.stringify(journal));
+  const pdf = join(scratch, `desktop-${printed}.pdf`);
+  const env = { ...process.env, LC_ALL: locale };
+  for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM']) delete env[name];
+  run(program, ['--export-pdf', pdf, file], env);
+  return pdf;
+}
+
+const sameAsDesktop = [
+  { name: 'a pupil\'s rows, decimal comma', journal: pupilJournal, separator: ',', locale: 'ru_RU.UTF-8' },
+  { name: 'a pupil\'s rows, decimal point', journal: pupilJournal, separator: '.', locale: 'en_US.UTF-8' },
+  { name: 'an empty journal', separator: ',', locale: 'ru_RU.UTF-8',
+    journal: { format: 'projectile-lab-journal', version: 2, pupil: '', class: '', conclusions: '', rows: [] } },
+  {
+    // Rows stopped at the top and in flight: their moments, a height read
+    // at the top, cells left empty.
+    name: 'rows of every moment', separator: ',', locale: 'ru_RU.UTF-8',
+    journal: { ...pupilJournal, rows: [
+      { speed: 40, angle: 45, time_s: 0.34, range_cm: null, height_cm: 4.8, moment: 'top' },
+      { speed: 40, angle: 60, time_s: 0.3, range_cm: null, height_cm: null, moment: 'in_flight' },
+      { speed: 40, angle: 45, time_s: 0.7, range_cm: 19.5, height_cm: null, moment: 'landing' },
+    ] },
+  },
+];
+
+for (const c of sameAsDesktop) {
+  test(`report: word for word the desktop's report, ${c.name}`, async () => {
+    const web = words(pdfText(await printReport(c.journal, c.separator)));
+    const desktop = words(pdfText(desktopReport(c.journal, c.locale)));
+    // The web's report adds the date it was printed on.
+    for (const [word, count] of words('Дата: 31 декабря 2026 г.'))
+      web.set(word, web.get(word) - count);
+    const differ = [...new Set([...web.keys(), ...desktop.keys()])]
+      .filter((w) => (web.get(w) ?? 0) !== (desktop.get(w) ?? 0))
+      .map((w) => `${w}: web ${web.get(w) ?? 0}, desktop ${desktop.get(w) ?? 0}`);
+    assert.deepEqual(differ, []);
+  });
+}

@@ -59,7 +59,6 @@ const GraphTexts = {
   theory: 'Теория',
   measured: 'Измерения',
   noRows: ' — нет измерений',
-  measuredList: 'Измерения',
   noPoints: 'Измерений на графике нет.',
   leftOut: 'Не на графике строк',
 } as const;
@@ -93,7 +92,7 @@ function GraphDescription(graph: JournalGraph): string {
   let text = `${graph.title}, ${GraphShows(graph)}. ${axis(graph.xTitle)} от ${graph.x.labels[0] ?? graph.x.min}` +
     ` до ${graph.x.labels[graph.x.labels.length - 1] ?? graph.x.max}. `;
   text += graph.pointTexts.length === 0 ? GraphTexts.noPoints
-    : `${GraphTexts.measuredList} (${graph.xTitle}; ${graph.yTitle}): ` +
+    : `${GraphTexts.measured} (${graph.xTitle}; ${graph.yTitle}): ` +
       graph.pointTexts.map(([x, y]) => `${x} — ${y}`).join('; ') + '.';
   if (graph.leftOut > 0) text += ` ${GraphTexts.leftOut}: ${graph.leftOut}.`;
   return text;
