@@ -5,15 +5,18 @@
 
 #include "journal/file/save_file.h"
 #include "journal/model/journal_column.h"
+#include "journal/model/value_text.h"
 
 namespace lab::journal {
 
 namespace {
 
-// A number in fixed notation with the fewest digits that read back to it
-// (deviations to one decimal), the locale's decimal separator, no groups.
+// A number as a spreadsheet reads one: fixed notation with the fewest
+// digits that read back to it (a deviation rounded to the one decimal the
+// window and the report show), the locale's decimal separator, no groups,
+// '-' for a negative one and no '+'.
 QString NumberText(double value, bool deviation, QChar decimal) {
-  QString text = deviation ? QString::number(value, 'f', 1)
+  QString text = deviation ? QString::number(RoundedDeviation(value), 'f', 1)
                            : QString::number(value, 'f', QLocale::FloatingPointShortest);
   if (text == QLatin1String("-0.0") || text == QLatin1String("-0")) text.remove(0, 1);
   return text.replace(QLatin1Char('.'), decimal);

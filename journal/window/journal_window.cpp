@@ -325,7 +325,7 @@ void JournalWindow::UpdateSummary() {
     }
     parts << QStringLiteral("%1 = %2 % (по модулю %3 %, строк: %4)")
                  .arg(QString::fromUtf8(name), Text(DeviationText(*mean.percent)),
-                      Text(RoundedText(magnitude.percent.value_or(0), 1)))
+                      Text(TenthsText(magnitude.percent.value_or(0))))
                  .arg(mean.rows);
   }
   summary_->setText(QStringLiteral("Среднее отклонение от теории: ") +

@@ -73,16 +73,17 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReportPdf,
     ::testing::Values(
-        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: -2,1 %; at
-        // 50 cm/s L 30,5 against 30: +1,7 %.
+        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: −2,1 %
+        // (with the minus sign, not a hyphen); at 50 cm/s L 30,5 against
+        // 30: +1,7 %.
         LocaleCase{"Russian",
                    QLocale(QLocale::Russian, QLocale::Russia),
-                   {"19,5", "0,68", "+1,6", "-2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
-                   {"19.5", "0.68", "+1.6", "0.2"}},
+                   {"19,5", "0,68", "+1,6", "−2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
+                   {"19.5", "0.68", "+1.6", "0.2", "-2,1"}},
         LocaleCase{"English",
                    QLocale(QLocale::English, QLocale::UnitedStates),
-                   {"19.5", "0.68", "+1.6", "-2.1", "+1.7", "при Vo = 40 см/с"},
-                   {"19,5", "0,68", "+1,6", "0,2"}}),
+                   {"19.5", "0.68", "+1.6", "−2.1", "+1.7", "при Vo = 40 см/с"},
+                   {"19,5", "0,68", "+1,6", "0,2", "-2.1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels near a colour (anti-aliasing blends the edges).

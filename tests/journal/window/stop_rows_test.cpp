@@ -49,7 +49,7 @@ TEST_F(StopRowsTest, AStopOffersARowWithWhatTheProgramKnows) {
     if (!c.offered) {
       EXPECT_EQ(journal.Model()->rowCount(), rows);
       EXPECT_TRUE(
-          journal.statusBar()->currentMessage().contains("Угол α должен быть от -90 до 90°"))
+          journal.statusBar()->currentMessage().contains("Угол α должен быть от −90 до 90°"))
           << journal.statusBar()->currentMessage().toStdString();
       continue;
     }
