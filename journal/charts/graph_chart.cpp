@@ -1,13 +1,13 @@
 #include "journal/charts/graph_chart.h"
 
-#include <cmath>
-
+#include <QCategoryAxis>
+#include <QFontMetrics>
 #include <QLineSeries>
 #include <QList>
 #include <QPen>
 #include <QPointF>
 #include <QScatterSeries>
-#include <QValueAxis>
+#include <QStringList>
 
 namespace lab::journal {
 
@@ -22,38 +22,62 @@ QList<QPointF> Points(const std::vector<GraphPoint>& points) {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Ticks that read well: six steps on an axis of angles (every 15° over 90°,
-// every 30° over 180°), otherwise five steps over an axis whose end is 1, 2, 2.5 or 5 times
-// a power of ten.
-void SetRange(QValueAxis* axis, const AxisRange& range) {
+// The graph's marks on an axis, with its labels: a category axis draws our
+// own texts (the table's decimal separator and minus sign), and it has as
+// many marks as the graph gives, whatever the range; an axis of Qt's own
+// ticks would make one per old interval over a new range until it learns
+// the new interval. A label stands at the end of its category, so a mark at
+// the axis's start ends a category of no width.
+void SetTicks(QCategoryAxis* axis, const AxisRange& range, const std::vector<AxisTick>& ticks) {
+  QStringList labels;
+  for (const AxisTick& tick : ticks) labels << Text(tick.text);
+  if (axis->min() == range.min && axis->max() == range.max && axis->categoriesLabels() == labels)
+    return;  // each change lays the chart out again
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
   axis->setRange(range.min, range.max);
-  const double span = range.max - range.min;
-  if (!(span > 0)) return;
-  const bool angles = std::fmod(span, 90.0) == 0;
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(range.min);
-  axis->setTickInterval(angles ? span / 6 : span / 5);
+  axis->setStartValue(range.min);
+  for (const AxisTick& tick : ticks) axis->append(Text(tick.text), tick.value);
 }
 
-QValueAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
+QCategoryAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
   const QList<QAbstractAxis*> axes = chart->axes(orientation);
-  return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+  return axes.isEmpty() ? nullptr : qobject_cast<QCategoryAxis*>(axes.first());
 }
+
+// Four charts share a window: small margins.
+constexpr int ChartMargin = 4;
 
 }  // namespace
+
+QString WithRoomForTopLabel(const QString& titleHtml) {
+  // A category axis leaves no room for the upper half of its top label,
+  // which would stand on the title's last line: a short blank line under
+  // the title gives it.
+  return titleHtml + QStringLiteral("<div style=\"font-size:5px\">&nbsp;</div>");
+}
+
+void KeepEndLabelInside(QChart* chart, int margin) {
+  // Nor for the right half of the horizontal axis's last label, where it
+  // stands at the axis's end.
+  int right = margin;
+  if (QCategoryAxis* x = Axis(chart, Qt::Horizontal); x != nullptr && x->count() > 0) {
+    const QString last = x->categoriesLabels().constLast();
+    if (x->endValue(last) >= x->max())
+      right += QFontMetrics(x->labelsFont()).horizontalAdvance(last) / 2 + 1;
+  }
+  const QMargins margins(margin, margin, right, margin);
+  if (chart->margins() != margins) chart->setMargins(margins);
+}
 
 QChart* MakeChart(const GraphData& graph) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
-  // Four of them share a window: small margins, a compact legend and titles.
-  chart->setMargins(QMargins(4, 4, 4, 4));
+  // Four of them share a window: a compact legend and titles.
   chart->setBackgroundRoundness(0);
   QFont titleFont = chart->titleFont();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 0.9);
   titleFont.setBold(true);
   chart->setTitleFont(titleFont);
-  // Axis labels with the locale's decimal separator, as in the table.
-  chart->setLocalizeNumbers(true);
   chart->legend()->setAlignment(Qt::AlignBottom);
   QFont small = chart->legend()->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -73,10 +97,10 @@ QChart* MakeChart(const GraphData& graph) {
   chart->addSeries(curve);
   chart->addSeries(points);
 
-  auto* x = new QValueAxis;
-  auto* y = new QValueAxis;
-  for (QValueAxis* axis : {x, y}) {
-    axis->setLabelFormat(QStringLiteral("%.4g"));
+  auto* x = new QCategoryAxis;
+  auto* y = new QCategoryAxis;
+  for (QCategoryAxis* axis : {x, y}) {
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setLabelsFont(small);
     QFont axisTitle = small;
     axisTitle.setBold(false);
@@ -97,16 +121,18 @@ void FillChart(QChart* chart, const GraphData& graph) {
   // Which rows it shows on a line of its own: four charts share a window.
   QString title = Text(graph.title).toHtmlEscaped();
   if (!graph.shows.empty()) title += QStringLiteral("<br>") + Text(graph.shows).toHtmlEscaped();
+  title = WithRoomForTopLabel(title);
   // Setting a chart's title lays the chart out again, even the same title.
   if (chart->title() != title) chart->setTitle(title);
-  if (QValueAxis* x = Axis(chart, Qt::Horizontal)) {
-    x->setTitleText(Text(graph.xTitle));
-    SetRange(x, graph.x);
+  if (QCategoryAxis* x = Axis(chart, Qt::Horizontal)) {
+    if (x->titleText() != Text(graph.xTitle)) x->setTitleText(Text(graph.xTitle));
+    SetTicks(x, graph.x, graph.xTicks);
   }
-  if (QValueAxis* y = Axis(chart, Qt::Vertical)) {
-    y->setTitleText(Text(graph.yTitle));
-    SetRange(y, graph.y);
+  if (QCategoryAxis* y = Axis(chart, Qt::Vertical)) {
+    if (y->titleText() != Text(graph.yTitle)) y->setTitleText(Text(graph.yTitle));
+    SetTicks(y, graph.y, graph.yTicks);
   }
+  KeepEndLabelInside(chart, ChartMargin);
   if (QLineSeries* curve = TheorySeries(chart)) curve->replace(Points(graph.curve));
   if (QScatterSeries* points = MeasuredSeries(chart)) points->replace(Points(graph.points));
 }

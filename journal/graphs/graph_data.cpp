@@ -55,7 +55,45 @@ std::optional<GraphPoint> PointOf(GraphKind kind, const Measurement& row,
   return GraphPoint{kind == GraphKind::RangeBySpeed ? row.speed : row.angle, *y};
 }
 
+// About a fifth of the axis, rounded up to 1, 2, 2.5 or 5 times a power of ten.
+double TickStep(double span, bool angles) {
+  if (angles) return span > 90 ? 30 : 15;
+  const double raw = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0})
+    if (m * power >= raw * (1 - 1e-9)) return m * power;
+  return 10 * power;
+}
+
+// The fewest decimals that write every multiple of the step (2 for 0,25);
+// none (-1) for a step too small for fixed decimals.
+int StepDecimals(double step) {
+  double scaled = step;
+  for (int decimals = 0; decimals <= 15; ++decimals, scaled *= 10)
+    if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return decimals;
+  return -1;
+}
+
+constexpr double MostTickSteps = 12;
+
 }  // namespace
+
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
+  const double span = range.max - range.min;
+  if (!(span > 0) || !std::isfinite(span)) return {};
+  const double step = TickStep(span, angles);
+  if (!(step > 0) || !std::isfinite(step)) return {};
+  const double first = std::ceil(range.min / step - 1e-9);
+  const double last = std::floor(range.max / step + 1e-9);
+  if (!(last - first <= MostTickSteps)) return {};  // NaN too: below the doubles' steps
+  const int decimals = StepDecimals(step);
+  std::vector<AxisTick> ticks;
+  for (double k = first; k <= last; ++k) {
+    const double value = std::clamp(k * step, range.min, range.max);
+    ticks.push_back({value, decimals < 0 ? ValueText(value) : RoundedText(value, decimals)});
+  }
+  return ticks;
+}
 
 double NiceAxisEnd(double value) {
   if (!(value > 0)) return 1;
@@ -130,6 +168,8 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
       yMax = std::max(yMax, p.y);
     }
   graph.y = {yMin < 0 ? -NiceAxisEnd(-yMin) : 0.0, NiceAxisEnd(yMax)};
+  graph.xTicks = AxisTicks(graph.x, !bySpeed);
+  graph.yTicks = AxisTicks(graph.y, false);
   return graph;
 }
 

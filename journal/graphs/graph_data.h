@@ -32,6 +32,13 @@ struct AxisRange {
   bool operator==(const AxisRange&) const = default;
 };
 
+// A mark on an axis and its label, in the table's number text: "0,5", "−30".
+struct AxisTick {
+  double value = 0;
+  std::string text;
+  bool operator==(const AxisTick&) const = default;
+};
+
 struct GraphData {
   GraphKind kind = GraphKind::RangeByAngle;
   std::string title;   // "Дальность полёта L от угла α"
@@ -40,6 +47,8 @@ struct GraphData {
   std::string yTitle;  // "Дальность L, см"
   AxisRange x;
   AxisRange y;
+  std::vector<AxisTick> xTicks;  // AxisTicks of each axis
+  std::vector<AxisTick> yTicks;
   std::vector<GraphPoint> points;  // the rows' measurements, in the rows' order
   std::vector<GraphPoint> curve;   // the theory, from x.min to x.max, ascending x
   std::optional<double> speed;     // the speed of the graphs against the angle
@@ -56,6 +65,13 @@ struct GraphData {
 // of the flight, and stays off the graph of the time.
 GraphData MakeGraph(GraphKind kind, const Journal& journal,
                     std::optional<double> speed = std::nullopt);
+
+// The marks of an axis: the multiples of a round step that lie on it, about
+// five over the axis (every 15° or, over more than 90°, 30° on an axis of
+// angles; otherwise 1, 2, 2.5 or 5 times a power of ten). However long the
+// axis, there are never more than a dozen; an axis without length, or one
+// whose step no double can hold, has none.
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles);
 
 // The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
 // `value` (1 for a value not above 0): an axis's end that reads well.
