@@ -23,14 +23,14 @@ void TForm1::CreateParameterPanel() {
   Label2 = NewLabel(GroupBox2, 8, 40, QStringLiteral("Alfa"));
   Edit2 = NewEdit(GroupBox2, 43, 40, 15, 21, QStringLiteral("45"));
   Edit2->FitFontTo(QStringLiteral("90"));  // the widest angle the slider writes
-  Edit2->setAccessibleName(QStringLiteral("Alfa, градусы"));
+  Edit2->setAccessibleName(QStringLiteral("Угол α, градусы"));
   ScrollBar2 = new TScrollBar(GroupBox2);
   ScrollBar2->SetBounds(72, 42, 41, 12);
   ScrollBar2->SetRange(0, 90);
   ScrollBar2->SetSmallChange(1);
   ScrollBar2->SetLargeChange(5);
   ScrollBar2->SetPosition(45);
-  ScrollBar2->setAccessibleName(QStringLiteral("Alfa, градусы"));
+  ScrollBar2->setAccessibleName(QStringLiteral("Угол α, градусы"));
 
   ScrollBar1->OnChange = [this] { ScrollBar1Change(); };
   ScrollBar2->OnChange = [this] { ScrollBar2Change(); };

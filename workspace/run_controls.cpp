@@ -17,7 +17,7 @@ void TForm1::CreateRunControls() {
   Button3->SetVisible(false);
   Label5 = NewLabel(GroupBox1, 24, 64, QStringLiteral("t ="));
   Edit3 = NewEdit(GroupBox1, 48, 64, 33, 24, QStringLiteral("0"));
-  Edit3->setAccessibleName(QStringLiteral("t, c"));
+  Edit3->setAccessibleName(QStringLiteral("Время t, с"));
   // The readout changes at every tick. Digits and a separator need no text
   // shaping, and skipping it (same glyphs, same places) spares each tick a
   // pass through the shaping engine.

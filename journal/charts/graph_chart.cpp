@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QScatterSeries>
 #include <QStringList>
+#include <algorithm>
+#include <string_view>
 
 namespace lab::journal {
 
@@ -48,6 +50,12 @@ QCategoryAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
 constexpr int ChartMargin = 4;
 
 }  // namespace
+
+QStringList TitleLines(const GraphData& graph) {
+  const std::string_view title(graph.title);
+  const size_t at = std::min(graph.titleBreak, title.size());
+  return {Text(std::string(title.substr(0, at))), Text(std::string(title.substr(at))).trimmed()};
+}
 
 QString WithRoomForTopLabel(const QString& titleHtml) {
   // A category axis leaves no room for the upper half of its top label,
@@ -118,10 +126,17 @@ QChart* MakeChart(const GraphData& graph) {
 }
 
 void FillChart(QChart* chart, const GraphData& graph) {
-  // Which rows it shows on a line of its own: four charts share a window.
-  QString title = Text(graph.title).toHtmlEscaped();
-  if (!graph.shows.empty()) title += QStringLiteral("<br>") + Text(graph.shows).toHtmlEscaped();
-  title = WithRoomForTopLabel(title);
+  QStringList lines = TitleLines(graph);
+  if (!graph.shows.empty()) {
+    // Which rows it shows after the title's second line («при Vo = 40 см/с»),
+    // or on a line of its own when that is no «при …».
+    if (graph.speed || graph.angle)
+      lines.back() += QStringLiteral(" ") + Text(graph.shows);
+    else
+      lines << Text(graph.shows);
+  }
+  for (QString& line : lines) line = line.toHtmlEscaped();
+  const QString title = WithRoomForTopLabel(lines.join(QStringLiteral("<br>")));
   // Setting a chart's title lays the chart out again, even the same title.
   if (chart->title() != title) chart->setTitle(title);
   if (QCategoryAxis* x = Axis(chart, Qt::Horizontal)) {

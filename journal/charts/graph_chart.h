@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QStringList>
 
 #include "journal/graphs/graph_data.h"
 
@@ -19,6 +20,11 @@ QChart* MakeChart(const GraphData& graph);
 // Shows another state of the same graph in a chart made by MakeChart:
 // titles, ranges, points and curve, keeping the chart, its series and axes.
 void FillChart(QChart* chart, const GraphData& graph);
+
+// The graph's title on the two lines a chart of a quarter of the window
+// has room for, broken before its «от»: "Зависимость дальности полёта L",
+// "от угла бросания α".
+QStringList TitleLines(const GraphData& graph);
 
 // A category axis reserves no room for the halves of its end labels that
 // stand past the plot: a chart's title (HTML) gets a short blank line under

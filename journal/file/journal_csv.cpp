@@ -57,7 +57,8 @@ QByteArray JournalCsv(const Journal& journal, const QLocale& locale) {
   QStringList header;
   for (int c = 0; c < JournalColumnCount; ++c)
     header << Field(QString::fromStdString(ColumnTitle(static_cast<JournalColumn>(c))), separator);
-  header << Field(QStringLiteral("Ученик"), separator) << Field(QStringLiteral("Класс"), separator);
+  header << Field(QStringLiteral("Фамилия, имя"), separator)
+         << Field(QStringLiteral("Класс"), separator);
   QString out = header.join(separator) + QLatin1String("\r\n");
 
   for (const Measurement& row : journal.rows) {

@@ -15,7 +15,8 @@ namespace {
 constexpr int CurveSteps = 180;
 
 struct GraphTexts {
-  const char* title;
+  const char* what;     // the title up to the word «от»
+  const char* against;  // the rest
   const char* xTitle;
   const char* yTitle;
 };
@@ -23,14 +24,17 @@ struct GraphTexts {
 GraphTexts TextsOf(GraphKind kind) {
   switch (kind) {
     case GraphKind::RangeByAngle:
-      return {"Дальность полёта L от угла α", "Угол α, °", "Дальность L, см"};
-    case GraphKind::TimeByAngle: return {"Время полёта t от угла α", "Угол α, °", "Время t, с"};
+      return {"Зависимость дальности полёта L", "от угла бросания α", "Угол α, °",
+              "Дальность L, см"};
+    case GraphKind::TimeByAngle:
+      return {"Зависимость времени полёта t", "от угла бросания α", "Угол α, °", "Время t, с"};
     case GraphKind::HeightByAngle:
-      return {"Высота подъёма H от угла α", "Угол α, °", "Высота H, см"};
+      return {"Зависимость высоты подъёма H", "от угла бросания α", "Угол α, °", "Высота H, см"};
     case GraphKind::RangeBySpeed:
-      return {"Дальность L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
+      return {"Зависимость дальности полёта L", "от начальной скорости Vo", "Скорость Vo, см/с",
+              "Дальность L, см"};
   }
-  return {"", "", ""};
+  return {"", "", "", ""};
 }
 
 Quantity GraphedQuantity(GraphKind kind) {
@@ -110,7 +114,8 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
   GraphData graph;
   graph.kind = kind;
   const GraphTexts texts = TextsOf(kind);
-  graph.title = texts.title;
+  graph.titleBreak = std::string(texts.what).size();
+  graph.title = std::string(texts.what) + " " + texts.against;
   graph.xTitle = texts.xTitle;
   graph.yTitle = texts.yTitle;
   graph.speeds = DistinctSpeeds(journal);

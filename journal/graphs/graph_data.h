@@ -41,10 +41,11 @@ struct AxisTick {
 
 struct GraphData {
   GraphKind kind = GraphKind::RangeByAngle;
-  std::string title;   // "Дальность полёта L от угла α"
-  std::string shows;   // which rows it holds: "при Vo = 40 см/с", "при α = 45°"
-  std::string xTitle;  // with the unit: "Угол α, °"
-  std::string yTitle;  // "Дальность L, см"
+  std::string title;  // "Зависимость дальности полёта L от угла бросания α"
+  size_t titleBreak = 0;  // where a narrow chart breaks its title: the space before «от»
+  std::string shows;      // which rows it holds: "при Vo = 40 см/с", "при α = 45°"
+  std::string xTitle;     // with the unit: "Угол α, °"
+  std::string yTitle;     // "Дальность L, см"
   AxisRange x;
   AxisRange y;
   std::vector<AxisTick> xTicks;  // AxisTicks of each axis

@@ -1,6 +1,7 @@
 #include "journal/report/report.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -94,6 +95,11 @@ void Flow(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   TitleBlock(flow);
   PupilLine(flow, QStringLiteral("Выполнил(а):"), journal.pupil);
   PupilLine(flow, QStringLiteral("Класс:"), journal.className);
+  // The day the report is made: the journal keeps no date of its own.
+  PupilLine(flow, QStringLiteral("Дата:"),
+            QLocale(QLocale::Russian)
+                .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy г."))
+                .toStdString());
 
   Heading(flow, QStringLiteral("1. Измерения"));
   FlowRowsTable(flow, journal, locale);
@@ -102,7 +108,7 @@ void Flow(PageFlow& flow, const Journal& journal, const QLocale& locale) {
       flow,
       QStringLiteral("Теория: t = 2Vo·sin α / g,  L = Vo²·sin 2α / g,  "
                      "H = Vo²·sin²α / (2g), где g = 83⅓ см/с² — ускорение свободного "
-                     "падения в модели (1 пиксель за такт², такт 20 мс, 1 см линейки "
+                     "падения в модели (1 пиксель/такт², такт 20 мс, 1 см линейки "
                      "= 30 пикселей). Отклонение = (измерено − теория) / теория · 100 %."),
       ReportFont(FontRole::Small));
 

@@ -56,9 +56,11 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
   // A graph with its speed or angle but no row of it says so.
   if (graph.points.empty() && (graph.speed || graph.angle))
     shows += QStringLiteral(" — нет измерений");
-  chart->setTitle(WithRoomForTopLabel(
-      QStringLiteral("<div align=\"center\"><b>%1</b><br>%2</div>")
-          .arg(QString::fromStdString(graph.title).toHtmlEscaped(), shows.toHtmlEscaped())));
+  QStringList title = TitleLines(graph);
+  for (QString& line : title) line = line.toHtmlEscaped();
+  chart->setTitle(
+      WithRoomForTopLabel(QStringLiteral("<div align=\"center\"><b>%1</b><br>%2</div>")
+                              .arg(title.join(QStringLiteral("<br>")), shows.toHtmlEscaped())));
   for (QAbstractAxis* axis : chart->axes())
     if (auto* valueAxis = qobject_cast<QValueAxis*>(axis)) ForPaper(valueAxis);
   chart->legend()->setFont(ReportFont(FontRole::Small));

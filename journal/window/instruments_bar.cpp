@@ -25,10 +25,10 @@ QString SpeedText(int slowdown) {
 InstrumentsBar::InstrumentsBar(LabInstruments& instruments, QWidget* parent)
     : QToolBar(QStringLiteral("Инструменты"), parent), instruments_(instruments) {
   setObjectName(QStringLiteral("InstrumentsBar"));
-  auto* label = new QLabel(QStringLiteral("Скорость времени: "), this);
+  auto* label = new QLabel(QStringLiteral("Замедление: "), this);
   addWidget(label);
   speed_ = new QComboBox(this);
-  speed_->setAccessibleName(QStringLiteral("Скорость времени"));
+  speed_->setAccessibleName(QStringLiteral("Замедление"));
   speed_->setToolTip(QStringLiteral(
       "Замедление полёта; время на табло идёт, как при ×1 (клавиши [ и ] в окне лаборатории)"));
   for (int slowdown : LabInstruments::Slowdowns) speed_->addItem(SpeedText(slowdown), slowdown);
@@ -44,7 +44,7 @@ InstrumentsBar::InstrumentsBar(LabInstruments& instruments, QWidget* parent)
   tenTicks_->setToolTip(QStringLiteral("Десять шагов остановленного полёта (Shift+«.»)"));
   addSeparator();
 
-  path_ = addAction(QStringLiteral("Путь полёта"));
+  path_ = addAction(QStringLiteral("Траектория"));
   path_->setCheckable(true);
   path_->setToolTip(QStringLiteral("Точки центра шарика на каждом такте (клавиша T)"));
   connect(path_, &QAction::toggled, this, [this](bool on) { instruments_.SetTraceShown(on); });

@@ -46,11 +46,11 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The lab's scale and the theory's formulas, where the pupil sees the curves.
 const char ScaleNoteText[] =
-    "Теоретические кривые — парабола полёта без сопротивления воздуха: "
+    "Теоретические кривые (полёт без сопротивления воздуха): "
     "t = 2·Vo·sin α / g,  L = Vo²·sin 2α / g,  H = Vo²·sin²α / (2g), "
     "где Vo — скорость, заданная ползунком (см/с). "
     "Масштаб лаборатории: одно деление линейки — 1 см (30 пикселей), один такт — 20 мс, "
-    "ускорение свободного падения модели g = 1 пиксель за такт² = 83⅓ см/с².";
+    "ускорение свободного падения модели g = 1 пиксель/такт² = 83⅓ см/с².";
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -102,7 +102,7 @@ void JournalWindow::BuildMenu() {
     if (onToolBar) tools->addAction(action);
     return action;
   };
-  add("&Новый", QKeySequence::New, &JournalWindow::New, true);
+  add("&Создать", QKeySequence::New, &JournalWindow::New, true);
   add("&Открыть…", QKeySequence::Open, &JournalWindow::Open, true);
   QAction* save = file->addAction(QStringLiteral("&Сохранить"));
   save->setShortcut(QKeySequence::Save);
@@ -145,7 +145,7 @@ QWidget* JournalWindow::BuildTablePart() {
   auto* who = new QFormLayout;
   pupil_ = new QLineEdit(part);
   class_ = new QLineEdit(part);
-  who->addRow(QStringLiteral("&Ученик:"), pupil_);
+  who->addRow(QStringLiteral("&Фамилия, имя:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
 
@@ -253,7 +253,10 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
   row.angle = angle;
   row.timeS = timeS;
   if (const std::optional<std::string> why = CheckRow(row)) {
-    statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.").arg(Text(*why)));
+    // The limit's sentence goes on after a colon: without its capital.
+    const QString reason = Text(*why);
+    statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.")
+                                 .arg(reason.left(1).toLower() + reason.mid(1)));
     return false;
   }
   model_->AppendRow(row);

@@ -95,9 +95,9 @@ TEST_F(AccessibilityTest, EachControlHasItsRoleAndName) {
       {"procedure's ОК", w->Button6, QAccessible::Button, "ОК"},
       {"speed field", w->Edit1, QAccessible::EditableText, "Vo, см/с"},
       {"speed slider", w->ScrollBar1, QAccessible::ScrollBar, "Vo, см/с"},
-      {"angle field", w->Edit2, QAccessible::EditableText, "Alfa, градусы"},
-      {"angle slider", w->ScrollBar2, QAccessible::ScrollBar, "Alfa, градусы"},
-      {"time readout", w->Edit3, QAccessible::EditableText, "t, c"},
+      {"angle field", w->Edit2, QAccessible::EditableText, "Угол α, градусы"},
+      {"angle slider", w->ScrollBar2, QAccessible::ScrollBar, "Угол α, градусы"},
+      {"time readout", w->Edit3, QAccessible::EditableText, "Время t, с"},
       {"launch", w->Button1, QAccessible::Button, "пуск"},
   };
   for (const Case& c : cases) {

@@ -44,7 +44,13 @@ TEST(GraphChartTest, TheChartHoldsTheGraphsPointsCurveAndAxes) {
     ASSERT_NE(TheorySeries(chart.get()), nullptr);
     EXPECT_EQ(Read(MeasuredSeries(chart.get())), graph.points);
     EXPECT_EQ(Read(TheorySeries(chart.get())), graph.curve);
-    EXPECT_TRUE(chart->title().startsWith(QString::fromStdString(graph.title)));
+    // The title on two lines, broken before its «от», then which rows.
+    const QString title = QString::fromStdString(graph.title);
+    const qsizetype at = title.indexOf(QStringLiteral(" от "));
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(
+        chart->title().startsWith(title.left(at) + QStringLiteral("<br>") + title.mid(at + 1)))
+        << chart->title().toStdString();
     EXPECT_TRUE(chart->title().contains(QString::fromStdString(graph.shows)));
     QCategoryAxis* x = AxisOf(*chart, Qt::Horizontal);
     QCategoryAxis* y = AxisOf(*chart, Qt::Vertical);

@@ -112,7 +112,7 @@ TEST(GraphData, WithoutRows) {
   EXPECT_FALSE(byAngle.speed);
   EXPECT_TRUE(byAngle.curve.empty());
   EXPECT_EQ(byAngle.shows, "измерений пока нет");
-  EXPECT_EQ(byAngle.title, "Время полёта t от угла α");
+  EXPECT_EQ(byAngle.title, "Зависимость времени полёта t от угла бросания α");
   EXPECT_EQ(byAngle.yTitle, "Время t, с");
   // A speed picked without rows still has its curve; the speed graph always does.
   EXPECT_FALSE(MakeGraph(GraphKind::TimeByAngle, empty, 40.0).curve.empty());
