@@ -2,13 +2,16 @@
 
 #include <QCategoryAxis>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineSeries>
 #include <QList>
+#include <QPainter>
 #include <QPen>
 #include <QPointF>
-#include <QScatterSeries>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace lab::journal {
@@ -49,12 +52,36 @@ QCategoryAxis* Axis(const QChart* chart, Qt::Orientation orientation) {
 // Four charts share a window: small margins.
 constexpr int ChartMargin = 4;
 
+const QColor MarkerFill(0xc0, 0x1c, 0x28);
+const QColor MarkerBorder(0x60, 0x0e, 0x14);
+constexpr double MarkerSize = 8;  // logical pixels across
+
+QXYSeries* SeriesNamed(const QChart* chart, const QString& name) {
+  for (QAbstractSeries* series : chart->series())
+    if (series->objectName() == name) return qobject_cast<QXYSeries*>(series);
+  return nullptr;
+}
+
 }  // namespace
 
 QStringList TitleLines(const GraphData& graph) {
   const std::string_view title(graph.title);
   const size_t at = std::min(graph.titleBreak, title.size());
   return {Text(std::string(title.substr(0, at))), Text(std::string(title.substr(at))).trimmed()};
+}
+
+QImage PointMarker(double devicePixelRatio) {
+  const double ratio = std::max(1.0, devicePixelRatio);
+  const int side = static_cast<int>(std::ceil(MarkerSize * ratio));
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(MarkerBorder, 1));
+  painter.setBrush(MarkerFill);
+  painter.drawEllipse(QRectF(0.5, 0.5, MarkerSize - 1, MarkerSize - 1));
+  return image;
 }
 
 QString WithRoomForTopLabel(const QString& titleHtml) {
@@ -96,12 +123,20 @@ QChart* MakeChart(const GraphData& graph) {
   QPen pen(QColor(0x1f, 0x4e, 0x9a));
   pen.setWidthF(1.5);
   curve->setPen(pen);
-  auto* points = new QScatterSeries;
+  curve->setObjectName(QStringLiteral("theory"));
+  // The measured points: a line series that draws no line, only a marker
+  // at each point. A QScatterSeries makes a graphics item per point and,
+  // when the number of points changes, looks each one up among all the
+  // points (its cost grows as the square of the rows); this one paints the
+  // markers itself.
+  auto* points = new QLineSeries;
   points->setName(QStringLiteral("Измерения"));
-  points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-  points->setMarkerSize(8);
-  points->setColor(QColor(0xc0, 0x1c, 0x28));
-  points->setBorderColor(QColor(0x60, 0x0e, 0x14));
+  points->setObjectName(QStringLiteral("measured"));
+  QPen noLine(MarkerFill);  // the legend takes the pen's colour
+  noLine.setStyle(Qt::NoPen);
+  points->setPen(noLine);
+  points->setMarkerSize(MarkerSize);
+  points->setLightMarker(PointMarker(qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0));
   chart->addSeries(curve);
   chart->addSeries(points);
 
@@ -126,15 +161,11 @@ QChart* MakeChart(const GraphData& graph) {
 }
 
 void FillChart(QChart* chart, const GraphData& graph) {
+  // Which rows it shows on a line of its own under the title's two: three
+  // lines whatever the rows, so that a change of the rows never moves the
+  // plot.
   QStringList lines = TitleLines(graph);
-  if (!graph.shows.empty()) {
-    // Which rows it shows after the title's second line («при Vo = 40 см/с»),
-    // or on a line of its own when that is no «при …».
-    if (graph.speed || graph.angle)
-      lines.back() += QStringLiteral(" ") + Text(graph.shows);
-    else
-      lines << Text(graph.shows);
-  }
+  if (!graph.shows.empty()) lines << Text(graph.shows);
   for (QString& line : lines) line = line.toHtmlEscaped();
   const QString title = WithRoomForTopLabel(lines.join(QStringLiteral("<br>")));
   // Setting a chart's title lays the chart out again, even the same title.
@@ -148,21 +179,16 @@ void FillChart(QChart* chart, const GraphData& graph) {
     SetTicks(y, graph.y, graph.yTicks);
   }
   KeepEndLabelInside(chart, ChartMargin);
-  if (QLineSeries* curve = TheorySeries(chart)) curve->replace(Points(graph.curve));
-  if (QScatterSeries* points = MeasuredSeries(chart)) points->replace(Points(graph.points));
+  if (QXYSeries* curve = TheorySeries(chart)) curve->replace(Points(graph.curve));
+  if (QXYSeries* points = MeasuredSeries(chart)) points->replace(Points(graph.points));
 }
 
-QScatterSeries* MeasuredSeries(const QChart* chart) {
-  for (QAbstractSeries* series : chart->series())
-    if (series->type() == QAbstractSeries::SeriesTypeScatter)
-      return static_cast<QScatterSeries*>(series);
-  return nullptr;
+QXYSeries* MeasuredSeries(const QChart* chart) {
+  return SeriesNamed(chart, QStringLiteral("measured"));
 }
 
-QLineSeries* TheorySeries(const QChart* chart) {
-  for (QAbstractSeries* series : chart->series())
-    if (series->type() == QAbstractSeries::SeriesTypeLine) return static_cast<QLineSeries*>(series);
-  return nullptr;
+QXYSeries* TheorySeries(const QChart* chart) {
+  return SeriesNamed(chart, QStringLiteral("theory"));
 }
 
 }  // namespace lab::journal

@@ -1,14 +1,16 @@
 #pragma once
 // One of the journal's graphs as a Qt chart: the measured points as markers
-// (a QScatterSeries), the theory's curve as a line (a QLineSeries) over the
+// (a QLineSeries that draws no line but a marker image at each point), the
+// theory's curve as a line (a QLineSeries) over the
 // whole horizontal axis, and two axes with their titles and units, marked
 // and labelled where the graph says (QCategoryAxis, a QValueAxis that draws
 // our labels).
 
 #include <QChart>
+#include <QImage>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QStringList>
+#include <QXYSeries>
 
 #include "journal/graphs/graph_data.h"
 
@@ -35,7 +37,11 @@ QString WithRoomForTopLabel(const QString& titleHtml);
 void KeepEndLabelInside(QChart* chart, int margin);
 
 // The chart's two series, as MakeChart made them.
-QScatterSeries* MeasuredSeries(const QChart* chart);
-QLineSeries* TheorySeries(const QChart* chart);
+QXYSeries* MeasuredSeries(const QChart* chart);
+QXYSeries* TheorySeries(const QChart* chart);
+
+// The marker of a measured point, a red dot, drawn for a device of this
+// pixel ratio (the report draws it finer than a screen).
+QImage PointMarker(double devicePixelRatio);
 
 }  // namespace lab::journal

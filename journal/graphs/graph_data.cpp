@@ -111,6 +111,11 @@ double NiceAxisEnd(double value) {
 }
 
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
+  return MakeGraph(kind, journal, speed, CountSpeeds(journal));
+}
+
+GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed,
+                    const SpeedCounts& speeds) {
   GraphData graph;
   graph.kind = kind;
   const GraphTexts texts = TextsOf(kind);
@@ -118,14 +123,14 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
   graph.title = std::string(texts.what) + " " + texts.against;
   graph.xTitle = texts.xTitle;
   graph.yTitle = texts.yTitle;
-  graph.speeds = DistinctSpeeds(journal);
+  graph.speeds = speeds.speeds;
 
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
     graph.angle = SpeedGraphAngle;
     graph.shows = "при α = " + ValueText(SpeedGraphAngle) + "°";
   } else {
-    graph.speed = speed ? speed : DefaultSpeed(journal);
+    graph.speed = speed ? speed : DefaultSpeed(speeds);
     graph.shows =
         graph.speed ? "при Vo = " + ValueText(*graph.speed) + " см/с" : "измерений пока нет";
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "journal/model/journal.h"
+#include "journal/model/speed_choice.h"
 
 namespace lab::journal {
 
@@ -66,6 +67,10 @@ struct GraphData {
 // of the flight, and stays off the graph of the time.
 GraphData MakeGraph(GraphKind kind, const Journal& journal,
                     std::optional<double> speed = std::nullopt);
+// The same with the rows' speeds counted already (CountSpeeds of the same
+// journal): the four graphs of one change count them once.
+GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed,
+                    const SpeedCounts& speeds);
 
 // The marks of an axis: the multiples of a round step that lie on it, about
 // five over the axis (every 15° or, over more than 90°, 30° on an axis of

@@ -66,6 +66,9 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
   chart->legend()->setFont(ReportFont(FontRole::Small));
   chart->legend()->setLabelColor(Qt::black);
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  // The points' marker is drawn at the page's resolution (the chart is
+  // scaled onto it): a screen's would be a blur of eight pixels.
+  if (QXYSeries* points = MeasuredSeries(chart)) points->setLightMarker(PointMarker(scale));
   KeepEndLabelInside(chart, 0);
 
   const QSizeF size(rect.width() / scale, rect.height() / scale);

@@ -34,8 +34,14 @@ GraphPanel::GraphPanel(QWidget* parent) : QWidget(parent) {
   choice->addWidget(speedChoice_);
   choice->addStretch();
   layout->addLayout(choice);
-  speedLabel_->hide();
-  speedChoice_->hide();
+  // Hidden, the list keeps its room: the graphs under it do not move (nor
+  // lay out every point again) when a second speed comes.
+  for (QWidget* part : {static_cast<QWidget*>(speedLabel_), static_cast<QWidget*>(speedChoice_)}) {
+    QSizePolicy policy = part->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    part->setSizePolicy(policy);
+    part->hide();
+  }
 
   auto* grid = new QGridLayout;
   const Journal empty;
@@ -64,32 +70,39 @@ void GraphPanel::Show(const Journal& journal) {
 
 void GraphPanel::Redraw() {
   const Journal& journal = journal_;
-  const std::vector<double> speeds = DistinctSpeeds(journal);
-  if (chosenSpeed_ && std::none_of(speeds.begin(), speeds.end(),
-                                   [this](double s) { return SameValue(s, *chosenSpeed_); }))
-    chosenSpeed_.reset();
-  shownSpeed_ = chosenSpeed_ ? chosenSpeed_ : DefaultSpeed(journal);
+  // Once per change, for the list and the four graphs.
+  const SpeedCounts counts = CountSpeeds(journal);
+  const std::vector<double>& speeds = counts.speeds;
+  const auto held = [&](double speed) {
+    const auto at = std::lower_bound(speeds.begin(), speeds.end(), speed);
+    return (at != speeds.end() && SameValue(*at, speed)) ||
+           (at != speeds.begin() && SameValue(*(at - 1), speed));
+  };
+  if (chosenSpeed_ && !held(*chosenSpeed_)) chosenSpeed_.reset();
+  shownSpeed_ = chosenSpeed_ ? chosenSpeed_ : DefaultSpeed(counts);
 
   // The list is filled again only when the speeds change: a new list lays
   // the panel out again.
-  std::vector<double> listed;
-  listed.reserve(static_cast<std::size_t>(speedChoice_->count()));
-  for (int i = 0; i < speedChoice_->count(); ++i)
-    listed.push_back(speedChoice_->itemData(i).toDouble());
   const QSignalBlocker quiet(speedChoice_);
-  if (listed != speeds) {
+  if (listed_ != speeds) {
     speedChoice_->clear();
     for (double speed : speeds)
       speedChoice_->addItem(QString::fromStdString(ValueText(speed)), speed);
+    listed_ = speeds;
   }
-  for (int i = 0; i < speedChoice_->count(); ++i)
-    if (shownSpeed_ && SameValue(speeds[static_cast<size_t>(i)], *shownSpeed_))
-      speedChoice_->setCurrentIndex(i);
+  if (shownSpeed_) {
+    const auto at = std::lower_bound(speeds.begin(), speeds.end(), *shownSpeed_ * (1 - 1e-9));
+    if (at != speeds.end() && SameValue(*at, *shownSpeed_))
+      speedChoice_->setCurrentIndex(static_cast<int>(at - speeds.begin()));
+  }
   const bool several = speeds.size() > 1;
-  speedLabel_->setVisible(several);
-  speedChoice_->setVisible(several);
+  if (speedLabel_->isVisibleTo(this) != several) {
+    speedLabel_->setVisible(several);
+    speedChoice_->setVisible(several);
+  }
 
-  for (GraphKind kind : GraphKinds) FillChart(Chart(kind), MakeGraph(kind, journal, shownSpeed_));
+  for (GraphKind kind : GraphKinds)
+    FillChart(Chart(kind), MakeGraph(kind, journal, shownSpeed_, counts));
 }
 
 }  // namespace lab::journal

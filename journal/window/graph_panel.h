@@ -39,6 +39,7 @@ class GraphPanel : public QWidget {
   QLabel* speedLabel_ = nullptr;
   QComboBox* speedChoice_ = nullptr;
   Journal journal_;
+  std::vector<double> listed_;         // the speeds in the list, in its order
   std::optional<double> chosenSpeed_;  // the pupil's pick, if any
   std::optional<double> shownSpeed_;
 };

@@ -47,13 +47,21 @@ void JournalTableModel::AppendRow(const Measurement& row) {
 void JournalTableModel::RemoveRowsAt(std::vector<int> positions) {
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                 [this](int at) { return at < 0 || at >= rowCount(); }),
+                  positions.end());
   if (positions.empty()) return;
-  // From the last, so the positions still to remove stay where they were.
-  for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
-    if (*it < 0 || *it >= rowCount()) continue;
-    beginRemoveRows({}, *it, *it);
-    rows_.erase(rows_.begin() + *it);
+  // One removal per run of neighbouring rows, from the last run, so that the
+  // runs still to remove stay where they were: the view and its header do
+  // the work of a removal once per run, not once per row.
+  auto end = positions.end();
+  while (end != positions.begin()) {
+    auto first = end - 1;
+    while (first != positions.begin() && *(first - 1) == *first - 1) --first;
+    beginRemoveRows({}, *first, *(end - 1));
+    rows_.erase(rows_.begin() + *first, rows_.begin() + *(end - 1) + 1);
     endRemoveRows();
+    end = first;
   }
   emit RowsChanged();
 }

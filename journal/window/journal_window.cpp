@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
@@ -468,11 +469,14 @@ void JournalWindow::Print() {
 }
 
 void JournalWindow::DeleteSelectedRows() {
-  std::set<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
-  if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
-  model_->RemoveRowsAt(std::vector<int>(rows.begin(), rows.end()));
+  // The selection's ranges, not its cells: Ctrl+A on 10 000 rows is one
+  // range of 80 000 cells.
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : table_->selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  if (rows.empty() && table_->currentIndex().isValid())
+    rows.push_back(table_->currentIndex().row());
+  model_->RemoveRowsAt(std::move(rows));
 }
 
 }  // namespace lab::journal

@@ -82,8 +82,8 @@ TEST(GraphChartTest, TheChartHoldsTheGraphsPointsCurveAndAxes) {
 
 TEST(GraphChartTest, FillChartShowsANewStateInTheSameSeries) {
   std::unique_ptr<QChart> chart(MakeChart(MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 40.0)));
-  QScatterSeries* points = MeasuredSeries(chart.get());
-  QLineSeries* curve = TheorySeries(chart.get());
+  QXYSeries* points = MeasuredSeries(chart.get());
+  QXYSeries* curve = TheorySeries(chart.get());
   const GraphData other = MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 60.0);
   FillChart(chart.get(), other);
   EXPECT_EQ(MeasuredSeries(chart.get()), points);
