@@ -1,11 +1,14 @@
 #include "journal/window/journal_table_model.h"
 
+#include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 #include "journal/model/journal_column.h"
 #include "journal/model/row_order.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
+#include "journal/window/rows_command.h"
 
 namespace lab::journal {
 
@@ -25,14 +28,42 @@ QString TheoryTip(const Measurement& row, Quantity q) {
            QString::fromUtf8(unit));
 }
 
+// The runs of neighbouring positions, from the last: where each starts among
+// the positions, its first and its last.
+template <typename Run>
+void ForEachRunFromTheLast(const std::vector<int>& ascending, Run run) {
+  auto end = ascending.end();
+  while (end != ascending.begin()) {
+    auto first = end - 1;
+    while (first != ascending.begin() && *(first - 1) == *first - 1) --first;
+    run(static_cast<size_t>(first - ascending.begin()), *first, *(end - 1));
+    end = first;
+  }
+}
+
+// What a step is called after «Отменить» or «Повторить».
+QString EditName(Quantity q) {
+  switch (q) {
+    case Quantity::Speed: return QStringLiteral("изменение Vo");
+    case Quantity::Angle: return QStringLiteral("изменение α");
+    case Quantity::Time: return QStringLiteral("изменение t");
+    case Quantity::Range: return QStringLiteral("изменение L");
+    case Quantity::Height: return QStringLiteral("изменение H");
+  }
+  return QStringLiteral("изменение");
+}
+
 }  // namespace
 
-JournalTableModel::JournalTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+JournalTableModel::JournalTableModel(QObject* parent)
+    : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
 
 void JournalTableModel::SetRows(std::vector<Measurement> rows) {
+  history_->clear();
   beginResetModel();
   rows_ = std::move(rows);
   endResetModel();
+  ShowSort(-1, Qt::AscendingOrder);
   emit RowsChanged();
 }
 
@@ -51,17 +82,43 @@ void JournalTableModel::RemoveRowsAt(std::vector<int> positions) {
                                  [this](int at) { return at < 0 || at >= rowCount(); }),
                   positions.end());
   if (positions.empty()) return;
+  std::vector<Measurement> removed;
+  removed.reserve(positions.size());
+  for (int at : positions) removed.push_back(rows_[static_cast<size_t>(at)]);
+  const QString name =
+      positions.size() == 1 ? QStringLiteral("удаление строки") : QStringLiteral("удаление строк");
+  history_->push(new RowsCommand(
+      name, [this, positions] { RemoveRuns(positions); },
+      [this, positions, removed = std::move(removed)] { InsertRuns(positions, removed); }));
+}
+
+void JournalTableModel::RemoveRuns(const std::vector<int>& ascending) {
   // One removal per run of neighbouring rows, from the last run, so that the
   // runs still to remove stay where they were: the view and its header do
   // the work of a removal once per run, not once per row.
-  auto end = positions.end();
-  while (end != positions.begin()) {
-    auto first = end - 1;
-    while (first != positions.begin() && *(first - 1) == *first - 1) --first;
-    beginRemoveRows({}, *first, *(end - 1));
-    rows_.erase(rows_.begin() + *first, rows_.begin() + *(end - 1) + 1);
+  ForEachRunFromTheLast(ascending, [this](size_t, int first, int last) {
+    beginRemoveRows({}, first, last);
+    rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
     endRemoveRows();
-    end = first;
+  });
+  emit RowsChanged();
+}
+
+void JournalTableModel::InsertRuns(const std::vector<int>& ascending,
+                                   const std::vector<Measurement>& rows) {
+  // The positions are those of the rows put back: from the first run on,
+  // each lands where it was.
+  std::vector<std::pair<size_t, std::pair<int, int>>> runs;
+  ForEachRunFromTheLast(ascending, [&](size_t from, int first, int last) {
+    runs.push_back({from, {first, last}});
+  });
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    const auto [from, span] = *run;
+    const auto [first, last] = span;
+    beginInsertRows({}, first, last);
+    rows_.insert(rows_.begin() + first, rows.begin() + static_cast<std::ptrdiff_t>(from),
+                 rows.begin() + static_cast<std::ptrdiff_t>(from) + (last - first + 1));
+    endInsertRows();
   }
   emit RowsChanged();
 }
@@ -72,14 +129,23 @@ QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& 
   const Quantity q = ColumnQuantity(ColumnAt(index.column()));
   const ValueInput input = ReadValueText(q, text.toStdString());
   if (!input.accepted) return Text(input.message);
-  Measurement& row = rows_[static_cast<size_t>(index.row())];
-  const Measurement before = row;
-  SetValue(row, q, input.value);
-  if (row == before) return {};
-  // A new speed or angle moves every deviation of the row.
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), JournalColumnCount - 1));
-  emit RowsChanged();
+  const int row = index.row();
+  const std::optional<double> before = ValueOf(rows_[static_cast<size_t>(row)], q);
+  Measurement changed = rows_[static_cast<size_t>(row)];
+  SetValue(changed, q, input.value);
+  if (changed == rows_[static_cast<size_t>(row)]) return {};
+  const std::optional<double> after = input.value;
+  history_->push(new RowsCommand(
+      EditName(q), [this, row, q, after] { PutValue(row, q, after); },
+      [this, row, q, before] { PutValue(row, q, before); }));
   return {};
+}
+
+void JournalTableModel::PutValue(int row, Quantity q, std::optional<double> value) {
+  SetValue(rows_[static_cast<size_t>(row)], q, value);
+  // A new speed or angle moves every deviation of the row.
+  emit dataChanged(index(row, 0), index(row, JournalColumnCount - 1));
+  emit RowsChanged();
 }
 
 int JournalTableModel::rowCount(const QModelIndex& parent) const {
@@ -135,14 +201,43 @@ bool JournalTableModel::setData(const QModelIndex& index, const QVariant& value,
 
 void JournalTableModel::sort(int column, Qt::SortOrder order) {
   // The view asks for column -1 when no heading has been clicked yet.
-  if (column < 0 || column >= JournalColumnCount || rows_.size() < 2) return;
-  std::vector<Measurement> sorted = rows_;
-  SortRows(sorted, ColumnAt(column), order == Qt::AscendingOrder);
-  if (sorted == rows_) return;
+  if (column < 0 || column >= JournalColumnCount) return;
+  std::vector<size_t> sorted = SortedOrder(rows_, ColumnAt(column), order == Qt::AscendingOrder);
+  bool moved = false;
+  for (size_t i = 0; i < sorted.size() && !moved; ++i) moved = sorted[i] != i;
+  if (!moved) {
+    ShowSort(column, order);  // already in that order: nothing to undo
+    return;
+  }
+  std::vector<size_t> back(sorted.size());
+  for (size_t i = 0; i < sorted.size(); ++i) back[sorted[i]] = i;
+  const int columnBefore = sortColumn_;
+  const Qt::SortOrder orderBefore = sortOrder_;
+  history_->push(new RowsCommand(
+      QStringLiteral("сортировку по %1").arg(Text(ColumnTitle(ColumnAt(column)))),
+      [this, sorted = std::move(sorted), column, order] { Reorder(sorted, column, order); },
+      [this, back = std::move(back), columnBefore, orderBefore] {
+        Reorder(back, columnBefore, orderBefore);
+      }));
+}
+
+void JournalTableModel::Reorder(const std::vector<size_t>& order, int column,
+                                Qt::SortOrder direction) {
   beginResetModel();
-  rows_ = std::move(sorted);
+  std::vector<Measurement> reordered;
+  reordered.reserve(rows_.size());
+  for (size_t at : order) reordered.push_back(rows_[at]);
+  for (size_t at = order.size(); at < rows_.size(); ++at) reordered.push_back(rows_[at]);
+  rows_ = std::move(reordered);
   endResetModel();
+  ShowSort(column, direction);
   emit RowsChanged();
+}
+
+void JournalTableModel::ShowSort(int column, Qt::SortOrder direction) {
+  sortColumn_ = column;
+  sortOrder_ = direction;
+  emit SortShown(column, direction);
 }
 
 }  // namespace lab::journal

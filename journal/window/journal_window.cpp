@@ -1,6 +1,7 @@
 #include "journal/window/journal_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +15,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -122,13 +125,89 @@ void JournalWindow::BuildMenu() {
   close->setShortcut(QKeySequence::Close);
   connect(close, &QAction::triggered, this, &QWidget::close);
 
+  BuildEditMenu(tools);
+  BuildSortMenu();
+  // F10 opens the menus on every keyboard layout (their letters are
+  // Cyrillic: Alt+Ф needs a Russian layout); the arrows go on from there.
+  auto* menus = new QAction(this);
+  menus->setShortcut(Qt::Key_F10);
+  addAction(menus);
+  connect(menus, &QAction::triggered, this,
+          [this, file] { menuBar()->setActiveAction(file->menuAction()); });
+}
+
+void JournalWindow::BuildEditMenu(QToolBar* tools) {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
-  QAction* remove = edit->addAction(QStringLiteral("&Удалить строку"));
+  QAction* undo = model_->History()->createUndoAction(this, QStringLiteral("&Отменить"));
+  undo->setShortcuts(QKeySequence::Undo);
+  QAction* redo = model_->History()->createRedoAction(this, QStringLiteral("&Повторить"));
+  redo->setShortcuts(QKeySequence::Redo);  // Ctrl+Shift+Z and Ctrl+Y
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  QAction* remove = edit->addAction(QStringLiteral("&Удалить строки"));
   remove->setShortcut(QKeySequence::Delete);
   remove->setShortcutContext(Qt::WidgetShortcut);
   table_->addAction(remove);
   connect(remove, &QAction::triggered, this, &JournalWindow::DeleteSelectedRows);
   tools->addAction(remove);
+  QAction* all = edit->addAction(QStringLiteral("&Выделить все строки"));
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(all);
+  connect(all, &QAction::triggered, table_, &QTableView::selectAll);
+}
+
+void JournalWindow::BuildSortMenu() {
+  // A column to sort by and a direction, as the headings' clicks give them,
+  // for the keyboard; numbered, so that a digit picks one on any layout.
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("С&ортировка"));
+  sortColumns_ = new QActionGroup(this);
+  sortColumns_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (int column = 0; column < JournalColumnCount; ++column) {
+    QAction* action =
+        menu->addAction(QStringLiteral("&%1  %2")
+                            .arg(column + 1)
+                            .arg(Text(ColumnTitle(static_cast<JournalColumn>(column)))));
+    action->setCheckable(true);
+    action->setData(column);
+    sortColumns_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, column] {
+      model_->sort(column, sortDescending_->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+      ShowSort();  // a column clicked again stays checked
+    });
+  }
+  menu->addSeparator();
+  auto* directions = new QActionGroup(this);
+  sortAscending_ = menu->addAction(QStringLiteral("По &возрастанию"));
+  sortDescending_ = menu->addAction(QStringLiteral("По &убыванию"));
+  for (QAction* direction : {sortAscending_, sortDescending_}) {
+    direction->setCheckable(true);
+    directions->addAction(direction);
+    connect(direction, &QAction::triggered, this, [this] {
+      if (model_->SortColumn() >= 0)
+        model_->sort(model_->SortColumn(),
+                     sortDescending_->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+      ShowSort();
+    });
+  }
+  sortAscending_->setChecked(true);
+  connect(model_, &JournalTableModel::SortShown, this, &JournalWindow::ShowSort);
+}
+
+void JournalWindow::ShowSort() {
+  // The heading's arrow and the menu's checks follow the order the rows
+  // are in; setting the arrow must not sort again.
+  const int column = model_->SortColumn();
+  {
+    const QSignalBlocker quiet(table_->horizontalHeader());
+    table_->horizontalHeader()->setSortIndicator(column, model_->SortDirection());
+  }
+  table_->horizontalHeader()->viewport()->update();
+  for (QAction* action : sortColumns_->actions()) action->setChecked(action->data() == column);
+  if (column >= 0)
+    (model_->SortDirection() == Qt::DescendingOrder ? sortDescending_ : sortAscending_)
+        ->setChecked(true);
 }
 
 void JournalWindow::SetInstruments(LabInstruments* instruments) {
@@ -239,8 +318,7 @@ void JournalWindow::SetJournal(const Journal& journal, const QString& path, bool
   pupil_->setText(Text(journal.pupil));
   class_->setText(Text(journal.className));
   conclusions_->setPlainText(Text(journal.conclusions));
-  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  model_->SetRows(journal.rows);  // redraws through Changed
+  model_->SetRows(journal.rows);  // redraws through Changed, no order shown
   loading_ = false;
   path_ = path;
   modified_ = modified;

@@ -10,11 +10,13 @@
 #include "journal/model/journal.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableView;
 class QTimer;
+class QToolBar;
 
 namespace lab {
 class LabInstruments;
@@ -85,6 +87,9 @@ class JournalWindow : public QMainWindow {
 
  private:
   void BuildMenu();
+  void BuildEditMenu(QToolBar* tools);
+  void BuildSortMenu();
+  void ShowSort();
   QWidget* BuildTablePart();
   QWidget* BuildGraphPart();
   // After any change of the rows or texts: graphs, summary, title, copy.
@@ -115,6 +120,9 @@ class JournalWindow : public QMainWindow {
   QPlainTextEdit* conclusions_ = nullptr;
   QAction* print_ = nullptr;
   QAction* pdf_ = nullptr;
+  QActionGroup* sortColumns_ = nullptr;
+  QAction* sortAscending_ = nullptr;
+  QAction* sortDescending_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
   RecoveryWriter* recovery_ = nullptr;
   QString path_;
