@@ -80,7 +80,46 @@ int StepDecimals(double step) {
 
 constexpr double MostTickSteps = 12;
 
+// «точка» after a number: 1 точка, 2 точки, 5 точек, 21 точка.
+std::string Points(size_t count) {
+  const size_t last = count % 10;
+  const size_t lastTwo = count % 100;
+  const char* word = (last == 1 && lastTwo != 11)                                 ? "точка"
+                     : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "точки"
+                                                                                  : "точек";
+  return std::to_string(count) + " " + word;
+}
+
+// The points the description lists before it says how many more.
+constexpr size_t DescribedPoints = 20;
+
 }  // namespace
+
+std::string GraphDescription(const GraphData& graph) {
+  const bool bySpeed = graph.kind == GraphKind::RangeBySpeed;
+  const auto at = [&](double x) { return ValueText(x) + (bySpeed ? " см/с" : "°"); };
+  const std::string unit = graph.kind == GraphKind::TimeByAngle ? " с" : " см";
+  std::string text;
+  if (graph.points.empty()) {
+    text = "нет точек";
+  } else {
+    text = Points(graph.points.size()) + ":";
+    for (size_t i = 0; i < graph.points.size() && i < DescribedPoints; ++i)
+      text += std::string(i == 0 ? " " : "; ") + "при " + at(graph.points[i].x) + " — " +
+              ValueText(graph.points[i].y) + unit;
+    if (graph.points.size() > DescribedPoints)
+      text += "; и ещё " + std::to_string(graph.points.size() - DescribedPoints);
+  }
+  if (graph.curve.empty()) return text;
+  const auto top =
+      std::max_element(graph.curve.begin(), graph.curve.end(),
+                       [](const GraphPoint& a, const GraphPoint& b) { return a.y < b.y; });
+  const char* greatest = graph.kind == GraphKind::TimeByAngle ? "наибольшее время полёта"
+                         : graph.kind == GraphKind::HeightByAngle ? "наибольшая высота подъёма"
+                                                                  : "наибольшая дальность";
+  return text + "; теория: " + greatest + " " + RoundedText(top->y, 3) + unit + " при " +
+         at(top->x);
+}
 
 std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
   const double span = range.max - range.min;

@@ -79,6 +79,12 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
 // whose step no double can hold, has none.
 std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles);
 
+// What the graph shows, in words, for a pupil who cannot see it (a screen
+// reader reads it): its points, at most twenty, and the theory's greatest
+// value: "5 точек: при 15° — 9,5 см; при 30° — 16,5 см; …; теория:
+// наибольшая дальность 19,2 см при 45°".
+std::string GraphDescription(const GraphData& graph);
+
 // The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
 // `value` (1 for a value not above 0): an axis's end that reads well.
 double NiceAxisEnd(double value);

@@ -13,6 +13,7 @@
 #include "journal/charts/graph_chart.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/value_text.h"
+#include "journal/window/chart_view.h"
 
 namespace lab::journal {
 
@@ -46,7 +47,9 @@ GraphPanel::GraphPanel(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout;
   const Journal empty;
   for (GraphKind kind : GraphKinds) {
-    auto* view = new QChartView(MakeChart(MakeGraph(kind, empty)), this);
+    const GraphData graph = MakeGraph(kind, empty);
+    auto* view = new ChartView(MakeChart(graph), this);
+    view->Describe(graph);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(220, 180);
     const int i = static_cast<int>(Slot(kind));
@@ -101,8 +104,11 @@ void GraphPanel::Redraw() {
     speedChoice_->setVisible(several);
   }
 
-  for (GraphKind kind : GraphKinds)
-    FillChart(Chart(kind), MakeGraph(kind, journal, shownSpeed_, counts));
+  for (GraphKind kind : GraphKinds) {
+    const GraphData graph = MakeGraph(kind, journal, shownSpeed_, counts);
+    FillChart(Chart(kind), graph);
+    views_[Slot(kind)]->Describe(graph);
+  }
 }
 
 }  // namespace lab::journal

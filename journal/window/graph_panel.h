@@ -10,11 +10,12 @@
 #include "journal/graphs/graph_data.h"
 
 class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 
 namespace lab::journal {
+
+class ChartView;
 
 class GraphPanel : public QWidget {
   Q_OBJECT
@@ -27,6 +28,7 @@ class GraphPanel : public QWidget {
   void Show(const Journal& journal);
 
   QChart* Chart(GraphKind kind) const;
+  ChartView* View(GraphKind kind) const { return views_[static_cast<size_t>(kind)]; }
   // The speed list: hidden unless the rows hold more than one speed.
   QComboBox* SpeedChoice() const { return speedChoice_; }
   // The speed the graphs against the angle show (none without rows).
@@ -35,7 +37,7 @@ class GraphPanel : public QWidget {
  private:
   void Redraw();
 
-  std::array<QChartView*, 4> views_{};
+  std::array<ChartView*, 4> views_{};
   QLabel* speedLabel_ = nullptr;
   QComboBox* speedChoice_ = nullptr;
   Journal journal_;

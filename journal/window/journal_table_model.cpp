@@ -41,6 +41,34 @@ void ForEachRunFromTheLast(const std::vector<int>& ascending, Run run) {
   }
 }
 
+// A cell as a screen reader says it: what it holds and in what unit,
+// «H = 0,7 см», or what it lacks, «L не измерена».
+QString SpokenCell(const Measurement& row, JournalColumn column) {
+  struct Spoken {
+    const char* name;
+    const char* unit;
+    const char* missing;
+  };
+  const auto spoken = [](JournalColumn c) -> Spoken {
+    switch (c) {
+      case JournalColumn::Speed: return {"Vo", " см/с", "Vo не задана"};
+      case JournalColumn::Angle: return {"α", "°", "α не задан"};
+      case JournalColumn::Time: return {"t", " с", "t не измерено"};
+      case JournalColumn::Range: return {"L", " см", "L не измерена"};
+      case JournalColumn::Height: return {"H", " см", "H не измерена"};
+      case JournalColumn::TimeDeviation: return {"Δt", " %", "Δt не определено"};
+      case JournalColumn::RangeDeviation: return {"ΔL", " %", "ΔL не определено"};
+      case JournalColumn::HeightDeviation: return {"ΔH", " %", "ΔH не определено"};
+    }
+    return {"", "", ""};
+  }(column);
+  const std::optional<double> value = ColumnValue(row, column);
+  if (!value) return QString::fromUtf8(spoken.missing);
+  const std::string number = IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value);
+  return QStringLiteral("%1 = %2%3")
+      .arg(QString::fromUtf8(spoken.name), Text(number), QString::fromUtf8(spoken.unit));
+}
+
 // What a step is called after «Отменить» or «Повторить».
 QString EditName(Quantity q) {
   switch (q) {
@@ -168,6 +196,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
       return Text(IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value));
     }
     case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::AccessibleTextRole: return SpokenCell(row, column);
+    case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
       const Quantity q = ColumnQuantity(column);
       if (q == Quantity::Speed || q == Quantity::Angle) return {};

@@ -216,6 +216,7 @@ void JournalWindow::SetInstruments(LabInstruments* instruments) {
   auto* bar = new InstrumentsBar(*instruments, this);
   bar->setMovable(false);
   addToolBar(bar);
+  bar->FillMenu(menuBar()->addMenu(QStringLiteral("&Инструменты")));
 }
 
 QWidget* JournalWindow::BuildTablePart() {
@@ -225,7 +226,7 @@ QWidget* JournalWindow::BuildTablePart() {
   auto* who = new QFormLayout;
   pupil_ = new QLineEdit(part);
   class_ = new QLineEdit(part);
-  who->addRow(QStringLiteral("&Фамилия, имя:"), pupil_);
+  who->addRow(QStringLiteral("Ф&амилия, имя:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
 
@@ -237,6 +238,9 @@ QWidget* JournalWindow::BuildTablePart() {
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setAccessibleName(QStringLiteral("Таблица измерений"));
+  // Tab goes on to the next part of the window; the arrows move between
+  // cells, as in a spreadsheet's dialogs.
+  table_->setTabKeyNavigation(false);
   // No order until the pupil clicks a heading: the rows stay as measured.
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
@@ -263,17 +267,24 @@ QWidget* JournalWindow::BuildTablePart() {
                           table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
   layout->addWidget(table_, 1);
   connect(delegate, &ValueDelegate::ValueRefused, this, [this](const QString& message) {
-    // After the editor has closed (see ValueDelegate).
+    // After the editor has closed (see ValueDelegate). Modal to the
+    // journal alone: the lab's flight and keys go on while it is up.
     QTimer::singleShot(0, this, [this, message] {
-      QMessageBox box(QMessageBox::Warning, CaptionText, message, QMessageBox::Ok, this);
-      box.setTextFormat(Qt::PlainText);
-      box.exec();
+      auto* box =
+          new QMessageBox(QMessageBox::Warning, CaptionText, message, QMessageBox::Ok, this);
+      box->setTextFormat(Qt::PlainText);
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->open();  // window modal
     });
   });
 
   summary_ = new QLabel(part);
   summary_->setWordWrap(true);
-  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A stop of Tab, so that the keyboard reaches it (and a screen reader
+  // reads it there), selectable and copied as any text.
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  summary_->setFocusPolicy(Qt::StrongFocus);
+  summary_->setAccessibleName(QStringLiteral("Среднее отклонение от теории"));
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);

@@ -189,6 +189,29 @@ TEST(GraphData, AxisTicksStayFewOnEveryRange) {
   }
 }
 
+// The count of points in words, as Russian says it, and a long list cut at
+// twenty with the rest counted.
+TEST_F(GraphDataTest, TheDescriptionCountsThePointsInWords) {
+  const std::pair<int, const char*> counts[] = {
+      {1, "1 точка:"},   {2, "2 точки:"},   {4, "4 точки:"},     {5, "5 точек:"},
+      {11, "11 точек:"}, {12, "12 точек:"}, {14, "14 точек:"},   {21, "21 точка:"},
+      {22, "22 точки:"}, {25, "25 точек:"}, {111, "111 точек:"}, {102, "102 точки:"}};
+  for (auto [count, words] : counts) {
+    SCOPED_TRACE(count);
+    Journal j;
+    for (int i = 0; i < count; ++i) j.rows.push_back({40, 45, 0.68, 19.0 + i, std::nullopt});
+    const std::string text = GraphDescription(MakeGraph(GraphKind::RangeByAngle, j));
+    EXPECT_EQ(text.rfind(words, 0), 0u) << text;
+    const size_t listed = std::count(text.begin(), text.end(), ';');  // points after the first
+    EXPECT_EQ(listed, static_cast<size_t>(std::min(count, 20)) + (count > 20 ? 1 : 0)) << text;
+    if (count > 20)
+      EXPECT_NE(text.find("; и ещё " + std::to_string(count - 20) + "; теория"), std::string::npos)
+          << text;
+  }
+  // No rows: no points, and no theory without a speed to draw it for.
+  EXPECT_EQ(GraphDescription(MakeGraph(GraphKind::TimeByAngle, Journal{})), "нет точек");
+}
+
 TEST(GraphData, NiceAxisEnds) {
   const std::pair<double, double> cases[] = {
       {0, 1},     {-3, 1},  {0.7, 1},  {1, 1},      {1.01, 2},  {2.2, 2.5},    {3, 5},

@@ -1,0 +1,41 @@
+#pragma once
+// One of the journal's graphs on the screen, for the keyboard and a screen
+// reader too: named by its title and described by its points (what a pupil
+// who cannot see the picture reads instead), marked with a frame while it has
+// the keyboard's focus, and its data copied as text with Ctrl+C or from its
+// context menu («Копировать данные графика»). A screen reader hears it as a
+// chart.
+
+#include <QChartView>
+#include <QString>
+
+#include "journal/graphs/graph_data.h"
+
+namespace lab::journal {
+
+class ChartView : public QChartView {
+  Q_OBJECT
+
+ public:
+  explicit ChartView(QChart* chart, QWidget* parent = nullptr);
+
+  // The graph the chart now shows (after FillChart): its name, description
+  // and data.
+  void Describe(const GraphData& graph);
+  // The data as a table of text: the axes' titles, then a line per point,
+  // tab-separated, then what the theory says.
+  QString DataText() const { return data_; }
+  void CopyData() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QString data_;
+};
+
+}  // namespace lab::journal
