@@ -28,7 +28,8 @@ QString SpeedText(int slowdown) {
 InstrumentsBar::InstrumentsBar(LabInstruments& instruments, QWidget* parent)
     : QToolBar(QStringLiteral("Инструменты"), parent), instruments_(instruments) {
   setObjectName(QStringLiteral("InstrumentsBar"));
-  auto* label = new QLabel(QStringLiteral("&Замедление: "), this);
+  auto* label = new QLabel(QStringLiteral("&Замедление:"), this);
+  label->setContentsMargins(0, 0, 4, 0);  // a space before the list, not in the name
   addWidget(label);
   speed_ = new QComboBox(this);
   speed_->setAccessibleName(QStringLiteral("Замедление"));

@@ -51,7 +51,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 // The lab's scale and the theory's formulas, where the pupil sees the curves.
 const char ScaleNoteText[] =
     "Теоретические кривые (полёт без сопротивления воздуха): "
-    "t = 2·Vo·sin α / g,  L = Vo²·sin 2α / g,  H = Vo²·sin²α / (2g), "
+    "t = 2·Vo·sin α / g; L = Vo²·sin 2α / g; H = Vo²·sin²α / (2g), "
     "где Vo — скорость, заданная ползунком (см/с). "
     "Масштаб лаборатории: одно деление линейки — 1 см (30 пикселей), один такт — 20 мс, "
     "ускорение свободного падения модели g = 1 пиксель/такт² = 83⅓ см/с².";
@@ -166,7 +166,7 @@ void JournalWindow::BuildSortMenu() {
   sortColumns_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (int column = 0; column < JournalColumnCount; ++column) {
     QAction* action =
-        menu->addAction(QStringLiteral("&%1  %2")
+        menu->addAction(QStringLiteral("&%1 %2")
                             .arg(column + 1)
                             .arg(Text(ColumnTitle(static_cast<JournalColumn>(column)))));
     action->setCheckable(true);
