@@ -18,6 +18,9 @@ namespace lab {
 
 namespace {
 
+const QString PdfOption = QStringLiteral("--export-pdf");
+const QString CsvOption = QStringLiteral("--export-csv");
+
 int Fail(const QString& message) {
   std::fprintf(stderr, "projectile-lab: %s\n", message.toUtf8().constData());
   return ExportFailed;
@@ -47,8 +50,10 @@ bool SameFile(const QString& a, const QString& b) {
 }  // namespace
 
 std::optional<int> RunExportCommand(const QStringList& args) {
-  if (!AsksForExport(args)) return std::nullopt;
-  if (args.size() != 4 || (args[1] != PdfOption && args[1] != CsvOption))
+  const auto isExport = [](const QString& a) { return a == PdfOption || a == CsvOption; };
+  if (std::none_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(), isExport))
+    return std::nullopt;
+  if (args.size() != 4 || !isExport(args[1]))
     return Fail(QStringLiteral("неверные аргументы; ") + Usage());
   const bool pdf = args[1] == PdfOption;
   const QString& out = args[2];

@@ -4,7 +4,6 @@
 //   projectile-lab --export-csv OUT.csv FILE.lab.json   the table for a spreadsheet
 // Numbers follow the user's locale (LANG, LC_ALL) as in the window.
 
-#include <algorithm>
 #include <optional>
 
 #include <QStringList>
@@ -16,16 +15,6 @@ inline constexpr int ExportDone = 0;
 // The arguments, the journal file or the output went wrong: a Russian message
 // on standard error, and no output file written.
 inline constexpr int ExportFailed = 2;
-
-inline const QString PdfOption = QStringLiteral("--export-pdf");
-inline const QString CsvOption = QStringLiteral("--export-csv");
-
-// Whether the arguments (the program's name first) ask for an export, right
-// or wrong: an export option anywhere after the name.
-inline bool AsksForExport(const QStringList& args) {
-  return std::any_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(),
-                     [](const QString& a) { return a == PdfOption || a == CsvOption; });
-}
 
 // Runs the export the arguments ask for (the program's name first, as
 // QCoreApplication::arguments() gives them) and returns its exit code; empty

@@ -1,6 +1,5 @@
 // projectile-lab: start the application, create the main window with the
 // lab journal listening to it, run the event loop until the window closes.
-// The journal is a module loaded on first use (app/journal_link.h).
 //   projectile-lab             the lab
 //   projectile-lab --journal   the lab with its journal open beside it
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json, --export-csv OUT.csv
@@ -10,13 +9,17 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "app/display_check.h"
 #include "app/export_command.h"
-#include "app/journal_link.h"
+#include "journal/window/lab_journal.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
+#ifndef LAB_ICON_SIZES
+#error "LAB_ICON_SIZES (the window icon's sizes, built in) comes from app/CMakeLists.txt"
+#endif
 #ifndef LAB_APP_ID
 #error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
 #endif
@@ -31,8 +34,9 @@ QIcon ApplicationIcon() {
   // Window managers draw a window's icon at 64 pixels or less; the larger
   // sizes of the menu entry come from the installed theme. Each size given
   // here is decoded and sent to the X server before the window first shows,
-  // and 128 and 256 would be nine tenths of those pixels.
-  for (int size : {16, 22, 24, 32, 48, 64})
+  // and 128 and 256 would be nine tenths of those pixels. The sizes are the
+  // ones app/CMakeLists.txt builds in.
+  for (int size : {LAB_ICON_SIZES})
     icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/projectile-lab.png").arg(size),
                  QSize(size, size));
   return icon;
@@ -42,11 +46,7 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char* argv[]) {
   // An export needs no display and makes no window.
-  {
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (lab::AsksForExport(args)) return lab::RunJournalExport(args);
-  }
+  if (const std::optional<int> exitCode = lab::RunExportCommand(argc, argv)) return *exitCode;
   // Qt aborts when no platform of its can open a display: say which display
   // and why, and end with status 1.
   if (const auto problem = lab::DisplayProblem(argc, argv)) {
@@ -61,9 +61,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
   lab::TForm1 Form1;  // the main window, the program's one instance
-  // The journal's module, window and charts are loaded and made when first
-  // asked for.
-  lab::JournalLink journal(&Form1, &Form1.Instruments());
+  // The journal's window and its charts are made when first asked for.
+  lab::journal::LabJournal journal(&Form1, &Form1.Instruments());
   Form1.SetListener(&journal);
   Form1.show();
   if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();

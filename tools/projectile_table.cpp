@@ -21,8 +21,10 @@
 
 #include "model/conversion_error.h"
 #include "model/flight_constants.h"
+#include "model/flight_marks.h"
 #include "model/flight_model.h"
 #include "model/flight_state.h"
+#include "model/lab_layout.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 
@@ -36,9 +38,6 @@ constexpr char Program[] = "projectile-table";
 constexpr int ExitWrite = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitConversion = 2;
-
-// The rulers give one unit to each 30 pixels.
-constexpr int PixelsPerRulerUnit = 30;
 
 const char Usage[] =
     "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
@@ -442,20 +441,23 @@ FlightSummary Summarize(const std::string& speedText, const std::string& angleTe
   const lab::Extended rise = vyUp < 0 ? 0 : vyUp;
   summary.theoryHeightPx = rise * rise / (2 * g);
 
+  lab::FlightMarks marks;
   for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
     lab::StepFlight(state, scene);
-    if (tick == 1 || scene.ball.Top() < summary.peakTop) {
-      summary.peakTick = tick;
-      summary.peakTop = scene.ball.Top();
-      summary.peakLeft = scene.ball.Left();
-    }
-    if (lab::LandingClampActs(state, scene)) {
-      summary.landingTick = tick;
+    marks.AfterTick(tick, state, scene);
+    if (const auto& landing = marks.Landing()) {
+      summary.landingTick = landing->tick;
       summary.landingReadout = scene.readout;
-      summary.landingLeft = scene.ball.Left();
+      summary.landingLeft = landing->left;
       break;
     }
     if (RestOfFlightChangesNothing(state, scene, tick, maxTicks)) break;
+  }
+  // Over the ticks to the landing, or all of them when it did not land.
+  if (const auto& highest = marks.Highest()) {
+    summary.peakTick = highest->tick;
+    summary.peakTop = highest->top;
+    summary.peakLeft = highest->left;
   }
   return summary;
 }
@@ -528,13 +530,10 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
 // by 5e-14 of itself and would print 556.96 as 556.95999999997. Twelve digits
 // keep every figure a measurement can be compared with and drop such tails.
 std::string TheoryText(lab::Extended value) {
-  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
-  char text[64];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
-  lab::Extended rounded = value;
-  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
-  return lab::FormatReal(rounded);
+  if (!lab::IsFinite(value) || value == 0) return lab::FormatReal(value);
+  const std::string digits = lab::ScientificText(lab::Abs(value), 11);
+  const lab::Extended rounded = lab::DecimalValue(digits);
+  return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
 
 // Prints rows in the chosen units: pixels as whole numbers, ruler units with
@@ -555,10 +554,9 @@ class TablePrinter {
     const std::string landingLeft = !landed ? "" : px ? Px(s.landingLeft) : Ruler(s.landingLeft);
     const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
     const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
-    const std::string range =
-        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / PixelsPerRulerUnit);
+    const std::string range = TheoryText(px ? s.theoryRangePx : s.theoryRangePx / lab::RulerUnitPx);
     const std::string height =
-        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / PixelsPerRulerUnit);
+        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / lab::RulerUnitPx);
     csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
               landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
               peakLeft, TheoryText(s.theoryTimeS), range, height});
@@ -580,7 +578,7 @@ class TablePrinter {
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
   static std::string Ruler(int pixels) {
-    return lab::FormatReal(static_cast<lab::Extended>(pixels) / PixelsPerRulerUnit);
+    return lab::FormatReal(static_cast<lab::Extended>(pixels) / lab::RulerUnitPx);
   }
 
   CsvWriter csv_;

@@ -11,22 +11,22 @@ namespace lab {
 void TForm1::CreateRunControls() {
   GroupBox1 = new TGroupBox(this);
   GroupBox1->SetBounds(456, 2, 129, 143);
-  Button2 = NewButton(GroupBox1, 16, 16, 97, 17, QStringLiteral("начало"));
-  Button1 = NewButton(GroupBox1, 16, 40, 97, 17, QStringLiteral("пуск"));
-  Button3 = NewButton(GroupBox1, 16, 40, 97, 17, QStringLiteral("стоп"));
+  Button2 = NewButton(GroupBox1, 16, 16, 97, 17, LabText(texts::ResetCaption));
+  Button1 = NewButton(GroupBox1, 16, 40, 97, 17, LabText(texts::StartCaption));
+  Button3 = NewButton(GroupBox1, 16, 40, 97, 17, LabText(texts::StopCaption));
   Button3->SetVisible(false);
-  Label5 = NewLabel(GroupBox1, 24, 64, QStringLiteral("t ="));
+  Label5 = NewLabel(GroupBox1, 24, 64, LabText(texts::TimeLabel));
   Edit3 = NewEdit(GroupBox1, 48, 64, 33, 24, QStringLiteral("0"));
-  Edit3->setAccessibleName(QStringLiteral("Время t, с"));
+  Edit3->setAccessibleName(LabText(texts::ReadoutName));
   // The readout changes at every tick. Digits and a separator need no text
   // shaping, and skipping it (same glyphs, same places) spares each tick a
   // pass through the shaping engine.
   QFont readoutFont = Edit3->font();
   readoutFont.setStyleStrategy(QFont::PreferNoShaping);
   Edit3->setFont(readoutFont);
-  Label4 = NewLabel(GroupBox1, 88, 64, QStringLiteral("c"));  // Latin c: seconds
-  Button4 = NewButton(GroupBox1, 16, 96, 97, 17, QStringLiteral("ход работы"));
-  Button5 = NewButton(GroupBox1, 16, 120, 97, 17, QStringLiteral("выход"));
+  Label4 = NewLabel(GroupBox1, 88, 64, LabText(texts::SecondsLabel));
+  Button4 = NewButton(GroupBox1, 16, 96, 97, 17, LabText(texts::ProcedureCaption));
+  Button5 = NewButton(GroupBox1, 16, 120, 97, 17, LabText(texts::ExitCaption));
 
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };

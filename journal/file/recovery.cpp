@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "journal/file/journal_file.h"
 
 namespace lab::journal {
+
+QString RecoveryPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/recovery") + QLatin1String(JournalSuffix);
+}
 
 QString WriteRecovery(const Journal& journal) {
   const QString path = RecoveryPath();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace lab::journal {
 
@@ -53,10 +54,10 @@ InstrumentsBar::InstrumentsBar(LabInstruments& instruments, QWidget* parent)
   }
   slower_ = new QAction(QStringLiteral("&Медленнее"), this);
   slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
-  connect(slower_, &QAction::triggered, this, [this] { instruments_.Slower(); });
+  connect(slower_, &QAction::triggered, this, [this] { StepSlowdown(+1); });
   faster_ = new QAction(QStringLiteral("&Быстрее"), this);
   faster_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
-  connect(faster_, &QAction::triggered, this, [this] { instruments_.Faster(); });
+  connect(faster_, &QAction::triggered, this, [this] { StepSlowdown(-1); });
 
   oneTick_ = addAction(QStringLiteral("Один &такт"), this, [this] { instruments_.StepTicks(1); });
   oneTick_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
@@ -80,6 +81,14 @@ InstrumentsBar::InstrumentsBar(LabInstruments& instruments, QWidget* parent)
 }
 
 InstrumentsBar::~InstrumentsBar() { instruments_.OnChange = nullptr; }
+
+void InstrumentsBar::StepSlowdown(int steps) {
+  const auto& all = LabInstruments::Slowdowns;
+  const auto at = std::find(all.begin(), all.end(), instruments_.State().slowdown);
+  const auto to = (at - all.begin()) + steps;
+  if (at != all.end() && to >= 0 && to < static_cast<std::ptrdiff_t>(all.size()))
+    instruments_.SetSlowdown(all[static_cast<size_t>(to)]);
+}
 
 void InstrumentsBar::FillMenu(QMenu* menu) const {
   QMenu* slowdown = menu->addMenu(QStringLiteral("&Замедление"));

@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <vector>
 
-#include "workspace/instruments.h"
+#include "lab_contract/lab_instruments.h"
 
 class QAction;
 class QComboBox;
@@ -40,6 +40,8 @@ class InstrumentsBar : public QToolBar {
 
  private:
   void Show(const InstrumentState& state);
+  // One step along Slowdowns: +1 slower, −1 faster (none past either end).
+  void StepSlowdown(int steps);
 
   LabInstruments& instruments_;
   QComboBox* speed_;

@@ -39,6 +39,7 @@
 #include "journal/window/journal_table_model.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
+#include "model/theory_note.h"
 
 namespace lab::journal {
 
@@ -48,13 +49,13 @@ const QString CaptionText = QStringLiteral("Журнал измерений");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The lab's scale and the theory's formulas, where the pupil sees the curves.
-const char ScaleNoteText[] =
-    "Теоретические кривые (полёт без сопротивления воздуха): "
-    "t = 2·Vo·sin α / g; L = Vo²·sin 2α / g; H = Vo²·sin²α / (2g), "
-    "где Vo — скорость, заданная ползунком (см/с). "
-    "Масштаб лаборатории: одно деление линейки — 1 см (30 пикселей), один такт — 20 мс, "
-    "ускорение свободного падения модели g = 1 пиксель/такт² = 83⅓ см/с².";
+// The theory's formulas and the lab's scale, where the pupil sees the curves.
+QString ScaleNoteText() {
+  return QStringLiteral(
+             "Теоретические кривые (полёт без сопротивления воздуха): v₀ в формулах — "
+             "скорость Vo, заданная ползунком.\n") +
+         QString::fromStdString(TheoryNote() + " " + ScaleNote());
+}
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -308,7 +309,7 @@ QWidget* JournalWindow::BuildGraphPart() {
   auto* layout = new QVBoxLayout(part);
   graphs_ = new GraphPanel(part);
   layout->addWidget(graphs_, 1);
-  auto* note = new QLabel(QString::fromUtf8(ScaleNoteText), part);
+  auto* note = new QLabel(ScaleNoteText(), part);
   note->setWordWrap(true);
   note->setObjectName(QStringLiteral("ScaleNote"));
   layout->addWidget(note);

@@ -17,6 +17,6 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # sources are read.
 cmake --build "$BUILD" -j "$JOBS" >/dev/null
 SOURCES=$(git ls-files 'app/*.cpp' 'guide/*.cpp' 'journal/*.cpp' 'model/*.cpp' 'toolkit/*.cpp' \
-  'tools/*.cpp' 'workspace/*.cpp')
+  'texts/*.cpp' 'tools/*.cpp' 'workspace/*.cpp')
 echo "$SOURCES" | xargs -P "$JOBS" -n 4 clang-tidy-14 -p "$BUILD" --quiet
 echo "style: clang-tidy: no findings"

@@ -15,9 +15,6 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
 fail() { echo "50-package: $*" >&2; exit 1; }
-# The journal's module, in the package's private folder of the multiarch
-# library folder.
-MODULE=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/projectile-lab/projectile-lab-journal.so
 
 # cpack installs what the build made without building it, so the build is
 # brought up to date first (nothing to do after scripts/run-tests' build).
@@ -49,7 +46,7 @@ for p in $(printf '%s,%s' "$DEPENDS" "$(field Recommends)" | tr ',|' '\n\n' | se
   dpkg-query -W "$p" >/dev/null 2>&1 || apt-cache show "$p" >/dev/null 2>&1 || fail "no package $p"
 done
 
-# Files: the two programs, the journal's module, their manual pages (every packaging/man/*.1, the
+# Files: the two programs, their manual pages (every packaging/man/*.1, the
 # window program's at least), the copyright and changelog, the menu entry, the
 # metadata and the icons, and nothing outside those places.
 [ -f packaging/man/projectile-lab.1 ] || fail "packaging/man/projectile-lab.1 is missing"
@@ -58,7 +55,6 @@ dpkg-deb -c "$DEB" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"
 {
   echo /usr/bin/projectile-lab
   echo /usr/bin/projectile-table
-  echo "/usr/$MODULE"
   for page in $MAN_PAGES; do echo "/usr/share/man/man1/$page.gz"; done
   echo /usr/share/doc/projectile-lab/copyright
   echo /usr/share/doc/projectile-lab/changelog.gz
@@ -129,15 +125,13 @@ for s in $SIZES; do
   png="$ROOT/usr/share/icons/hicolor/${s}x${s}/apps/$ICON.png"
   file "$png" | grep -q "PNG image data, $s x $s," || fail "$png is not a $s x $s PNG"
 done
-for b in bin/projectile-lab bin/projectile-table "$MODULE"; do
+for b in bin/projectile-lab bin/projectile-table; do
   file "$ROOT/usr/$b" | grep -q ', stripped' || fail "$b is not stripped"
   if ldd "$ROOT/usr/$b" 2>/dev/null | grep -q 'not found'; then
     ldd "$ROOT/usr/$b"
     fail "$b needs a library that is not there"
   fi
 done
-# The journal's module is data to the program, not a program: not executable.
-[ ! -x "$ROOT/usr/$MODULE" ] || fail "the journal's module is executable"
 
 # Manual pages: each is the gzip -9n of its source (no name, no time stamp)
 # and man renders it without a warning, the way lintian asks man to.
@@ -197,7 +191,7 @@ grep -q 'CSV' "$WORK/help" || fail "projectile-table --help says nothing of its 
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/projectile-lab" >"$WORK/lab.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$WORK/lab.log"; fail "projectile-lab ended with $status instead of running"; }
-# The exports load the journal's module from the package's library folder.
+# The journal's export runs from there too.
 . scripts/lib/journal-export.sh
 ROW=$(journal_export_row "$ROOT/usr/bin/projectile-lab" "$WORK") ||
   fail "projectile-lab --export-csv from the package failed"

@@ -1,12 +1,17 @@
 #!/bin/sh
 # Smoke test of the real program: start projectile-lab in a real X server
 # (Xvfb) under a real window manager, find its window by its caption, check
-# its client size, then close it through the window manager's close request
-# and expect the program to end by itself with status 0.
+# its client size, open the journal with Ctrl+J, then close the lab through
+# the window manager's close request and expect the program to end by itself
+# with status 0, the journal's window with it.
 set -u
 BINARY="$1"
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
 x_session_begin smoke
+
+# The journal's settings and recovery copy go to the scratch folder: no copy
+# is offered at start.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 x_start wm
 "$BINARY" >"$WORK/app.log" 2>&1 &
@@ -33,6 +38,18 @@ for _ in $(seq 50); do
 done
 [ "$FRAME" = "192,107" ] || fail "the window's frame is at $FRAME, not 192,107"
 echo "smoke: frame at $FRAME"
+
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+xdotool key ctrl+j
+JOURNAL=""
+for _ in $(seq 100); do
+  JOURNAL=$(xdotool search --onlyvisible --name "^Журнал измерений" 2>/dev/null | head -n 1)
+  [ -n "$JOURNAL" ] && break
+  kill -0 "$APP" 2>/dev/null || fail "the program ended on Ctrl+J: $(cat "$WORK/app.log")"
+  sleep 0.1
+done
+[ -n "$JOURNAL" ] || fail "Ctrl+J opened no journal"
+echo "smoke: Ctrl+J opened the journal"
 
 wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
 for _ in $(seq 100); do

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <vector>
 
+#include "lab_contract/lab_listener.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
-#include "workspace/lab_listener.h"
 
 namespace {
 

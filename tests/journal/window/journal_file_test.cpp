@@ -152,7 +152,7 @@ TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
   for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
     SCOPED_TRACE(answer == QMessageBox::Yes ? "restored" : "refused");
     ASSERT_TRUE(RecoveryCopyExists());
-    lab::journal::JournalController next(Lab().get());
+    lab::journal::LabJournal next(Lab().get());
     AnswerWith(answer);
     next.OfferRecovery();
     if (answer == QMessageBox::Yes) {
@@ -169,7 +169,7 @@ TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
     }
   }
   // Nothing left: no question at all.
-  lab::journal::JournalController after(Lab().get());
+  lab::journal::LabJournal after(Lab().get());
   boxes_.Clear();
   after.OfferRecovery();
   EXPECT_TRUE(boxes_.Boxes().empty());

@@ -27,9 +27,8 @@ bool UseTestFolders() {
 
 }  // namespace
 
-JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
-  lab_->SetListener(&controller_);
-  controller_.SetInstruments(&lab_->Instruments());
+JournalTest::JournalTest() : listener_((UseTestFolders(), lab_.get()), &lab_->Instruments()) {
+  lab_->SetListener(&listener_);
   lab::SetDecimalSeparator(",");
   boxes_.WhileShown = [this](QMessageBox& box) {
     QStringList texts;
@@ -44,9 +43,9 @@ JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
 }
 
 JournalTest::~JournalTest() {
-  if (controller_.Window()) {
-    controller_.Window()->hide();
-    controller_.Window()->WaitForRecoveryCopy();
+  if (listener_.Window()) {
+    listener_.Window()->hide();
+    listener_.Window()->WaitForRecoveryCopy();
   }
   lab_->SetListener(nullptr);
   lab::SetDecimalSeparator(".");
@@ -54,12 +53,12 @@ JournalTest::~JournalTest() {
 }
 
 lab::journal::JournalWindow& JournalTest::Journal() {
-  if (!controller_.Window() || !controller_.Window()->isVisible()) {
+  if (!listener_.Window() || !listener_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (controller_.Window()) (void)QTest::qWaitForWindowExposed(controller_.Window());
+    if (listener_.Window()) (void)QTest::qWaitForWindowExposed(listener_.Window());
   }
-  return *controller_.Window();
+  return *listener_.Window();
 }
 
 void JournalTest::StopFlight(const char* angle, int ticks) {
@@ -93,7 +92,7 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
 }
 
 bool JournalTest::RecoveryCopyExists() {
-  if (controller_.Window()) controller_.Window()->WaitForRecoveryCopy();
+  if (listener_.Window()) listener_.Window()->WaitForRecoveryCopy();
   return lab::journal::ReadRecovery().has_value();
 }
 

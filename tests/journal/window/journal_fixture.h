@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "journal/model/journal_column.h"
-#include "journal/window/journal_controller.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/journal_window.h"
+#include "journal/window/lab_journal.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/lab_window.h"
 
@@ -27,7 +27,7 @@ class JournalTest : public ::testing::Test {
   ~JournalTest() override;
 
   lab::journal::JournalWindow& Journal();  // shows it as Ctrl+J does
-  lab::journal::JournalController& Controller() { return controller_; }
+  lab::journal::LabJournal& Listener() { return listener_; }
   LabWindow& Lab() { return lab_; }
 
   // In the lab: the angle typed into its field, «начало», «пуск», `ticks`
@@ -52,7 +52,7 @@ class JournalTest : public ::testing::Test {
 
  private:
   LabWindow lab_;
-  lab::journal::JournalController controller_;
+  lab::journal::LabJournal listener_;
   std::optional<QMessageBox::StandardButton> answer_;
 };
 

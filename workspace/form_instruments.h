@@ -1,7 +1,7 @@
 #pragma once
-// The lab window's instruments for measuring well, all off at start, so that
-// the window is the usual one until the pupil (or the lab journal) turns one
-// on:
+// The lab window's instruments (lab_contract/lab_instruments.h), all off at
+// start, so that the window is the usual one until the pupil (or the lab
+// journal) turns one on:
 // - time control: the flight's timer ticks 2, 4 or 10 times as far apart in
 //   real time, while the model still counts 20 ms per tick, so every readout
 //   and position per tick is that of real time;
@@ -11,15 +11,17 @@
 //   the last «начало» or throw, with a cross at the highest point and at the
 //   landing, drawn on the window's surface under every control.
 //
-// The journal window drives them through this class alone and learns of
-// every change through OnChange. Keys in the lab window: `[` slower, `]`
+// The journal drives them through LabInstruments alone and learns of every
+// change through OnChange. Keys in the lab window: `[` slower, `]`
 // faster, `.` one tick, Shift+`.` ten ticks, `T` the path (the same keys of a
 // Russian layout: х, ъ, ю, е); see HandleKey.
 
-#include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "lab_contract/lab_instruments.h"
+#include "model/flight_marks.h"
 
 class QKeyEvent;
 
@@ -31,32 +33,23 @@ class TForm;
 class TTimer;
 struct FlightState;
 
-struct InstrumentState {
-  int slowdown = 1;         // 1, 2, 4 or 10: a tick's real time ÷ its 20 ms
-  bool traceShown = false;  // the path of the flight is drawn
-  bool canStep = false;     // the flight is stopped: StepTicks runs ticks
-  bool operator==(const InstrumentState&) const = default;
-};
-
 // A pixel of the window's client area: the centre of the ball's figure.
 struct TracePoint {
   int x = 0, y = 0;
   bool operator==(const TracePoint&) const = default;
 };
 
-class LabInstruments {
+class FormInstruments final : public LabInstruments {
  public:
-  static constexpr std::array<int, 4> Slowdowns{1, 2, 4, 10};
-
-  explicit LabInstruments(TForm& window);
-  ~LabInstruments();
-  LabInstruments(const LabInstruments&) = delete;
-  LabInstruments& operator=(const LabInstruments&) = delete;
+  explicit FormInstruments(TForm& window);
+  ~FormInstruments() override;
+  FormInstruments(const FormInstruments&) = delete;
+  FormInstruments& operator=(const FormInstruments&) = delete;
 
   // Time control. SetSlowdown takes one of Slowdowns and returns false for
   // any other value; the window's title tells the speed («… — замедление ×¼»,
   // nothing at ×1). Slower and Faster go one step along Slowdowns.
-  bool SetSlowdown(int divisor);
+  bool SetSlowdown(int divisor) override;
   int Slowdown() const { return slowdown_; }
   void Slower();
   void Faster();
@@ -64,23 +57,19 @@ class LabInstruments {
   // Single ticks: while the flight is stopped, runs n ticks, each exactly as
   // an expiry of the timer runs it; returns how many ran (0 while the flight
   // runs or before the workspace is built).
-  int StepTicks(int n);
+  int StepTicks(int n) override;
   bool CanStep() const;
 
   // The path of the flight.
-  void SetTraceShown(bool shown);
+  void SetTraceShown(bool shown) override;
   bool TraceShown() const;
-  // The highest point (the first tick with the least top, from the first
-  // tick after the throw to the landing) once the ball has passed it, and
-  // the point where the landing clamp first held the ball.
-  std::optional<TracePoint> Peak() const { return peak_; }
-  std::optional<TracePoint> Landing() const { return landing_; }
+  // The centre of the ball at its highest point once it has passed it, and
+  // where the landing clamp first held it (model/flight_marks.h).
+  std::optional<TracePoint> Peak() const { return CentreOf(marks_.Peak()); }
+  std::optional<TracePoint> Landing() const { return CentreOf(marks_.Landing()); }
   const DotTrace& Trace() const { return *trace_; }
 
-  InstrumentState State() const;
-  // Called after every change of State(): speed, path shown, flight started
-  // or stopped.
-  std::function<void(const InstrumentState&)> OnChange;
+  InstrumentState State() const override;
 
   // What the window tells the instruments.
   void Attach(TTimer& timer, const FlightState& flight, FlightScene& scene);  // workspace built
@@ -94,6 +83,7 @@ class LabInstruments {
 
  private:
   TracePoint BallCentre() const;
+  std::optional<TracePoint> CentreOf(const std::optional<FigureMark>& mark) const;
   void Changed();
 
   TForm& window_;
@@ -103,9 +93,10 @@ class LabInstruments {
   FlightScene* scene_ = nullptr;
   int slowdown_ = 1;
   // The path since the last throw: whether its starting point is in, the
-  // highest point so far (from the first tick on), and the two crosses.
+  // ticks since the throw, and its top and landing.
   bool started_ = false;
-  std::optional<TracePoint> highest_, peak_, landing_;
+  std::int64_t ticks_ = 0;
+  FlightMarks marks_;
 };
 
 }  // namespace lab

@@ -1,4 +1,4 @@
-#include "journal/window/journal_controller.h"
+#include "journal/window/lab_journal.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,8 +13,8 @@
 
 namespace lab::journal {
 
-JournalController::JournalController(QWidget* lab)
-    : lab_(lab), connections_(std::make_unique<QObject>()) {
+LabJournal::LabJournal(QWidget* lab, LabInstruments* instruments)
+    : lab_(lab), instruments_(instruments), connections_(std::make_unique<QObject>()) {
 #ifndef QT_NO_SESSIONMANAGER
   if (qApp != nullptr)
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
@@ -22,9 +22,9 @@ JournalController::JournalController(QWidget* lab)
 #endif
 }
 
-JournalController::~JournalController() = default;
+LabJournal::~LabJournal() = default;
 
-JournalWindow& JournalController::EnsureWindow() {
+JournalWindow& LabJournal::EnsureWindow() {
   if (!window_) {
     window_ = std::make_unique<JournalWindow>();
     window_->SetInstruments(instruments_);
@@ -32,7 +32,7 @@ JournalWindow& JournalController::EnsureWindow() {
   return *window_;
 }
 
-void JournalController::PlaceBesideTheLab() {
+void LabJournal::PlaceBesideTheLab() {
   if (lab_ == nullptr || !lab_->isVisible()) return;
   // Where the screen has room to the right of the lab, both are seen at
   // once. Before the window manager has framed the lab its frame is its
@@ -47,7 +47,7 @@ void JournalController::PlaceBesideTheLab() {
   window_->move(labRight + 8, std::max(screen.top(), lab_->frameGeometry().top()));
 }
 
-void JournalController::ShowJournal() {
+void LabJournal::ShowJournal() {
   const bool first = !window_;
   JournalWindow& window = EnsureWindow();
   if (first) PlaceBesideTheLab();
@@ -57,13 +57,13 @@ void JournalController::ShowJournal() {
   window.activateWindow();
 }
 
-void JournalController::FlightStopped(const StoppedFlight& flight) {
+void LabJournal::FlightStopped(const StoppedFlight& flight) {
   if (window_ && window_->isVisible()) window_->OfferStop(flight.speed, flight.angle, flight.timeS);
 }
 
-void JournalController::JournalRequested() { ShowJournal(); }
+void LabJournal::JournalRequested() { ShowJournal(); }
 
-bool JournalController::LabMayClose() {
+bool LabJournal::LabMayClose() {
   if (!window_) return true;
   if (!window_->MayDiscard()) {
     ShowJournal();
@@ -73,7 +73,7 @@ bool JournalController::LabMayClose() {
   return true;
 }
 
-void JournalController::CommitData(QSessionManager& manager) {
+void LabJournal::CommitData(QSessionManager& manager) {
 #ifndef QT_NO_SESSIONMANAGER
   if (!window_ || !window_->Modified() || window_->CurrentJournal().Empty()) return;
   // Without the session's leave to ask, the recovery copy keeps the rows for
@@ -87,7 +87,7 @@ void JournalController::CommitData(QSessionManager& manager) {
 #endif
 }
 
-void JournalController::OfferRecovery() {
+void LabJournal::OfferRecovery() {
   const std::optional<Journal> copy = ReadRecovery();
   if (!copy) return;
   QMessageBox box(QMessageBox::Question, QStringLiteral("Журнал измерений"),

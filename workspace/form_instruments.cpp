@@ -1,16 +1,17 @@
-#include "workspace/instruments.h"
+#include "workspace/form_instruments.h"
 
 #include <algorithm>
 
 #include <QKeyEvent>
 #include <QString>
 
-#include "model/flight_model.h"
+#include "model/flight_scene.h"
 #include "toolkit/application.h"
 #include "toolkit/dot_trace.h"
 #include "toolkit/form.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "workspace/layout.h"
 
 namespace lab {
 namespace {
@@ -18,9 +19,9 @@ namespace {
 // What the title says after the window's own title at each slowdown.
 QString CaptionSuffix(int slowdown) {
   switch (slowdown) {
-    case 2: return QStringLiteral(" — замедление ×½");
-    case 4: return QStringLiteral(" — замедление ×¼");
-    case 10: return QStringLiteral(" — замедление ×⅒");
+    case 2: return LabText(texts::SlowdownHalf);
+    case 4: return LabText(texts::SlowdownQuarter);
+    case 10: return LabText(texts::SlowdownTenth);
     default: return {};
   }
 }
@@ -62,16 +63,16 @@ KeyAction ActionOf(const QKeyEvent& event) {
 
 }  // namespace
 
-LabInstruments::LabInstruments(TForm& window)
+FormInstruments::FormInstruments(TForm& window)
     : window_(window), trace_(std::make_unique<DotTrace>(window)) {
   window_.PaintBelowFigures = [trace = trace_.get()](QPainter& painter, const QRegion& region) {
     trace->Paint(painter, region);
   };
 }
 
-LabInstruments::~LabInstruments() { window_.PaintBelowFigures = nullptr; }
+FormInstruments::~FormInstruments() { window_.PaintBelowFigures = nullptr; }
 
-bool LabInstruments::SetSlowdown(int divisor) {
+bool FormInstruments::SetSlowdown(int divisor) {
   if (std::find(Slowdowns.begin(), Slowdowns.end(), divisor) == Slowdowns.end()) return false;
   if (divisor == slowdown_) return true;
   const QString oldSuffix = CaptionSuffix(slowdown_);
@@ -84,19 +85,19 @@ bool LabInstruments::SetSlowdown(int divisor) {
   return true;
 }
 
-void LabInstruments::Slower() {
+void FormInstruments::Slower() {
   const auto at = std::find(Slowdowns.begin(), Slowdowns.end(), slowdown_);
   if (at + 1 != Slowdowns.end()) SetSlowdown(*(at + 1));
 }
 
-void LabInstruments::Faster() {
+void FormInstruments::Faster() {
   const auto at = std::find(Slowdowns.begin(), Slowdowns.end(), slowdown_);
   if (at != Slowdowns.begin()) SetSlowdown(*(at - 1));
 }
 
-bool LabInstruments::CanStep() const { return timer_ != nullptr && !timer_->Enabled(); }
+bool FormInstruments::CanStep() const { return timer_ != nullptr && !timer_->Enabled(); }
 
-int LabInstruments::StepTicks(int n) {
+int FormInstruments::StepTicks(int n) {
   int ran = 0;
   // An error box shown by a tick lets the pupil start the flight meanwhile:
   // the steps end there.
@@ -104,17 +105,17 @@ int LabInstruments::StepTicks(int n) {
   return ran;
 }
 
-bool LabInstruments::TraceShown() const { return trace_->Shown(); }
+bool FormInstruments::TraceShown() const { return trace_->Shown(); }
 
-void LabInstruments::SetTraceShown(bool shown) {
+void FormInstruments::SetTraceShown(bool shown) {
   if (shown == trace_->Shown()) return;
   trace_->SetShown(shown);
   Changed();
 }
 
-InstrumentState LabInstruments::State() const { return {slowdown_, TraceShown(), CanStep()}; }
+InstrumentState FormInstruments::State() const { return {slowdown_, TraceShown(), CanStep()}; }
 
-void LabInstruments::Attach(TTimer& timer, const FlightState& flight, FlightScene& scene) {
+void FormInstruments::Attach(TTimer& timer, const FlightState& flight, FlightScene& scene) {
   timer_ = &timer;
   flight_ = &flight;
   scene_ = &scene;
@@ -122,20 +123,25 @@ void LabInstruments::Attach(TTimer& timer, const FlightState& flight, FlightScen
   Changed();
 }
 
-TracePoint LabInstruments::BallCentre() const {
+TracePoint FormInstruments::BallCentre() const {
   FlightFigure& ball = scene_->Ball();
   return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height() / 2};
 }
 
-void LabInstruments::NewThrow() {
-  trace_->Clear();
-  started_ = false;
-  highest_.reset();
-  peak_.reset();
-  landing_.reset();
+std::optional<TracePoint> FormInstruments::CentreOf(const std::optional<FigureMark>& mark) const {
+  if (!mark || scene_ == nullptr) return std::nullopt;
+  const FlightFigure& ball = scene_->Ball();
+  return TracePoint{mark->left + ball.Width() / 2, mark->top + ball.Height() / 2};
 }
 
-void LabInstruments::BeforeTick() {
+void FormInstruments::NewThrow() {
+  trace_->Clear();
+  started_ = false;
+  ticks_ = 0;
+  marks_ = FlightMarks();
+}
+
+void FormInstruments::BeforeTick() {
   if (started_ || scene_ == nullptr) return;
   // The first tick since the throw: the point it starts from.
   const TracePoint from = BallCentre();
@@ -143,32 +149,27 @@ void LabInstruments::BeforeTick() {
   started_ = true;
 }
 
-void LabInstruments::AfterTick() {
+void FormInstruments::AfterTick() {
   if (scene_ == nullptr) return;
   const TracePoint at = BallCentre();
   trace_->AddDot({at.x, at.y});
-  if (landing_) return;
-  const bool landed = LandingClampActs(*flight_, *scene_);
-  if (!highest_ || at.y < highest_->y) highest_ = at;
-  // Gravity only pulls down, so the first point below the highest one so far
-  // (or the landing) shows that the ball has passed its top.
-  if (!peak_ && (at.y > highest_->y || landed)) {
-    peak_ = highest_;
-    trace_->AddMarker({peak_->x, peak_->y});
+  if (marks_.Landing()) return;
+  const bool peakKnown = marks_.Peak().has_value();
+  marks_.AfterTick(++ticks_, *flight_, *scene_);
+  if (!peakKnown && marks_.Peak()) {
+    const TracePoint peak = *Peak();
+    trace_->AddMarker({peak.x, peak.y});
   }
-  if (landed) {
-    landing_ = at;
-    trace_->AddMarker({at.x, at.y});
-  }
+  if (marks_.Landing()) trace_->AddMarker({at.x, at.y});
 }
 
-void LabInstruments::RunStateChanged() { Changed(); }
+void FormInstruments::RunStateChanged() { Changed(); }
 
-void LabInstruments::Changed() {
+void FormInstruments::Changed() {
   if (OnChange) TApplication::Guard([this] { OnChange(State()); });
 }
 
-bool LabInstruments::HandleKey(const QKeyEvent& event) {
+bool FormInstruments::HandleKey(const QKeyEvent& event) {
   switch (ActionOf(event)) {
     case KeyAction::None: return false;
     case KeyAction::Slower: Slower(); break;
