@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineSeries>
@@ -109,6 +110,8 @@ QChart* MakeChart(const GraphData& graph) {
   chart->setAnimationOptions(QChart::NoAnimation);
   // Four of them share a window: a compact legend and titles.
   chart->setBackgroundRoundness(0);
+  // Nor any room around it inside its view.
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont titleFont = chart->titleFont();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 0.9);
   titleFont.setBold(true);

@@ -10,6 +10,11 @@
 #include <QPainter>
 #include <QPen>
 
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "journal/charts/graph_chart.h"
 #include "journal/model/value_text.h"
 
 namespace lab::journal {
@@ -44,6 +49,36 @@ void ChartView::Describe(const GraphData& graph) {
     data +=
         Text(ValueText(point.x)) + QLatin1Char('\t') + Text(ValueText(point.y)) + QLatin1Char('\n');
   data_ = data + description + QLatin1Char('\n');
+  QStringList lines = TitleLines(graph);
+  lines << Text(graph.shows);
+  if (lines != titleLines_) {
+    titleLines_ = lines;
+    FitTitle();
+  }
+}
+
+void ChartView::SetSmallest(const QSize& size) {
+  smallest_ = size;
+  FitTitle();
+}
+
+int TitleWidth(const QChart& chart) {
+  // As the chart measures its title: a text document of its HTML in its
+  // title's font (a document's own margins included).
+  QTextDocument document;
+  document.setDefaultFont(chart.titleFont());
+  document.setHtml(chart.title());
+  return static_cast<int>(std::ceil(document.idealWidth()));
+}
+
+void ChartView::FitTitle() {
+  // The chart lays its title out within its margins and cuts a title that
+  // does not fit to one line ending in «…».
+  const QMargins margins = chart()->margins();
+  const int width = std::max(smallest_.width(), TitleWidth(*chart()) + margins.left() +
+                                                    margins.right() + 2 + 2 * frameWidth());
+  const QSize size(width, smallest_.height());
+  if (minimumSize() != size) setMinimumSize(size);
 }
 
 void ChartView::CopyData() const { QGuiApplication::clipboard()->setText(data_); }

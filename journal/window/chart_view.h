@@ -8,10 +8,14 @@
 
 #include <QChartView>
 #include <QString>
+#include <QStringList>
 
 #include "journal/graphs/graph_data.h"
 
 namespace lab::journal {
+
+// The width a chart's title takes, as the chart lays it out.
+int TitleWidth(const QChart& chart);
 
 class ChartView : public QChartView {
   Q_OBJECT
@@ -20,8 +24,11 @@ class ChartView : public QChartView {
   explicit ChartView(QChart* chart, QWidget* parent = nullptr);
 
   // The graph the chart now shows (after FillChart): its name, description
-  // and data.
+  // and data; and the chart's smallest width, so that every line of its
+  // title shows whole.
   void Describe(const GraphData& graph);
+  // The chart's smallest size where its title needs no more.
+  void SetSmallest(const QSize& size);
   // The data as a table of text: the axes' titles, then a line per point,
   // tab-separated, then what the theory says.
   QString DataText() const { return data_; }
@@ -35,7 +42,11 @@ class ChartView : public QChartView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void FitTitle();
+
   QString data_;
+  QStringList titleLines_;
+  QSize smallest_;
 };
 
 }  // namespace lab::journal

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,10 +16,16 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +41,7 @@
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
+#include "journal/window/chart_view.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
@@ -75,18 +83,32 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
   recoveryTimer_->setInterval(400);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(BuildTablePart());
-  splitter->addWidget(BuildGraphPart());
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  splitter->setChildrenCollapsible(false);
-  setCentralWidget(splitter);
+  tablePart_ = BuildTablePart();
+  graphPart_ = BuildGraphPart();
+  // Side by side: the table's part keeps its width, the graphs take the rest.
+  sideBySide_ = new QSplitter(Qt::Horizontal);
+  sideBySide_->setChildrenCollapsible(false);
+  // One column: both parts under each other, scrolled.
+  column_ = new QScrollArea;
+  column_->setWidgetResizable(true);
+  column_->setFrameShape(QFrame::NoFrame);
+  column_->setFocusPolicy(Qt::NoFocus);  // it scrolls to the part that has the focus
+  column_->setWidget(new QWidget);
+  new QVBoxLayout(column_->widget());
+  auto* pages = new QStackedWidget(this);
+  pages->addWidget(sideBySide_);
+  pages->addWidget(column_);
+  setCentralWidget(pages);
   BuildMenu();
   statusBar();
+  Arrange(JournalArrangement::Wide);
+  // The window may become as small as its one-column arrangement allows; a
+  // resize takes the widest arrangement that fits (resizeEvent).
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
   connect(model_, &JournalTableModel::RowsChanged, this, [this] { Changed(true); });
-  resize(1180, 720);
+  resize(PreferredSize);
+  setMinimumSize(NarrowMinimum());
   loading_ = true;  // the empty journal's graphs and summary, not a change
   Changed(true);
   loading_ = false;
@@ -95,9 +117,93 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
 
 JournalWindow::~JournalWindow() = default;
 
+void JournalWindow::Arrange(JournalArrangement arrangement) {
+  if (arrangement == arrangement_ && tablePart_->parent() != this) return;
+  arrangement_ = arrangement;
+  graphs_->SetTabbed(arrangement != JournalArrangement::Wide);
+  auto* pages = static_cast<QStackedWidget*>(centralWidget());
+  if (arrangement == JournalArrangement::Narrow) {
+    auto* box = static_cast<QVBoxLayout*>(column_->widget()->layout());
+    box->addWidget(tablePart_);
+    box->addWidget(graphPart_, 1);
+    pages->setCurrentWidget(column_);
+  } else {
+    sideBySide_->addWidget(tablePart_);
+    sideBySide_->addWidget(graphPart_);
+    sideBySide_->setStretchFactor(0, 0);
+    sideBySide_->setStretchFactor(1, 1);
+    pages->setCurrentWidget(sideBySide_);
+  }
+  // The file commands' tool bar needs the width of the widest arrangement;
+  // a narrower window has them in its menu (and its keys) only.
+  fileBar_->setVisible(arrangement == JournalArrangement::Wide);
+  OrderTabs();
+}
+
+void JournalWindow::OrderTabs() {
+  // Top to bottom, left to right, whatever the arrangement moved: the
+  // slowdown list, name, class, table, summary, conclusions, the speed list,
+  // then the graphs (their tabs first, where they are in tabs).
+  std::vector<QWidget*> chain;
+  if (auto* bar = findChild<InstrumentsBar*>()) chain.push_back(bar->SpeedChoice());
+  for (QWidget* part : std::initializer_list<QWidget*>{pupil_, class_, table_, summary_,
+                                                       conclusions_, graphs_->SpeedChoice()})
+    chain.push_back(part);
+  // The tab widget hands its focus to its tab bar: both before the graphs.
+  if (graphs_->Tabbed()) {
+    chain.push_back(graphs_->Tabs());
+    chain.push_back(graphs_->Tabs()->tabBar());
+  }
+  for (GraphKind kind : GraphKinds) chain.push_back(graphs_->View(kind));
+  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+QSize JournalWindow::NarrowMinimum() {
+  // The column scrolls: as narrow as the table's part, as low as a few of
+  // its rows, with the menu bar, the tool bars and the status bar.
+  const int chromeHeight =
+      layout()->minimumSize().height() - centralWidget()->minimumSizeHint().height();
+  int width =
+      tablePart_->minimumSizeHint().width() + column_->verticalScrollBar()->sizeHint().width();
+  for (const QWidget* bar : findChildren<QToolBar*>())
+    if (!bar->isHidden()) width = std::max(width, bar->minimumSizeHint().width());
+  width = std::max(width, menuBar()->minimumSizeHint().width());
+  return QSize(width, NarrowMinimumHeight + std::max(0, chromeHeight));
+}
+
+std::array<QSize, 3> JournalWindow::ArrangementMinimums() {
+  if (minimums_[0].isEmpty()) {
+    const JournalArrangement shown = arrangement_;
+    for (JournalArrangement arrangement : JournalArrangements) {
+      Arrange(arrangement);
+      // The parts' layouts take the move in from the inside out (each tells
+      // the one around it that its size changed).
+      for (QWidget* part :
+           {static_cast<QWidget*>(graphs_), graphPart_, tablePart_, column_->widget()})
+        part->layout()->activate();
+      // A splitter has no layout of its own to say so.
+      sideBySide_->updateGeometry();
+      centralWidget()->layout()->activate();
+      layout()->invalidate();
+      layout()->activate();
+      minimums_[static_cast<size_t>(arrangement)] =
+          arrangement == JournalArrangement::Narrow ? NarrowMinimum() : layout()->minimumSize();
+    }
+    Arrange(shown);
+    setMinimumSize(minimums_[static_cast<size_t>(JournalArrangement::Narrow)]);
+  }
+  return minimums_;
+}
+
+void JournalWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Arrange(ArrangementFor(event->size(), ArrangementMinimums()));
+}
+
 void JournalWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
   QToolBar* tools = addToolBar(QStringLiteral("Файл"));
+  fileBar_ = tools;
   tools->setMovable(false);
   auto add = [&](const char* text, const QKeySequence& key, void (JournalWindow::*slot)(),
                  bool onToolBar) {
@@ -218,6 +324,10 @@ void JournalWindow::SetInstruments(LabInstruments* instruments) {
   bar->setMovable(false);
   addToolBar(bar);
   bar->FillMenu(menuBar()->addMenu(QStringLiteral("&Инструменты")));
+  // A row more above the parts: every arrangement is measured again.
+  minimums_ = {};
+  setMinimumSize(NarrowMinimum());
+  OrderTabs();
 }
 
 QWidget* JournalWindow::BuildTablePart() {
@@ -245,18 +355,20 @@ QWidget* JournalWindow::BuildTablePart() {
   // No order until the pupil clicks a heading: the rows stay as measured.
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  // Each column as wide as its heading or a value such as "-100,25", so the
-  // whole table shows without scrolling sideways; no measuring of the rows
-  // as they come.
+  // Each column as wide as its heading with the sort arrow beside it, or a
+  // value such as "−100,25", so the whole table shows without scrolling
+  // sideways; no measuring of the rows as they come.
   QHeaderView* header = table_->horizontalHeader();
   const QFontMetrics headerMetrics(header->font());
-  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
+  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("−100,25")) + 12;
+  const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
   int tableWidth = 0;
   for (int column = 0; column < JournalColumnCount; ++column) {
     const int width = std::max(
         valueWidth,
         headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
-            28);  // room for the sort arrow
+            3 * headerMargin + arrow + 2);
     header->resizeSection(column, width);
     tableWidth += width;
   }
@@ -307,12 +419,8 @@ QWidget* JournalWindow::BuildTablePart() {
 QWidget* JournalWindow::BuildGraphPart() {
   auto* part = new QWidget(this);
   auto* layout = new QVBoxLayout(part);
-  graphs_ = new GraphPanel(part);
+  graphs_ = new GraphPanel(ScaleNoteText(), part);
   layout->addWidget(graphs_, 1);
-  auto* note = new QLabel(ScaleNoteText(), part);
-  note->setWordWrap(true);
-  note->setObjectName(QStringLiteral("ScaleNote"));
-  layout->addWidget(note);
   return part;
 }
 

@@ -49,11 +49,13 @@ class LabJournal final : public LabListener {
  private:
   JournalWindow& EnsureWindow();
   void PlaceBesideTheLab();
+  void PlaceAgainOnceTheLabIsFramed();
   void CommitData(QSessionManager& manager);
 
   QWidget* lab_;
   LabInstruments* instruments_;
   std::unique_ptr<JournalWindow> window_;
+  bool placeWhenLabFramed_ = false;
   std::unique_ptr<QObject> connections_;  // ends the session's connection with the journal
 };
 

@@ -1,6 +1,7 @@
 // The journal from the keyboard alone: Tab and Shift+Tab go through every
 // part of the window (the slowdown list, name, class, table, summary,
-// conclusions, the speed list, the four charts) and out of the table, whose
+// conclusions, the speed list, the four charts or the tabs and the chart
+// shown, in every arrangement) and out of the table, whose
 // cells the arrows move between; each chart shows a frame while it has the
 // focus and copies its data with Ctrl+C; the instruments' keys of the
 // journal's menu work from any part of it; the refused value's box leaves
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <map>
@@ -55,6 +58,7 @@ class KeyboardTest : public JournalTest {
         {"t(α)", j.Graphs()->View(GraphKind::TimeByAngle)},
         {"H(α)", j.Graphs()->View(GraphKind::HeightByAngle)},
         {"L(Vo)", j.Graphs()->View(GraphKind::RangeBySpeed)},
+        {"graph tabs", j.Graphs()->Tabs()->tabBar()},
     };
     const auto it = parts.find(name);
     return it == parts.end() ? nullptr : it->second;
@@ -62,7 +66,7 @@ class KeyboardTest : public JournalTest {
 
   std::string NameOf(QWidget* widget) {
     for (const char* name : {"slowdown list", "pupil", "class", "table", "summary", "conclusions",
-                             "speed list", "L(α)", "t(α)", "H(α)", "L(Vo)"})
+                             "speed list", "L(α)", "t(α)", "H(α)", "L(Vo)", "graph tabs"})
       if (Part(name) == widget) return name;
     return widget == nullptr ? "nothing" : widget->metaObject()->className();
   }
@@ -74,10 +78,34 @@ struct TabCase {
   const char* to;
 };
 
-TEST_F(KeyboardTest, TabGoesThroughEveryPartOfTheWindow) {
-  // The whole order, forwards and back, round to the start.
-  // clang-format off
-  const TabCase cases[] = {
+struct OrderCase {
+  const char* name;
+  lab::journal::JournalArrangement arrangement;
+  std::vector<TabCase> steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const OrderCase& c) { return out << c.name; }
+
+class TabOrderTest : public KeyboardTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(TabOrderTest, TabGoesThroughEveryPartOfTheWindow) {
+  Journal().Arrange(GetParam().arrangement);
+  for (const TabCase& c : GetParam().steps) {
+    SCOPED_TRACE(std::string(c.from) + (c.key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+    QWidget* from = Part(c.from);
+    ASSERT_NE(from, nullptr);
+    from->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(NameOf(QApplication::focusWidget()), c.from);
+    QTest::keyClick(from, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), c.to);
+  }
+}
+
+// The whole order, forwards and back, round to the start; where the graphs
+// are in tabs, their tabs and then the graph shown.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Arrangements, TabOrderTest, ::testing::Values(
+    OrderCase{"Wide", lab::journal::JournalArrangement::Wide, {
       {"slowdown list", Qt::Key_Tab, "pupil"},
       {"pupil", Qt::Key_Tab, "class"},
       {"class", Qt::Key_Tab, "table"},
@@ -99,19 +127,25 @@ TEST_F(KeyboardTest, TabGoesThroughEveryPartOfTheWindow) {
       {"summary", Qt::Key_Backtab, "table"},
       {"table", Qt::Key_Backtab, "class"},
       {"class", Qt::Key_Backtab, "pupil"},
-      {"pupil", Qt::Key_Backtab, "slowdown list"},
-  };
-  // clang-format on
-  for (const TabCase& c : cases) {
-    SCOPED_TRACE(std::string(c.from) + (c.key == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
-    QWidget* from = Part(c.from);
-    ASSERT_NE(from, nullptr);
-    from->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(NameOf(QApplication::focusWidget()), c.from);
-    QTest::keyClick(from, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    EXPECT_EQ(NameOf(QApplication::focusWidget()), c.to);
-  }
-}
+      {"pupil", Qt::Key_Backtab, "slowdown list"}}},
+    OrderCase{"Medium", lab::journal::JournalArrangement::Medium, {
+      {"table", Qt::Key_Tab, "summary"},
+      {"speed list", Qt::Key_Tab, "graph tabs"},
+      {"graph tabs", Qt::Key_Tab, "L(α)"},  // the graph of the tab shown
+      {"L(α)", Qt::Key_Tab, "slowdown list"},
+      {"slowdown list", Qt::Key_Backtab, "L(α)"},
+      {"L(α)", Qt::Key_Backtab, "graph tabs"},
+      {"graph tabs", Qt::Key_Backtab, "speed list"}}},
+    OrderCase{"Narrow", lab::journal::JournalArrangement::Narrow, {
+      {"slowdown list", Qt::Key_Tab, "pupil"},
+      {"table", Qt::Key_Tab, "summary"},
+      {"conclusions", Qt::Key_Tab, "speed list"},
+      {"speed list", Qt::Key_Tab, "graph tabs"},
+      {"graph tabs", Qt::Key_Tab, "L(α)"},
+      {"L(α)", Qt::Key_Tab, "slowdown list"},
+      {"pupil", Qt::Key_Backtab, "slowdown list"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(KeyboardTest, ArrowsMoveBetweenCellsAndKeysEditThem) {
   QTableView* table = Journal().Table();
