@@ -131,8 +131,9 @@ std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
   if (!(last - first <= MostTickSteps)) return {};  // NaN too: below the doubles' steps
   const int decimals = StepDecimals(step);
   std::vector<AxisTick> ticks;
-  for (double k = first; k <= last; ++k) {
-    const double value = std::clamp(k * step, range.min, range.max);
+  const int steps = static_cast<int>(last - first);
+  for (int i = 0; i <= steps; ++i) {
+    const double value = std::clamp((first + i) * step, range.min, range.max);
     ticks.push_back({value, decimals < 0 ? ValueText(value) : RoundedText(value, decimals)});
   }
   return ticks;
