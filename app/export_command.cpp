@@ -1,8 +1,9 @@
 #include "app/export_command.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,19 +19,9 @@ namespace lab {
 
 namespace {
 
-const QString PdfOption = QStringLiteral("--export-pdf");
-const QString CsvOption = QStringLiteral("--export-csv");
-
 int Fail(const QString& message) {
   std::fprintf(stderr, "projectile-lab: %s\n", message.toUtf8().constData());
   return ExportFailed;
-}
-
-QString Usage() {
-  return QStringLiteral(
-      "экспорт журнала без окна:\n"
-      "  projectile-lab --export-pdf ОТЧЁТ.pdf ЖУРНАЛ.lab.json\n"
-      "  projectile-lab --export-csv ТАБЛИЦА.csv ЖУРНАЛ.lab.json");
 }
 
 // Qt's own notes (such as a missing XDG_RUNTIME_DIR on a server) are noise
@@ -49,15 +40,13 @@ bool SameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
-std::optional<int> RunExportCommand(const QStringList& args) {
-  const auto isExport = [](const QString& a) { return a == PdfOption || a == CsvOption; };
-  if (std::none_of(args.begin() + std::min<qsizetype>(1, args.size()), args.end(), isExport))
-    return std::nullopt;
-  if (args.size() != 4 || !isExport(args[1]))
-    return Fail(QStringLiteral("неверные аргументы; ") + Usage());
-  const bool pdf = args[1] == PdfOption;
-  const QString& out = args[2];
-  const QString& in = args[3];
+int RunExport(const CommandLine& line) {
+  if (!line.exportRequest)
+    return Fail(QString::fromStdString(line.error + "\n" + UsageText()).trimmed());
+  const ExportRequest& request = *line.exportRequest;
+  const bool pdf = request.kind == ExportKind::Pdf;
+  const QString out = QString::fromLocal8Bit(request.out);
+  const QString in = QString::fromLocal8Bit(request.file);
   if (SameFile(out, in))
     return Fail(QStringLiteral("файл «%1» — это сам журнал; отчёт запишите в другой файл.")
                     .arg(QFileInfo(out).fileName()));
@@ -89,9 +78,9 @@ std::optional<int> RunExportCommand(const QStringList& args) {
 }
 
 std::optional<int> RunExportCommand(int argc, char** argv) {
-  QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return RunExportCommand(args);
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (!line.asksForExport) return std::nullopt;
+  return RunExport(line);
 }
 
 }  // namespace lab

@@ -6,24 +6,23 @@
 
 #include <optional>
 
-#include <QStringList>
+#include "app/command_line.h"
 
 namespace lab {
 
 // Exit codes of an export.
-inline constexpr int ExportDone = 0;
+inline constexpr int ExportDone = ExitDone;
 // The arguments, the journal file or the output went wrong: a Russian message
 // on standard error, and no output file written.
-inline constexpr int ExportFailed = 2;
+inline constexpr int ExportFailed = ExitUsage;
 
-// Runs the export the arguments ask for (the program's name first, as
-// QCoreApplication::arguments() gives them) and returns its exit code; empty
-// when the arguments ask for no export. Needs no display: without an
-// application it makes its own on the offscreen platform. Call it before
-// the program's QApplication exists.
-std::optional<int> RunExportCommand(const QStringList& args);
+// Runs the export the command line asks for and returns its exit code: for a
+// wrong one, its error and the usage on standard error. Needs no display:
+// without an application it makes its own on the offscreen platform. Call it
+// before the program's QApplication exists.
+int RunExport(const CommandLine& line);
 
-// The same over main()'s arguments.
+// The same over main()'s arguments; empty when they ask for no export.
 std::optional<int> RunExportCommand(int argc, char** argv);
 
 }  // namespace lab

@@ -1,16 +1,21 @@
-// projectile-lab: start the application, create the main window with the
-// lab journal listening to it, run the event loop until the window closes.
-//   projectile-lab             the lab
-//   projectile-lab --journal   the lab with its journal open beside it
+// projectile-lab: read the command line (app/command_line.h), start the
+// application, create the main window with the lab journal listening to it,
+// run the event loop until the window closes.
+//   projectile-lab                  the lab
+//   projectile-lab --journal        the lab with its journal open beside it
+//   projectile-lab FILE.lab.json    the lab with that journal open beside it
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json, --export-csv OUT.csv
-//   FILE.lab.json              a journal's report or table, with no window
+//   FILE.lab.json                   a journal's report or table, with no window
+//   projectile-lab --help, --version
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/export_command.h"
 #include "journal/window/lab_journal.h"
@@ -19,6 +24,9 @@
 
 #ifndef LAB_ICON_SIZES
 #error "LAB_ICON_SIZES (the window icon's sizes, built in) comes from app/CMakeLists.txt"
+#endif
+#ifndef LAB_VERSION
+#error "LAB_VERSION (the project's version) comes from app/CMakeLists.txt"
 #endif
 #ifndef LAB_APP_ID
 #error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
@@ -45,13 +53,27 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // An export needs no display and makes no window.
-  if (const std::optional<int> exitCode = lab::RunExportCommand(argc, argv)) return *exitCode;
+  // The command line first: help, the version, a wrong argument and an
+  // export need no display and make no window.
+  const lab::CommandLine line = lab::ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (line.asksForExport) return lab::RunExport(line);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "projectile-lab: %s\n%s", line.error.c_str(), lab::UsageText().c_str());
+    return lab::ExitUsage;
+  }
+  if (line.help) {
+    std::fputs(lab::HelpText().c_str(), stdout);
+    return lab::ExitDone;
+  }
+  if (line.version) {
+    std::fputs("projectile-lab " LAB_VERSION "\n", stdout);
+    return lab::ExitDone;
+  }
   // Qt aborts when no platform of its can open a display: say which display
   // and why, and end with status 1.
   if (const auto problem = lab::DisplayProblem(argc, argv)) {
     std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
+    return lab::ExitNoDisplay;
   }
   QApplication app(argc, argv);
   lab::ReleaseCheckedDisplay();  // Qt has its own connection now
@@ -65,9 +87,15 @@ int main(int argc, char* argv[]) {
   lab::journal::LabJournal journal(&Form1, &Form1.Instruments());
   Form1.SetListener(&journal);
   Form1.show();
-  if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
-  // After the first frame: a journal a crash left unsaved is offered back.
-  QTimer::singleShot(0, &Form1, [&journal] { journal.OfferRecovery(); });
+  if (line.journal || line.file) journal.ShowJournal();
+  // After the first frame: a journal a crash left unsaved is offered back,
+  // then the file the command line names is opened (asking first about the
+  // work taken back, if any).
+  const QString file = line.file ? QString::fromLocal8Bit(*line.file) : QString();
+  QTimer::singleShot(0, &Form1, [&journal, file] {
+    journal.OfferRecovery();
+    if (!file.isEmpty()) journal.OpenFile(file);
+  });
   const int exitCode = app.exec();
   Form1.SetListener(nullptr);
   return exitCode;

@@ -27,7 +27,9 @@ std::string ConversionErrorMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-std::string FormatReal(Extended value) {
+std::string FormatReal(Extended value) { return FormatReal(value, DecimalSeparator()); }
+
+std::string FormatReal(Extended value, const std::string& sep) {
   if (IsNan(value)) return "NAN";
   if (IsInf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
@@ -44,7 +46,6 @@ std::string FormatReal(Extended value) {
   const int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-  const std::string& sep = DecimalSeparator();
   std::string out = negative ? "-" : "";
   if (exponent >= -5 && exponent < 15) {
     if (exponent >= 0) {

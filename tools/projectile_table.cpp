@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -111,9 +112,11 @@ const char Help[] =
     "  --version          the program's version\n"
     "Each option may be given once.\n"
     "\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
-    "option or a speed or angle text that is not a number (the message goes to\n"
-    "stderr).\n";
+    "Exit status: 0 on success, 1 when the output cannot be written (a full\n"
+    "disk), 2 for a bad option or a speed or angle text that is not a number (the\n"
+    "message goes to stderr). A reader that closes the pipe (head) ends the\n"
+    "program at once and quietly, by the signal SIGPIPE, as it ends the standard\n"
+    "tools (a shell shows status 141).\n";
 
 struct UsageError {
   std::string message;
@@ -124,8 +127,8 @@ struct WriteError {
   int error;
 };
 
-// Stdout through one buffer, every write() checked: a full disk or a closed
-// pipe ends the run at the next flush, also where SIGPIPE is ignored.
+// Stdout through one buffer, every write() checked: a full disk ends the run
+// at the next flush with its error. A closed pipe ends it by SIGPIPE (main).
 class Output {
  public:
   explicit Output(int fd) : fd_(fd), interactive_(isatty(fd) == 1) {}
@@ -644,6 +647,10 @@ void Run(const Options& options, Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that closes the pipe ends the run quietly, by SIGPIPE, as it
+  // ends the standard tools, also when the parent left SIGPIPE ignored (a
+  // shell cannot undo that for its children).
+  std::signal(SIGPIPE, SIG_DFL);
   Options options;
   try {
     options = ParseOptions(argc, argv);

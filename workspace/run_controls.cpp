@@ -2,7 +2,6 @@
 // procedure screen and the way out.
 
 #include "model/flight_model.h"
-#include "model/launch_values.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
 
@@ -60,10 +59,9 @@ void TForm1::Button3Click() {  // "стоп"
   Timer1->SetEnabled(false);
   Swap(Button3, Button1);
   instruments_->RunStateChanged();
-  if (listener_) {
-    const LaunchValues launch = LaunchValuesOf(flight_);
-    listener_->FlightStopped({launch.speed, launch.angle, flight_.ElapsedMs / 1000.0});
-  }
+  // The launch as the pupil set it, and the clock as the readout shows it.
+  if (listener_)
+    listener_->FlightStopped({flight_.SpeedCmS, flight_.AngleDeg, flight_.ElapsedMs / 1000.0});
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are

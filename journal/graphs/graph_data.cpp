@@ -6,6 +6,7 @@
 #include "journal/model/speed_choice.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
+#include "model/number_text.h"
 
 namespace lab::journal {
 
@@ -122,6 +123,11 @@ std::string GraphDescription(const GraphData& graph) {
 }
 
 std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
+  return AxisTicks(range, angles, DecimalSeparator());
+}
+
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles,
+                                const std::string& separator) {
   const double span = range.max - range.min;
   if (!(span > 0) || !std::isfinite(span)) return {};
   const double step = TickStep(span, angles);
@@ -134,7 +140,8 @@ std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
   const int steps = static_cast<int>(last - first);
   for (int i = 0; i <= steps; ++i) {
     const double value = std::clamp((first + i) * step, range.min, range.max);
-    ticks.push_back({value, decimals < 0 ? ValueText(value) : RoundedText(value, decimals)});
+    ticks.push_back({value, decimals < 0 ? ValueText(value, separator)
+                                         : RoundedText(value, decimals, separator)});
   }
   return ticks;
 }
@@ -148,6 +155,12 @@ double NiceAxisEnd(double value) {
   // Below the normal doubles (1e-308) powers of ten are not exact: the value
   // ends its own axis.
   return value;
+}
+
+std::string ShowsText(const GraphData& graph, const std::string& separator) {
+  if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
+  if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";
+  return "измерений пока нет";
 }
 
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
@@ -168,12 +181,10 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
     graph.angle = SpeedGraphAngle;
-    graph.shows = "при α = " + ValueText(SpeedGraphAngle) + "°";
   } else {
     graph.speed = speed ? speed : DefaultSpeed(speeds);
-    graph.shows =
-        graph.speed ? "при Vo = " + ValueText(*graph.speed) + " см/с" : "измерений пока нет";
   }
+  graph.shows = ShowsText(graph, DecimalSeparator());
 
   for (const Measurement& row : journal.rows) {
     if (auto point = PointOf(kind, row, graph.speed))

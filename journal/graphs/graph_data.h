@@ -77,13 +77,20 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
 // angles; otherwise 1, 2, 2.5 or 5 times a power of ten). However long the
 // axis, there are never more than a dozen; an axis without length, or one
 // whose step no double can hold, has none.
+// Their labels have the program's decimal separator, or the one given.
 std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles);
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles,
+                                const std::string& separator);
 
 // What the graph shows, in words, for a pupil who cannot see it (a screen
 // reader reads it): its points, at most twenty, and the theory's greatest
 // value: "5 точек: при 15° — 9,5 см; при 30° — 16,5 см; …; теория:
 // наибольшая дальность 19,2 см при 45°".
 std::string GraphDescription(const GraphData& graph);
+
+// Which rows a graph holds, "при Vo = 40,5 см/с", with the decimal
+// separator given: what MakeGraph puts in `shows` with the program's.
+std::string ShowsText(const GraphData& graph, const std::string& separator);
 
 // The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
 // `value` (1 for a value not above 0): an axis's end that reads well.

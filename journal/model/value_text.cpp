@@ -95,12 +95,20 @@ ValueInput ReadValueText(Quantity q, std::string_view text) {
   return {true, value, {}};
 }
 
-std::string ValueText(double value) { return WithMinusSign(FormatReal(value)); }
+std::string ValueText(double value) { return ValueText(value, DecimalSeparator()); }
+
+std::string ValueText(double value, const std::string& separator) {
+  return WithMinusSign(FormatReal(value, separator));
+}
 
 std::string RoundedText(double value, int decimals) {
+  return RoundedText(value, decimals, DecimalSeparator());
+}
+
+std::string RoundedText(double value, int decimals, const std::string& separator) {
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale;
-  return WithMinusSign(FormatReal(rounded == 0 ? 0.0 : rounded));
+  return WithMinusSign(FormatReal(rounded == 0 ? 0.0 : rounded, separator));
 }
 
 double RoundedDeviation(double percent) {
@@ -108,17 +116,21 @@ double RoundedDeviation(double percent) {
   return rounded == 0 ? 0.0 : rounded;
 }
 
-std::string TenthsText(double value) {
+std::string TenthsText(double value) { return TenthsText(value, DecimalSeparator()); }
+
+std::string TenthsText(double value, const std::string& separator) {
   const double rounded = RoundedDeviation(value);
   // Tenths counted in a long long up to 10¹⁵; beyond, every digit is whole.
-  if (!(std::fabs(rounded) < 1e15)) return ValueText(rounded);
+  if (!(std::fabs(rounded) < 1e15)) return ValueText(rounded, separator);
   const long long tenths = std::llround(std::fabs(rounded) * 10);
-  return (rounded < 0 ? MinusSign : "") + std::to_string(tenths / 10) + DecimalSeparator() +
+  return (rounded < 0 ? MinusSign : "") + std::to_string(tenths / 10) + separator +
          std::to_string(tenths % 10);
 }
 
-std::string DeviationText(double percent) {
-  const std::string text = TenthsText(percent);
+std::string DeviationText(double percent) { return DeviationText(percent, DecimalSeparator()); }
+
+std::string DeviationText(double percent, const std::string& separator) {
+  const std::string text = TenthsText(percent, separator);
   return RoundedDeviation(percent) > 0 ? "+" + text : text;
 }
 

@@ -27,11 +27,12 @@ void ForPaper(QValueAxis* axis) {
   axis->setGridLinePen(grid);
 }
 
-// The graph's texts with the report's decimal separator.
+// The graph's marks and texts with the report's decimal separator.
 GraphData LocalGraph(GraphData graph, const QLocale& locale) {
-  for (std::vector<AxisTick>* ticks : {&graph.xTicks, &graph.yTicks})
-    for (AxisTick& tick : *ticks) tick.text = InLocale(tick.text, locale).toStdString();
-  graph.shows = InLocale(graph.shows, locale).toStdString();
+  const std::string separator = SeparatorOf(locale);
+  graph.xTicks = AxisTicks(graph.x, graph.kind != GraphKind::RangeBySpeed, separator);
+  graph.yTicks = AxisTicks(graph.y, false, separator);
+  graph.shows = ShowsText(graph, separator);
   return graph;
 }
 

@@ -18,13 +18,7 @@
 namespace lab::journal {
 
 LabJournal::LabJournal(QWidget* lab, LabInstruments* instruments)
-    : lab_(lab), instruments_(instruments), connections_(std::make_unique<QObject>()) {
-#ifndef QT_NO_SESSIONMANAGER
-  if (qApp != nullptr)
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
-                     [this](QSessionManager& manager) { CommitData(manager); });
-#endif
-}
+    : lab_(lab), instruments_(instruments), connections_(std::make_unique<QObject>()) {}
 
 LabJournal::~LabJournal() = default;
 
@@ -32,6 +26,14 @@ JournalWindow& LabJournal::EnsureWindow() {
   if (!window_) {
     window_ = std::make_unique<JournalWindow>();
     window_->SetInstruments(instruments_);
+    // Only a journal that exists has work to save when the desktop session
+    // ends; until then the lab runs without the session's hook, as without
+    // a journal.
+#ifndef QT_NO_SESSIONMANAGER
+    if (qApp != nullptr)
+      QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
+                       [this](QSessionManager& manager) { CommitData(manager); });
+#endif
   }
   return *window_;
 }
@@ -87,6 +89,11 @@ void LabJournal::ShowJournal() {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+void LabJournal::OpenFile(const QString& path) {
+  ShowJournal();
+  if (window_->MayDiscard()) window_->OpenFile(path);
 }
 
 void LabJournal::FlightStopped(const StoppedFlight& flight) {

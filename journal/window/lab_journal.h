@@ -12,6 +12,7 @@
 
 class QObject;
 class QSessionManager;
+class QString;
 class QWidget;
 
 namespace lab::journal {
@@ -22,9 +23,9 @@ class LabJournal final : public LabListener {
  public:
   // `lab`: the lab's window, to place the journal beside it and to parent
   // its questions (may be null); `instruments`: the lab's instruments, for
-  // the journal's tool bar (not owned; may be null). Also asks about unsaved
-  // work when the desktop session ends (Qt 6 closes no window then by
-  // itself).
+  // the journal's tool bar (not owned; may be null). Once the journal is
+  // made, it also asks about unsaved work when the desktop session ends (Qt
+  // 6 closes no window then by itself).
   explicit LabJournal(QWidget* lab = nullptr, LabInstruments* instruments = nullptr);
   ~LabJournal() override;
   LabJournal(const LabJournal&) = delete;
@@ -42,6 +43,10 @@ class LabJournal final : public LabListener {
   // A recovery copy left by a run that ended without saving is offered back:
   // taken, it shows in the journal as unsaved; refused, it is removed.
   void OfferRecovery();
+  // Shows the journal with the file at `path` in it (the command line's);
+  // unsaved work in the journal asks to be saved first, and a file that
+  // cannot be read says why in a box and leaves the journal as it was.
+  void OpenFile(const QString& path);
 
   // Null until the journal is first shown.
   JournalWindow* Window() const { return window_.get(); }

@@ -59,6 +59,7 @@ dpkg-deb -c "$DEB" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"
   echo /usr/share/doc/projectile-lab/copyright
   echo /usr/share/doc/projectile-lab/changelog.gz
   echo "/usr/share/applications/$APP_ID.desktop"
+  echo "/usr/share/mime/packages/$APP_ID.xml"
   echo "/usr/share/metainfo/$APP_ID.metainfo.xml"
   echo /usr/share/icons/hicolor/scalable/apps/projectile-lab.svg
   for s in $SIZES; do echo "/usr/share/icons/hicolor/${s}x${s}/apps/projectile-lab.png"; done
@@ -120,6 +121,22 @@ for EXEC in $(sed -n 's/^Exec=//p' "$DESKTOP" | cut -d' ' -f1); do
   [ -x "$ROOT/usr/bin/$EXEC" ] || fail "Exec=$EXEC is not a program of the package"
 done
 grep -qx 'Exec=projectile-lab --journal' "$DESKTOP" || fail "no action opens the journal"
+# A double-click on a journal's file opens it: the entry takes a file (%f)
+# of the journal's own type, which the package's shared-mime-info file
+# defines for *.lab.json (and for a file that names the format).
+JOURNAL_TYPE=application/x-projectile-lab-journal
+grep -qx 'Exec=projectile-lab %f' "$DESKTOP" || fail "the entry's Exec takes no file"
+grep -qx "MimeType=$JOURNAL_TYPE;" "$DESKTOP" || fail "the entry does not open $JOURNAL_TYPE"
+mkdir -p "$WORK/mime/packages"
+cp "$ROOT/usr/share/mime/packages/$APP_ID.xml" "$WORK/mime/packages/"
+update-mime-database "$WORK/mime" >"$WORK/mime.log" 2>&1 || { cat "$WORK/mime.log"; fail "update-mime-database"; }
+grep -q "^[0-9]*:$JOURNAL_TYPE:\*\.lab\.json\$" "$WORK/mime/globs2" ||
+  fail "the MIME package does not give *.lab.json the type $JOURNAL_TYPE"
+[ -f "$WORK/mime/application/x-projectile-lab-journal.xml" ] || fail "no $JOURNAL_TYPE in the database"
+grep -q "<mediatype>$JOURNAL_TYPE</mediatype>" "$METAINFO" || fail "metainfo does not provide $JOURNAL_TYPE"
+# The package's and the software centre's descriptions tell of the journal.
+dpkg-deb -f "$DEB" Description | grep -q 'lab journal' || fail "the package's Description says nothing of the journal"
+grep -q 'Журнал измерений' "$METAINFO" || fail "the AppStream description says nothing of the journal"
 grep -qx 'Categories=Education;Physics;' "$DESKTOP" || fail "Categories"
 for s in $SIZES; do
   png="$ROOT/usr/share/icons/hicolor/${s}x${s}/apps/$ICON.png"

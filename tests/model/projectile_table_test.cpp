@@ -368,16 +368,17 @@ TEST(ProjectileTable, FullDiskIsAnErrorInEveryMode) {
 
 struct PipeRun {
   bool exited = false;  // within the watchdog's minutes
-  int status = -1;
+  int status = -1;      // its exit status, -1 when a signal ended it
+  int signal = 0;       // the signal that ended it, 0 when it exited
   std::string firstLine;
   std::string err;
 };
 
-// Starts the tool with SIGPIPE ignored (as a parent may leave it), reads the
-// first line of its output, closes the pipe and waits for the tool to end.
-// The watchdog only turns a hang into a failure: how soon it ends is not
-// measured.
-PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
+// Starts the tool with SIGPIPE ignored or at its default, as a parent may
+// leave it, reads the first line of its output, closes the pipe and waits
+// for the tool to end. The watchdog only turns a hang into a failure: how
+// soon it ends is not measured.
+PipeRun RunIntoClosedPipe(const std::vector<std::string>& args, bool sigpipeIgnored) {
   PipeRun run;
   std::vector<std::string> words{PROJECTILE_TABLE_PATH};
   words.insert(words.end(), args.begin(), args.end());
@@ -391,7 +392,7 @@ PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
-    signal(SIGPIPE, SIG_IGN);
+    signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
     dup2(fds[1], STDOUT_FILENO);
     close(fds[0]);
     close(fds[1]);
@@ -418,27 +419,43 @@ PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
     waitpid(pid, &raw, 0);
   }
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   run.err = ReadAndRemove(errFile);
   return run;
 }
 
-// A reader that stops reading ends a long run: the next write fails and the
-// tool stops there, without SIGPIPE to kill it.
-TEST(ProjectileTable, ClosedPipeEndsTheRunWithSigpipeIgnored) {
-  const std::vector<std::string> cases[] = {
-      {"--trace", "--speed", "1e300", "--max-ticks", "2147483647"},  // 2^31 rows
-      {"--trace", "--ticks", "2147483647"},
-      {"--grid"},
-  };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(args.front() + " " + (args.size() > 1 ? args[1] : ""));
-    const PipeRun run = RunIntoClosedPipe(args);
-    EXPECT_NE(run.firstLine, "");
-    ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "projectile-table: write error: Broken pipe\n");
-  }
+struct PipeCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool sigpipeIgnored;
+};
+
+class ClosedPipe : public ::testing::TestWithParam<PipeCase> {};
+
+// A reader that stops reading (head) ends a long run at the next write, at
+// once and quietly, by SIGPIPE as it ends the standard tools: no message,
+// and the same end where the parent left SIGPIPE ignored.
+TEST_P(ClosedPipe, EndsTheRunQuietlyBySigpipe) {
+  const PipeRun run = RunIntoClosedPipe(GetParam().args, GetParam().sigpipeIgnored);
+  EXPECT_NE(run.firstLine, "");
+  ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
+  EXPECT_EQ(run.signal, SIGPIPE) << "exit status " << run.status;
+  EXPECT_EQ(run.err, "");
 }
+
+const std::vector<std::string> LongTrace = {"--trace", "--speed", "1e300", "--max-ticks",
+                                            "2147483647"};  // 2^31 rows
+const std::vector<std::string> TickedTrace = {"--trace", "--ticks", "2147483647"};
+const std::vector<std::string> Grid = {"--grid"};
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClosedPipe,
+                         ::testing::Values(PipeCase{"LongTrace", LongTrace, false},
+                                           PipeCase{"LongTraceSigpipeIgnored", LongTrace, true},
+                                           PipeCase{"TickedTrace", TickedTrace, false},
+                                           PipeCase{"TickedTraceSigpipeIgnored", TickedTrace, true},
+                                           PipeCase{"Grid", Grid, false},
+                                           PipeCase{"GridSigpipeIgnored", Grid, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The summary's columns 2..7 (landing tick, readout, landing left, peak
 // tick, top, left) with every tick up to maxTicks counted: the definition the

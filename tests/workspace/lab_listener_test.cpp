@@ -50,6 +50,8 @@ TEST_F(LabListenerTest, EachStopReportsTheLaunchAndTheReadout) {
   const StopCase cases[] = {
       {"defaults at the landing", 40, "45", 35, 40, 45, 0.7},
       {"slower, typed angle", 30, "30,5", 12, 30, 30.5, 0.24},
+      // As typed, to the last digit (no round trip through radians).
+      {"typed angle of fifteen digits", 40, "30,1234567890123", 12, 40, 30.1234567890123, 0.24},
       {"at once", 40, "90", 0, 40, 90, 0},
   };
   for (const StopCase& c : cases) {

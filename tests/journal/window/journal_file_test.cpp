@@ -98,6 +98,52 @@ TEST_F(JournalFileTest, ABadFileIsRefusedAndTheJournalStaysAsItWas) {
   }
 }
 
+// `projectile-lab FILE.lab.json`: the journal shows with that file in it.
+TEST_F(JournalFileTest, TheCommandLinesFileOpensInTheJournal) {
+  lab::journal::Journal saved;
+  saved.pupil = "Петров Пётр";
+  saved.rows = {{40, 30, 0.48, 16.5, 2.4}};
+  const QString path = dir_.filePath("petrov.lab.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lab::journal::JournalJson(saved));
+  }
+  EXPECT_EQ(Listener().Window(), nullptr);
+  Listener().OpenFile(path);
+  ASSERT_NE(Listener().Window(), nullptr);
+  EXPECT_TRUE(Listener().Window()->isVisible());
+  EXPECT_EQ(Listener().Window()->CurrentJournal(), saved);
+  EXPECT_EQ(Listener().Window()->FilePath(), path);
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+// Work not saved yet (a recovery copy taken back, say) is not replaced by
+// the command line's file without the pupil's word.
+TEST_F(JournalFileTest, TheCommandLinesFileAsksBeforeReplacingUnsavedWork) {
+  lab::journal::JournalWindow& journal = Journal();
+  StopFlight("45", 35);
+  const lab::journal::Journal unsaved = journal.CurrentJournal();
+  lab::journal::Journal other;
+  other.rows = {{30, 60, 0.7, 10, 3}};
+  const QString path = dir_.filePath("other.lab.json");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lab::journal::JournalJson(other));
+  }
+  AnswerWith(QMessageBox::Cancel);
+  Listener().OpenFile(path);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);  // the question
+  EXPECT_EQ(journal.CurrentJournal(), unsaved);
+  EXPECT_TRUE(journal.FilePath().isEmpty());
+
+  AnswerWith(QMessageBox::Discard);
+  Listener().OpenFile(path);
+  EXPECT_EQ(journal.CurrentJournal(), other);
+  EXPECT_EQ(journal.FilePath(), path);
+}
+
 TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
