@@ -126,8 +126,7 @@ std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
   return AxisTicks(range, angles, DecimalSeparator());
 }
 
-std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles,
-                                const std::string& separator) {
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles, const std::string& separator) {
   const double span = range.max - range.min;
   if (!(span > 0) || !std::isfinite(span)) return {};
   const double step = TickStep(span, angles);

@@ -79,8 +79,7 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
 // whose step no double can hold, has none.
 // Their labels have the program's decimal separator, or the one given.
 std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles);
-std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles,
-                                const std::string& separator);
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles, const std::string& separator);
 
 // What the graph shows, in words, for a pupil who cannot see it (a screen
 // reader reads it): its points, at most twenty, and the theory's greatest
