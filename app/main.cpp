@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write past the user's file size limit (ulimit -f) then fails with
+  // EFBIG, as one on a full disk fails, and is reported; the signal's default
+  // would end the program in the middle of the pupil's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   // The command line first: help, the version, a wrong argument and an
   // export need no display and make no window.
   const lab::CommandLine line = lab::ParseCommandLine(std::vector<std::string>(argv, argv + argc));

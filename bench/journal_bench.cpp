@@ -8,8 +8,9 @@
 //   shown in them);
 // - a «стоп» (OfferStop) on a journal of N rows;
 // - every row selected (Ctrl+A) and deleted (Delete) (the charts: emptied).
-// N runs up to the largest journal the program reads back, so that a cost
-// that grows faster than the rows shows in the growth from one N to the next.
+// N runs up to the largest journal the program writes (MaxRows), so that a
+// cost that grows faster than the rows shows in the growth from one N to the
+// next.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,7 @@
 #include "journal/charts/graph_chart.h"
 #include "journal/file/journal_file.h"
 #include "journal/graphs/graph_data.h"
+#include "journal/model/journal_limits.h"
 #include "journal/model/theory.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/journal_table_model.h"
@@ -46,10 +48,10 @@ using lab::journal::GraphData;
 using lab::journal::Journal;
 using lab::journal::JournalWindow;
 
-// The sizes of a teacher's merged class, up to 25 000 rows (the 4 MB a
-// journal file may have, at about 158 bytes a row, holds 26 500).
+// The sizes of a teacher's merged class, up to the largest journal the
+// program writes.
 void JournalSizes(benchmark::internal::Benchmark* b) {
-  for (int rows : {1000, 3000, 10000, 25000}) b->Arg(rows);
+  for (int rows : {1000, 3000, static_cast<int>(lab::journal::MaxRows)}) b->Arg(rows);
 }
 
 // A merged class's journal: two rows in three at 40 cm/s over the angles,

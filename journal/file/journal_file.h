@@ -27,6 +27,7 @@ QString JournalFileFilter();
 struct LoadResult {
   std::optional<Journal> journal;
   QString error;
+  QByteArray digest;  // FileDigest of the bytes read, with a journal
 };
 
 // Reads and checks a file. Nothing is read from a file over 4 MB.
@@ -40,7 +41,12 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName);
 QByteArray JournalJson(const Journal& journal);
 
 // Writes the file atomically (QSaveFile): a failure leaves an old file as it
-// was. Returns "" or a Russian sentence naming the file and the problem.
-QString SaveJournal(const Journal& journal, const QString& path);
+// was. Returns "" or a Russian sentence naming the file and the problem;
+// `digest` (when given) gets the FileDigest of what was written.
+QString SaveJournal(const Journal& journal, const QString& path, QByteArray* digest = nullptr);
+
+// A digest of a file's bytes (SHA-256, of what LoadJournal reads of it), to
+// tell whether it changed on disk; empty when it cannot be read.
+QByteArray FileDigest(const QString& path);
 
 }  // namespace lab::journal

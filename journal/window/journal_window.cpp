@@ -38,6 +38,7 @@
 #include "journal/file/journal_file.h"
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
+#include "journal/model/journal_limits.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
@@ -45,6 +46,7 @@
 #include "journal/window/graph_panel.h"
 #include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
+#include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
 #include "model/theory_note.h"
@@ -337,6 +339,8 @@ QWidget* JournalWindow::BuildTablePart() {
   auto* who = new QFormLayout;
   pupil_ = new QLineEdit(part);
   class_ = new QLineEdit(part);
+  pupil_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Pupil)));
+  class_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Class)));
   who->addRow(QStringLiteral("Ф&амилия, имя:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
@@ -401,7 +405,12 @@ QWidget* JournalWindow::BuildTablePart() {
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
-  conclusions_ = new QPlainTextEdit(part);
+  conclusions_ = new LimitedTextEdit(static_cast<int>(MaxLengthOf(JournalText::Conclusions)), part);
+  connect(conclusions_, &LimitedTextEdit::LimitReached, this, [this] {
+    statusBar()->showMessage(
+        QStringLiteral("Выводы не длиннее %1 знаков: остальное не поместилось.")
+            .arg(Text(GroupedCount(MaxLengthOf(JournalText::Conclusions)))));
+  });
   conclusions_->setTabChangesFocus(true);
   conclusions_->setMaximumHeight(130);
   conclusionsLabel->setBuddy(conclusions_);
@@ -458,6 +467,13 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
                                  .arg(reason.left(1).toLower() + reason.mid(1)));
     return false;
   }
+  if (model_->Rows().size() >= MaxRows) {
+    statusBar()->showMessage(
+        QStringLiteral("Остановка не записана в журнал: в нём уже %1 строк, больше не "
+                       "помещается; сохраните журнал и создайте новый.")
+            .arg(Text(GroupedCount(MaxRows))));
+    return false;
+  }
   model_->AppendRow(row);
   const QModelIndex range =
       model_->index(model_->rowCount() - 1, static_cast<int>(JournalColumn::Range));
@@ -481,6 +497,7 @@ void JournalWindow::Changed(bool rowsChanged) {
   }
   if (loading_) return;
   modified_ = true;
+  givenUp_ = false;  // the work goes on
   UpdateTitle();
   // A row is written down at once; typing is copied when it pauses.
   if (rowsChanged) {
@@ -494,8 +511,9 @@ void JournalWindow::Changed(bool rowsChanged) {
 void JournalWindow::WriteRecoveryNow() {
   recoveryTimer_->stop();
   if (!modified_) return;
+  // Any of the pupil's work has a copy: the texts alone too.
   const Journal journal = CurrentJournal();
-  if (journal.rows.empty())
+  if (journal.Empty())
     recovery_->Remove();
   else
     recovery_->Write(journal);
@@ -504,6 +522,42 @@ void JournalWindow::WriteRecoveryNow() {
 void JournalWindow::WaitForRecoveryCopy() {
   if (recoveryTimer_->isActive()) WriteRecoveryNow();
   recovery_->Wait();
+}
+
+Journal JournalWindow::JournalWithTheCellBeingEdited() const {
+  Journal journal = CurrentJournal();
+  const QModelIndex cell = table_->currentIndex();
+  if (!cell.isValid() || IsDeviationColumn(static_cast<JournalColumn>(cell.column())))
+    return journal;
+  // The delegate's editor is the viewport's one line field, shown while the
+  // cell is edited.
+  for (const QLineEdit* editor : table_->viewport()->findChildren<QLineEdit*>()) {
+    if (!editor->isVisible()) continue;
+    const Quantity q = ColumnQuantity(static_cast<JournalColumn>(cell.column()));
+    const ValueInput input = ReadValueText(q, editor->text().toStdString());
+    if (input.accepted) SetValue(journal.rows.at(static_cast<size_t>(cell.row())), q, input.value);
+    break;
+  }
+  return journal;
+}
+
+QString JournalWindow::WriteRecoveryCopyNow() {
+  recoveryTimer_->stop();
+  if (!modified_) return {};
+  const Journal journal = JournalWithTheCellBeingEdited();
+  if (givenUp_ || journal.Empty()) {
+    recovery_->Remove();
+    recovery_->Wait();
+    return {};
+  }
+  return recovery_->WriteNow(journal);
+}
+
+void JournalWindow::TakeRecoveryCopy(RecoveryCopy copy) { recovery_->TakeOver(std::move(copy)); }
+
+QString JournalWindow::RecoveryCopyPath() {
+  WaitForRecoveryCopy();
+  return recovery_->Path();
 }
 
 void JournalWindow::UpdateTitle() {
@@ -552,29 +606,33 @@ bool JournalWindow::MayDiscard() {
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Save: return Save();
-    case QMessageBox::Discard:
-      recovery_->Remove();
-      SetJournal(Journal{}, QString(), false);
-      return true;
+    case QMessageBox::Discard: givenUp_ = true; return true;
     default: return false;
   }
 }
 
+void JournalWindow::Discard() {
+  recovery_->Remove();
+  SetJournal(Journal{}, QString(), false);
+  givenUp_ = false;
+}
+
 void JournalWindow::closeEvent(QCloseEvent* event) {
-  if (MayDiscard())
-    event->accept();
-  else
+  if (!MayDiscard()) {
     event->ignore();
+    return;
+  }
+  if (givenUp_) Discard();
+  event->accept();
 }
 
 void JournalWindow::New() {
-  if (!MayDiscard()) return;
-  recovery_->Remove();
-  SetJournal(Journal{}, QString(), false);
+  if (MayDiscard()) Discard();
 }
 
 void JournalWindow::Open() {
   if (!MayDiscard()) return;
+  // The journal on screen goes only once another one is read in its place.
   const QString path = QFileDialog::getOpenFileName(
       this, QStringLiteral("Открыть журнал"), QFileInfo(path_).absolutePath(), JournalFileFilter());
   if (!path.isEmpty()) OpenFile(path);
@@ -588,11 +646,41 @@ bool JournalWindow::OpenFile(const QString& path) {
   }
   recovery_->Remove();
   SetJournal(*result.journal, path, false);
+  fileDigest_ = result.digest;
+  givenUp_ = false;
   statusBar()->showMessage(QStringLiteral("Журнал открыт: %1").arg(QFileInfo(path).fileName()));
   return true;
 }
 
-bool JournalWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool JournalWindow::FileChangedOnDisk() const {
+  // A file gone holds nothing another program wrote: it is written anew.
+  if (!QFileInfo::exists(path_)) return false;
+  return FileDigest(path_) != fileDigest_;
+}
+
+bool JournalWindow::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  if (FileChangedOnDisk()) {
+    QMessageBox box(QMessageBox::Warning, CaptionText,
+                    QStringLiteral("Файл «%1» изменился после того, как журнал был открыт или "
+                                   "сохранён: его изменила другая программа. Записать журнал "
+                                   "поверх него? Изменения в файле пропадут.")
+                        .arg(QFileInfo(path_).fileName()),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Записать поверх"));
+    box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Сохранить как…"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::SaveAll);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save: break;
+      case QMessageBox::SaveAll: return SaveAs();
+      default: return false;
+    }
+  }
+  return SaveTo(path_);
+}
 
 bool JournalWindow::SaveAs() {
   const QString path =
@@ -603,12 +691,14 @@ bool JournalWindow::SaveAs() {
 }
 
 bool JournalWindow::SaveTo(const QString& path) {
-  const QString error = SaveJournal(CurrentJournal(), path);
+  QByteArray digest;
+  const QString error = SaveJournal(CurrentJournal(), path, &digest);
   if (!error.isEmpty()) {
     ShowError(error);
     return false;
   }
   path_ = path;
+  fileDigest_ = digest;
   modified_ = false;
   recoveryTimer_->stop();
   recovery_->Remove();

@@ -10,12 +10,24 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "journal/file/recovery.h"
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery_copy.h"
+#include "journal/file/recovery_folder.h"
+#include "journal/window/end_signals.h"
 #include "journal/window/journal_placement.h"
 #include "journal/window/journal_window.h"
 #include "model/lab_layout.h"
 
 namespace lab::journal {
+
+namespace {
+
+const QString CaptionText = QStringLiteral("Журнал измерений");
+// Where the copies not offered again go, in the same folder.
+const QString DeclinedPrefix = QStringLiteral("declined");
+const QString UnreadablePrefix = QStringLiteral("unreadable");
+
+}  // namespace
 
 LabJournal::LabJournal(QWidget* lab, LabInstruments* instruments)
     : lab_(lab), instruments_(instruments), connections_(std::make_unique<QObject>()) {}
@@ -27,13 +39,20 @@ JournalWindow& LabJournal::EnsureWindow() {
     window_ = std::make_unique<JournalWindow>();
     window_->SetInstruments(instruments_);
     // Only a journal that exists has work to save when the desktop session
-    // ends; until then the lab runs without the session's hook, as without
-    // a journal.
+    // or the program ends; until then the lab runs without the session's
+    // hook and the signals' handlers, as without a journal.
+    if (qApp != nullptr) {
 #ifndef QT_NO_SESSIONMANAGER
-    if (qApp != nullptr)
       QObject::connect(qApp, &QGuiApplication::commitDataRequest, connections_.get(),
                        [this](QSessionManager& manager) { CommitData(manager); });
 #endif
+      // However the program ends, the pupil's last moments of work are in
+      // the copy (or a journal given up has none).
+      QObject::connect(&EndSignals::Instance(), &EndSignals::Ending, connections_.get(),
+                       [this] { ProgramEnding(); });
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, connections_.get(),
+                       [this] { ProgramEnding(); });
+    }
   }
   return *window_;
 }
@@ -108,17 +127,29 @@ bool LabJournal::LabMayClose() {
     ShowJournal();
     return false;
   }
+  // The lab closes now: a journal given up goes with it.
+  if (window_->GivenUp()) window_->Discard();
   window_->hide();
   return true;
 }
 
+void LabJournal::ProgramEnding() {
+  if (window_) window_->WriteRecoveryCopyNow();
+}
+
+bool LabJournal::SessionMayEnd(bool mayAsk) {
+  if (!window_) return true;
+  // The copy first: the session may end the program at any moment now.
+  window_->WriteRecoveryCopyNow();
+  if (!mayAsk || !window_->Modified() || window_->CurrentJournal().Empty()) return true;
+  // Nothing is discarded yet: the session may still be cancelled. A
+  // journal given up loses its copy when the program really ends.
+  return window_->MayDiscard();
+}
+
 void LabJournal::CommitData(QSessionManager& manager) {
 #ifndef QT_NO_SESSIONMANAGER
-  if (!window_ || !window_->Modified() || window_->CurrentJournal().Empty()) return;
-  // Without the session's leave to ask, the recovery copy keeps the rows for
-  // the next start.
-  if (!manager.allowsInteraction()) return;
-  const bool mayEnd = window_->MayDiscard();
+  const bool mayEnd = SessionMayEnd(manager.allowsInteraction());
   manager.release();
   if (!mayEnd) manager.cancel();
 #else
@@ -127,22 +158,75 @@ void LabJournal::CommitData(QSessionManager& manager) {
 }
 
 void LabJournal::OfferRecovery() {
-  const std::optional<Journal> copy = ReadRecovery();
-  if (!copy) return;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Журнал измерений"),
+  // A journal the pupil works on is never replaced by a copy.
+  if (window_ && window_->Modified() && !window_->CurrentJournal().Empty()) return;
+  for (const QString& path : LeftRecoveryCopies()) {
+    RecoveryCopy copy;
+    if (!copy.TakeOver(path)) continue;  // another program took it first
+    const LoadResult loaded = LoadJournal(path);
+    if (!loaded.journal) {
+      TellUnreadable(copy, loaded.error);
+      continue;
+    }
+    if (loaded.journal->Empty()) {
+      copy.Remove();  // nothing of the pupil's in it
+      continue;
+    }
+    if (AskToRestore(*loaded.journal, copy)) {
+      ShowJournal();
+      window_->TakeRecoveryCopy(std::move(copy));
+      window_->SetJournal(*loaded.journal, QString(), true);
+      return;  // the others wait for the next start
+    }
+    Decline(copy);
+  }
+}
+
+bool LabJournal::AskToRestore(const Journal& journal, const RecoveryCopy& copy) {
+  QMessageBox box(QMessageBox::Question, CaptionText,
                   QStringLiteral("Журнал прошлой работы не был сохранён (строк в нём: %1). "
-                                 "Восстановить его?")
-                      .arg(copy->rows.size()),
+                                 "Восстановить его?\n\nЕсли не восстанавливать, он останется "
+                                 "в файле «%2», пока у нового журнала не появится своя копия.")
+                      .arg(journal.rows.size())
+                      .arg(copy.AsidePath(DeclinedPrefix)),
                   QMessageBox::Yes | QMessageBox::No, lab_);
+  box.setTextFormat(Qt::PlainText);
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Восстановить"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Не восстанавливать"));
   box.setDefaultButton(QMessageBox::Yes);
-  if (box.exec() == QMessageBox::Yes) {
-    ShowJournal();
-    window_->SetJournal(*copy, QString(), true);
-  } else {
-    RemoveRecovery();
-  }
+  return box.exec() == QMessageBox::Yes;
+}
+
+void LabJournal::Decline(RecoveryCopy& copy) {
+  const QString promised = copy.AsidePath(DeclinedPrefix);
+  const QString aside = copy.MoveAside(DeclinedPrefix);
+  if (aside == promised) return;
+  QMessageBox box(QMessageBox::Warning, CaptionText,
+                  aside.isEmpty()
+                      ? QStringLiteral("Копию журнала прошлой работы не удалось убрать: она "
+                                       "осталась в файле «%1» и будет предложена при следующем "
+                                       "запуске.")
+                            .arg(copy.Path())
+                      : QStringLiteral("Журнал прошлой работы не восстановлен. Он останется в "
+                                       "файле «%1», пока у нового журнала не появится своя "
+                                       "копия.")
+                            .arg(aside),
+                  QMessageBox::Ok, lab_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+void LabJournal::TellUnreadable(RecoveryCopy& copy, const QString& error) {
+  // Never dropped without a word: moved out of the way of the next starts,
+  // and the pupil is told where it is.
+  const QString aside = copy.MoveAside(UnreadablePrefix);
+  QMessageBox box(QMessageBox::Warning, CaptionText,
+                  QStringLiteral("Копию журнала прошлой работы нельзя восстановить. %1\n\nФайл "
+                                 "копии: «%2».")
+                      .arg(error, aside.isEmpty() ? copy.Path() : aside),
+                  QMessageBox::Ok, lab_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 }  // namespace lab::journal

@@ -5,19 +5,21 @@
 // it: no window, no chart. While the journal is not shown, «стоп» writes
 // nothing.
 
+#include <QString>
 #include <memory>
 
+#include "journal/model/journal.h"
 #include "lab_contract/lab_instruments.h"
 #include "lab_contract/lab_listener.h"
 
 class QObject;
 class QSessionManager;
-class QString;
 class QWidget;
 
 namespace lab::journal {
 
 class JournalWindow;
+class RecoveryCopy;
 
 class LabJournal final : public LabListener {
  public:
@@ -25,7 +27,8 @@ class LabJournal final : public LabListener {
   // its questions (may be null); `instruments`: the lab's instruments, for
   // the journal's tool bar (not owned; may be null). Once the journal is
   // made, it also asks about unsaved work when the desktop session ends (Qt
-  // 6 closes no window then by itself).
+  // 6 closes no window then by itself), and keeps its recovery copy when the
+  // program ends.
   explicit LabJournal(QWidget* lab = nullptr, LabInstruments* instruments = nullptr);
   ~LabJournal() override;
   LabJournal(const LabJournal&) = delete;
@@ -36,12 +39,26 @@ class LabJournal final : public LabListener {
   // Shows the journal, or brings it to the front.
   void JournalRequested() override;
   // Unsaved work in the journal asks to be saved first; when the lab may
-  // close, the journal's window goes with it.
+  // close, the journal's window goes with it (a journal given up emptied).
   bool LabMayClose() override;
+  // The desktop session is ending: the recovery copy is written first, then
+  // unsaved work asks (when the session lets it) and may cancel the end.
+  // Nothing is discarded: a journal given up loses its copy only once the
+  // program really ends.
+  bool SessionMayEnd(bool mayAsk);
+  // The program ends (quits, or a SIGTERM or SIGHUP): the copy is written
+  // now, with the last moments' typing and the cell being edited, or
+  // removed for a journal given up.
+  void ProgramEnding();
 
   void ShowJournal();
-  // A recovery copy left by a run that ended without saving is offered back:
-  // taken, it shows in the journal as unsaved; refused, it is removed.
+  // The recovery copies left by runs that ended without saving (no running
+  // program holds them) are offered back, newest first: taken, a copy shows
+  // in the journal as unsaved and becomes the journal's own copy (the others
+  // wait for the next start); declined, it is moved aside and the pupil told
+  // where, until a new journal has a copy of its own. A copy that cannot be
+  // read is moved aside too, with a word of why and where. Without a copy
+  // to offer, nothing of the journal is made.
   void OfferRecovery();
   // Shows the journal with the file at `path` in it (the command line's);
   // unsaved work in the journal asks to be saved first, and a file that
@@ -56,6 +73,9 @@ class LabJournal final : public LabListener {
   void PlaceBesideTheLab();
   void PlaceAgainOnceTheLabIsFramed();
   void CommitData(QSessionManager& manager);
+  bool AskToRestore(const Journal& journal, const RecoveryCopy& copy);
+  void Decline(RecoveryCopy& copy);
+  void TellUnreadable(RecoveryCopy& copy, const QString& error);
 
   QWidget* lab_;
   LabInstruments* instruments_;

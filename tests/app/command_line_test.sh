@@ -53,7 +53,7 @@ sed -n '/^EXIT STATUS/,/^SEE ALSO/p' "$WORK/man.txt" >"$WORK/exit.txt"
 for status in 0 1 2; do
   grep -q "^ *$status  " "$WORK/exit.txt" || fail "the manual page's EXIT STATUS lacks $status"
 done
-for part in 'recovery.lab.json' 'FILE.lab.json' 'Ctrl+J' 'application/x-projectile-lab-journal'; do
+for part in 'recovery-PID.lab.json' 'FILE.lab.json' 'Ctrl+J' 'application/x-projectile-lab-journal'; do
   grep -qF -- "$part" "$WORK/man.txt" || fail "the manual page says nothing of $part"
 done
 echo "command-line: the manual page names the help's options, the exit statuses and the files"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <cstdio>
@@ -410,12 +411,14 @@ TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAn
     Throw(*w, f);
     w->Instruments().SetTraceShown(true);
     w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
-    // Every tick's centre from the table, once, where the window shows it.
+    // Every tick's centre from the table, once, where the desktop (the
+    // largest the window can grow) holds it.
+    const QSize desktop = w->screen()->virtualSize();
     std::vector<TracePoint> dots;
     for (const Frame& t : table) {
       const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
-      if (centre.x + 1 >= 0 && centre.x - 1 < w->width() && centre.y + 1 >= 0 &&
-          centre.y - 1 < w->height() && (dots.empty() || !(dots.back() == centre)))
+      if (centre.x + 1 >= 0 && centre.x - 1 < desktop.width() && centre.y + 1 >= 0 &&
+          centre.y - 1 < desktop.height() && (dots.empty() || !(dots.back() == centre)))
         dots.push_back(centre);
     }
     EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "tests/reliability/timer_hold.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
@@ -114,6 +115,9 @@ TEST_F(RunControlsTest, TheRealTimerDrivesTheFlightAndStopHaltsIt) {
 
 TEST_F(RunControlsTest, ResetWithABadAngleStopsHalfway) {
   lab_test::ErrorBoxWatcher boxes;
+  // The flight runs behind the error box; its real expiries are held, so
+  // that a box up for long on a busy machine moves nothing the test reads.
+  lab_test::TimerHold hold(boxes.PollTimer());
   Click(w->Button1);
   Ticks(5);
   const lab::FlightState before = w->Flight();

@@ -14,7 +14,6 @@
 
 #include "model/flight_model.h"
 #include "model/flight_state.h"
-#include "model/launch_values.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "texts/lab_texts.h"
@@ -129,8 +128,7 @@ EMSCRIPTEN_KEEPALIVE double lab_flight(int field) {
 // The launch of the flight in the pupil's units: 0 speed (cm/s), 1 angle
 // (degrees), as a stopped flight reports it.
 EMSCRIPTEN_KEEPALIVE double lab_launch_value(int field) {
-  const lab::LaunchValues launch = lab::LaunchValuesOf(flight);
-  return field == 0 ? launch.speed : launch.angle;
+  return field == 0 ? flight.SpeedCmS : flight.AngleDeg;
 }
 
 // The shared texts by index: their names and their UTF-8 texts.

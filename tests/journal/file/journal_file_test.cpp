@@ -3,14 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 
 #include "journal/file/journal_file.h"
-#include "journal/file/recovery.h"
 #include "tests/journal/file/qstring_print.h"
 
 namespace lab::journal {
@@ -169,41 +166,6 @@ TEST(JournalFile, LoadRefusesWhatIsNoJournalFile) {
     EXPECT_TRUE(r.error.contains(QString::fromUtf8(reason))) << r.error.toStdString();
   }
   EXPECT_TRUE(LoadJournal(dir.filePath("big.lab.json")).error.contains("«big.lab.json»"));
-}
-
-class RecoveryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    // A folder of each case's own: ctest runs the cases side by side.
-    QCoreApplication::setApplicationName(
-        QStringLiteral("projectile-lab-test-") +
-        QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    RemoveRecovery();
-  }
-  void TearDown() override { RemoveRecovery(); }
-};
-
-TEST_F(RecoveryTest, WrittenReadBackAndRemoved) {
-  EXPECT_TRUE(
-      RecoveryPath().endsWith("/projectile-lab-test-WrittenReadBackAndRemoved/recovery.lab.json"))
-      << RecoveryPath().toStdString();
-  EXPECT_FALSE(ReadRecovery());
-  ASSERT_EQ(WriteRecovery(Sample()), "");
-  EXPECT_EQ(ReadRecovery(), Sample());
-  RemoveRecovery();
-  EXPECT_FALSE(QFile::exists(RecoveryPath()));
-  EXPECT_FALSE(ReadRecovery());
-}
-
-TEST_F(RecoveryTest, NothingOfferedFromAnEmptyOrBrokenCopy) {
-  ASSERT_EQ(WriteRecovery(Journal{}), "");
-  EXPECT_FALSE(ReadRecovery());
-  QFile file(RecoveryPath());
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(JournalJson(Sample()).left(100));
-  file.close();
-  EXPECT_FALSE(ReadRecovery());
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "journal/file/recovery.h"
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery_folder.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
 
@@ -15,13 +17,19 @@ namespace lab_test {
 
 namespace {
 
+// Every copy of the recovery folder, held or left.
+void RemoveRecoveryCopies() {
+  QDir folder(lab::journal::RecoveryFolder());
+  for (const QString& name : folder.entryList(QDir::Files)) folder.remove(name);
+}
+
 // Before the journal's first recovery copy: a data folder of this test
 // program's own, not the user's, and not one shared with the other test
 // programs ctest runs at the same time.
 bool UseTestFolders() {
   static QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  lab::journal::RemoveRecovery();
+  RemoveRecoveryCopies();
   return true;
 }
 
@@ -49,7 +57,7 @@ JournalTest::~JournalTest() {
   }
   lab_->SetListener(nullptr);
   lab::SetDecimalSeparator(".");
-  lab::journal::RemoveRecovery();
+  RemoveRecoveryCopies();
 }
 
 lab::journal::JournalWindow& JournalTest::Journal() {
@@ -74,9 +82,14 @@ QModelIndex JournalTest::Cell(int row, lab::journal::JournalColumn column) {
 }
 
 void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text) {
-  QTableView* table = Journal().Table();
-  QApplication::setActiveWindow(&Journal());  // the pupil turns to the journal
-  const QModelIndex cell = Cell(row, column);
+  TypeIntoCell(Journal(), row, column, text);
+}
+
+void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
+                               lab::journal::JournalColumn column, const QString& text) {
+  QTableView* table = journal.Table();
+  QApplication::setActiveWindow(&journal);  // the pupil turns to the journal
+  const QModelIndex cell = journal.Model()->index(row, static_cast<int>(column));
   table->scrollTo(cell);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                     table->visualRect(cell).center());
@@ -92,8 +105,9 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
 }
 
 bool JournalTest::RecoveryCopyExists() {
-  if (listener_.Window()) listener_.Window()->WaitForRecoveryCopy();
-  return lab::journal::ReadRecovery().has_value();
+  if (!listener_.Window()) return false;
+  const QString path = listener_.Window()->RecoveryCopyPath();
+  return !path.isEmpty() && lab::journal::LoadJournal(path).journal.has_value();
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {

@@ -38,9 +38,12 @@ class JournalTest : public ::testing::Test {
   // Selects the cell with a click, opens its editor with F2, types `text`
   // and presses Enter; waits for the box a refused text brings up.
   void TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text);
+  // The same in another journal window than the fixture's.
+  void TypeIntoCell(lab::journal::JournalWindow& journal, int row,
+                    lab::journal::JournalColumn column, const QString& text);
   QString CellText(int row, lab::journal::JournalColumn column);
 
-  // Whether a recovery copy is there once the journal has written it.
+  // Whether the journal's recovery copy is there once it has been written.
   bool RecoveryCopyExists();
 
   // The next question box is answered with this button (any other box: OK).

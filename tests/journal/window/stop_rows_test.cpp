@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include "journal/file/journal_file.h"
-#include "journal/file/recovery.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
 #include "tests/support/input.h"
