@@ -49,9 +49,13 @@ using lab::journal::Journal;
 using lab::journal::JournalWindow;
 
 // The sizes of a teacher's merged class, up to the largest journal the
-// program writes.
+// program writes; a «стоп» adds a row to one a row short of it.
+constexpr int LargestJournal = static_cast<int>(lab::journal::MaxRows);
 void JournalSizes(benchmark::internal::Benchmark* b) {
-  for (int rows : {1000, 3000, static_cast<int>(lab::journal::MaxRows)}) b->Arg(rows);
+  for (int rows : {1000, 3000, LargestJournal}) b->Arg(rows);
+}
+void StopSizes(benchmark::internal::Benchmark* b) {
+  for (int rows : {200, 1000, 3000, LargestJournal - 1}) b->Arg(rows);
 }
 
 // A merged class's journal: two rows in three at 40 cm/s over the angles,
@@ -223,7 +227,7 @@ void BM_JournalAddRow(benchmark::State& state) {
   }
   split.Report(state);
 }
-BENCHMARK(BM_JournalAddRow)->Arg(200)->Apply(JournalSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalAddRow)->Apply(StopSizes)->Unit(benchmark::kMillisecond);
 
 // Every row selected with Ctrl+A and deleted with Delete, as the pupil's
 // keys do it, until the four charts are painted. Filled again outside the
@@ -420,7 +424,7 @@ void BM_BareChartsAddRow(benchmark::State& state) {
   }
   split.Report(state);
 }
-BENCHMARK(BM_BareChartsAddRow)->Arg(200)->Apply(JournalSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareChartsAddRow)->Apply(StopSizes)->Unit(benchmark::kMillisecond);
 
 // The four views emptied.
 void BM_BareChartsDeleteAll(benchmark::State& state) {

@@ -46,7 +46,7 @@ class ChartView : public QChartView {
 
   QString data_;
   QStringList titleLines_;
-  QSize smallest_;
+  QSize smallest_{0, 0};
 };
 
 }  // namespace lab::journal
