@@ -43,12 +43,9 @@ void ChartView::Describe(const GraphData& graph) {
   const QString description = Text(GraphDescription(graph));
   if (accessibleName() != name) setAccessibleName(name);
   if (accessibleDescription() != description) setAccessibleDescription(description);
-  QString data = name + QLatin1Char('\n') + Text(graph.xTitle) + QLatin1Char('\t') +
-                 Text(graph.yTitle) + QLatin1Char('\n');
-  for (const GraphPoint& point : graph.points)
-    data +=
-        Text(ValueText(point.x)) + QLatin1Char('\t') + Text(ValueText(point.y)) + QLatin1Char('\n');
-  data_ = data + description + QLatin1Char('\n');
+  // The data's text is written when it is asked for: a change of the rows
+  // would otherwise format every point of every chart.
+  shown_ = graph;
   QStringList lines = TitleLines(graph);
   lines << Text(graph.shows);
   if (lines != titleLines_) {
@@ -81,7 +78,16 @@ void ChartView::FitTitle() {
   if (minimumSize() != size) setMinimumSize(size);
 }
 
-void ChartView::CopyData() const { QGuiApplication::clipboard()->setText(data_); }
+QString ChartView::DataText() const {
+  QString data = accessibleName() + QLatin1Char('\n') + Text(shown_.xTitle) + QLatin1Char('\t') +
+                 Text(shown_.yTitle) + QLatin1Char('\n');
+  for (const GraphPoint& point : shown_.points)
+    data +=
+        Text(ValueText(point.x)) + QLatin1Char('\t') + Text(ValueText(point.y)) + QLatin1Char('\n');
+  return data + accessibleDescription() + QLatin1Char('\n');
+}
+
+void ChartView::CopyData() const { QGuiApplication::clipboard()->setText(DataText()); }
 
 void ChartView::paintEvent(QPaintEvent* event) {
   QChartView::paintEvent(event);

@@ -31,7 +31,7 @@ class ChartView : public QChartView {
   void SetSmallest(const QSize& size);
   // The data as a table of text: the axes' titles, then a line per point,
   // tab-separated, then what the theory says.
-  QString DataText() const { return data_; }
+  QString DataText() const;
   void CopyData() const;
 
  protected:
@@ -44,7 +44,7 @@ class ChartView : public QChartView {
  private:
   void FitTitle();
 
-  QString data_;
+  GraphData shown_;
   QStringList titleLines_;
   QSize smallest_{0, 0};
 };
