@@ -10,6 +10,17 @@ namespace {
 
 constexpr std::string_view PdfOption = "--export-pdf";
 constexpr std::string_view CsvOption = "--export-csv";
+constexpr std::string_view ClassPdfOption = "--class-report";
+constexpr std::string_view ClassCsvOption = "--class-csv";
+
+struct ExportOption {
+  std::string_view name;
+  ExportKind kind;
+};
+constexpr std::array<ExportOption, 4> ExportOptions = {{{PdfOption, ExportKind::Pdf},
+                                                        {CsvOption, ExportKind::Csv},
+                                                        {ClassPdfOption, ExportKind::ClassPdf},
+                                                        {ClassCsvOption, ExportKind::ClassCsv}}};
 
 // The options Qt's application classes and its X11 and Wayland plugins take
 // from the command line, with one dash or two, as Qt reads them.
@@ -55,40 +66,49 @@ std::string_view QtOptionName(std::string_view arg) {
   return arg;
 }
 
-bool IsExportOption(std::string_view arg) {
-  for (std::string_view option : {PdfOption, CsvOption})
-    if (arg == option ||
-        (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '='))
-      return true;
-  return false;
+// The export option the argument is, alone or with its value after '='.
+const ExportOption* ExportOptionOf(std::string_view arg) {
+  for (const ExportOption& option : ExportOptions)
+    if (arg == option.name || (arg.starts_with(option.name) && arg.size() > option.name.size() &&
+                               arg[option.name.size()] == '='))
+      return &option;
+  return nullptr;
 }
+
+bool IsExportOption(std::string_view arg) { return ExportOptionOf(arg) != nullptr; }
 
 std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 // An export: its option first, then OUT (after '=' or as the next argument)
-// and FILE, and nothing else.
+// and FILE (for the class view, one FILE or more), and nothing else.
 CommandLine ParseExport(const std::vector<std::string>& args) {
   CommandLine line;
   line.asksForExport = true;
-  if (args.size() < 2 || !IsExportOption(args[1])) {
-    line.error = "неверные аргументы экспорта: " + std::string(PdfOption) + " или " +
-                 std::string(CsvOption) + " идёт первым";
+  const ExportOption* option = args.size() < 2 ? nullptr : ExportOptionOf(args[1]);
+  if (option == nullptr) {
+    line.error = "неверные аргументы экспорта: " + std::string(PdfOption) + ", " +
+                 std::string(CsvOption) + ", " + std::string(ClassPdfOption) + " или " +
+                 std::string(ClassCsvOption) + " идёт первым";
     return line;
   }
-  const std::string& option = args[1];
   ExportRequest request;
-  request.kind = option.starts_with(PdfOption) ? ExportKind::Pdf : ExportKind::Csv;
-  const std::string name = option.substr(0, PdfOption.size());
+  request.kind = option->kind;
+  const std::string name(option->name);
   std::vector<std::string> values;
-  if (option.size() > name.size()) values.push_back(option.substr(name.size() + 1));
+  if (args[1].size() > name.size()) values.push_back(args[1].substr(name.size() + 1));
   values.insert(values.end(), args.begin() + 2, args.end());
-  if (values.size() != 2 || values[0].empty() || values[1].empty()) {
+  const bool classView =
+      option->kind == ExportKind::ClassPdf || option->kind == ExportKind::ClassCsv;
+  const bool counted = classView ? values.size() >= 2 : values.size() == 2;
+  if (!counted ||
+      std::any_of(values.begin(), values.end(), [](const std::string& v) { return v.empty(); })) {
     line.error = "неверные аргументы экспорта: после " + name +
-                 " нужны два файла, куда записать и какой журнал прочесть";
+                 (classView ? " нужны файл, куда записать сводку, и журналы класса"
+                            : " нужны два файла, куда записать и какой журнал прочесть");
     return line;
   }
   request.out = values[0];
-  request.file = values[1];
+  request.files.assign(values.begin() + 1, values.end());
   line.exportRequest = request;
   return line;
 }
@@ -141,6 +161,8 @@ std::string UsageText() {
          "  projectile-lab [--journal] [ЖУРНАЛ.lab.json] [параметры Qt]\n"
          "  projectile-lab --export-pdf ОТЧЁТ.pdf ЖУРНАЛ.lab.json\n"
          "  projectile-lab --export-csv ТАБЛИЦА.csv ЖУРНАЛ.lab.json\n"
+         "  projectile-lab --class-report СВОДКА.pdf ЖУРНАЛ.lab.json…\n"
+         "  projectile-lab --class-csv СВОДКА.csv ЖУРНАЛ.lab.json…\n"
          "  projectile-lab --help | --version\n";
 }
 
@@ -156,6 +178,12 @@ std::string HelpText() {
          "                         записать отчёт по журналу в PDF, без окна\n"
          "  --export-csv ТАБЛИЦА.csv\n"
          "                         записать таблицу журнала в CSV, без окна\n"
+         "  --class-report СВОДКА.pdf\n"
+         "                         записать сводку по журналам класса в PDF, без окна:\n"
+         "                         строка на ученика, его строки рядом со значениями\n"
+         "                         модели; непрочитанные файлы с причиной\n"
+         "  --class-csv СВОДКА.csv\n"
+         "                         та же сводка по ученикам в CSV, без окна\n"
          "  -h, --help             эта справка\n"
          "  --version              версия программы\n"
          "Значение параметра пишется следующим аргументом или после «=»:\n"
@@ -167,7 +195,8 @@ std::string HelpText() {
          "\n"
          "Код завершения: 0 — работа окончена, экспорт выполнен; 1 — нет доступа\n"
          "к дисплею; 2 — неверные аргументы или экспорт не удался (причина — в\n"
-         "стандартном потоке ошибок).\n";
+         "стандартном потоке ошибок). Сводка пишется, если прочитан хотя бы один\n"
+         "журнал; непрочитанные названы в потоке ошибок и в самой сводке.\n";
 }
 
 }  // namespace lab

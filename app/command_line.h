@@ -5,6 +5,8 @@
 //   projectile-lab [--journal] [FILE.lab.json] [Qt's options]
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json
 //   projectile-lab --export-csv OUT.csv FILE.lab.json
+//   projectile-lab --class-report OUT.pdf FILE.lab.json...
+//   projectile-lab --class-csv OUT.csv FILE.lab.json...
 //   projectile-lab --help | --version
 // A value goes as the next argument or after '=' (--export-pdf=OUT.pdf).
 // Qt's own options (-platform, -display, -style, …) are left for Qt. The
@@ -23,12 +25,13 @@ inline constexpr int ExitNoDisplay = 1;
 // error.
 inline constexpr int ExitUsage = 2;
 
-enum class ExportKind { Pdf, Csv };
+// A pupil's report or table, or the class view of many journals.
+enum class ExportKind { Pdf, Csv, ClassPdf, ClassCsv };
 
 struct ExportRequest {
   ExportKind kind = ExportKind::Pdf;
-  std::string out;   // the report or table to write
-  std::string file;  // the journal to read
+  std::string out;                 // the report or table to write
+  std::vector<std::string> files;  // the journal to read; for the class view, one or more
 };
 
 struct CommandLine {

@@ -1,6 +1,8 @@
 #include "model/extended.h"
 
 #include <locale.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -41,11 +43,12 @@ Extended X87Cosine(Extended radians) {
 #endif
 }
 
-std::string ScientificText(Extended value, int fractionDigits) {
-  char buffer[128];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+ScientificDigits ScientificText(Extended value, int fractionDigits) {
+  ScientificDigits digits;
+  const auto result = std::to_chars(digits.buffer, digits.buffer + sizeof digits.buffer, value,
                                     std::chars_format::scientific, fractionDigits);
-  return std::string(buffer, result.ptr);
+  digits.length = static_cast<std::size_t>(result.ptr - digits.buffer);
+  return digits;
 }
 
 // strtold in the "C" locale, whatever locale the program has set.
@@ -139,11 +142,14 @@ Extended X87Cosine(Extended radians) {
   return Stored(values[quarter], 0);
 }
 
-std::string ScientificText(Extended value, int fractionDigits) {
+ScientificDigits ScientificText(Extended value, int fractionDigits) {
   // musl's printf prints the exact binary value's digits, rounded to even.
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", fractionDigits, value.Value());
-  return buffer;
+  ScientificDigits digits;
+  const int length =
+      std::snprintf(digits.buffer, sizeof digits.buffer, "%.*Le", fractionDigits, value.Value());
+  digits.length =
+      length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof digits.buffer - 1);
+  return digits;
 }
 
 namespace {

@@ -18,6 +18,7 @@
 // The few library calls the model makes on an Extended go through the
 // functions below, which are the same calls on every target.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,10 +52,18 @@ std::int64_t NearestInt64(Extended value);
 Extended X87Sine(Extended radians);
 Extended X87Cosine(Extended radians);
 
+// A number's text in a buffer of its own, so that formatting the time
+// readout at every tick takes nothing from the heap.
+struct ScientificDigits {
+  char buffer[128];
+  std::size_t length = 0;
+  std::string_view Text() const { return {buffer, length}; }
+};
+
 // The value in scientific notation, "d.ddde+x" (or "-d.ddde-x"), with
-// `fractionDigits` digits after the point, correctly rounded (ties to even);
-// finite values only.
-std::string ScientificText(Extended value, int fractionDigits);
+// `fractionDigits` digits after the point (at most 100), correctly rounded
+// (ties to even); finite values only.
+ScientificDigits ScientificText(Extended value, int fractionDigits);
 
 // The Extended nearest to a plain decimal text: digits, an optional point and
 // more digits, an optional exponent ("e", an optional sign, digits), as in

@@ -35,8 +35,8 @@ std::string FormatReal(Extended value, const std::string& sep) {
   if (value == 0) return "0";
 
   // Round to 15 significant digits: d.dddddddddddddde[+-]x
-  const std::string sciText = ScientificText(value, 14);
-  const std::string_view sci(sciText);
+  const ScientificDigits sciDigits = ScientificText(value, 14);
+  const std::string_view sci = sciDigits.Text();
   const bool negative = sci.front() == '-';
   const size_t mantissaStart = negative ? 1 : 0;
   const size_t ePos = sci.find('e');

@@ -19,6 +19,7 @@ namespace lab {
 TForm1::TForm1() {
   SetCaption(LabText(texts::WindowCaption));
   instruments_ = std::make_unique<FormInstruments>(*this);
+  instruments_->OnStepped = [this] { SingleTicksStepped(); };
   SetClientSize(632, 446);
   PlaceFrameAt(QPoint(192, 107));  // moved only as far as a small screen needs
   setFont(LayoutFont(11, false));

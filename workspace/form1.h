@@ -178,7 +178,15 @@ class TForm1 : public TForm {
 
   void ShowExplanation(int step);  // 1..9
 
+  // The flight for the listener: the launch in the pupil's units, the time
+  // readout and the moment of the flight.
+  StoppedFlight FlightAsItStands() const;
+  void SingleTicksStepped();  // the instruments ran single ticks
+
   LabListener* listener_ = nullptr;
+  // From «стоп» to the next «пуск», «начало» or new throw, single ticks go
+  // on measuring the stopped flight.
+  bool stepsFollowStop_ = false;
   bool workspaceQueued_ = false;
   FlightState flight_;
   std::unique_ptr<FormScene> scene_;  // once the workspace is built

@@ -102,7 +102,13 @@ int FormInstruments::StepTicks(int n) {
   // An error box shown by a tick lets the pupil start the flight meanwhile:
   // the steps end there.
   for (; ran < n && CanStep(); ++ran) timer_->Fire();
+  if (ran > 0 && OnStepped) TApplication::Guard([this] { OnStepped(); });
   return ran;
+}
+
+StopMoment FormInstruments::Moment() const {
+  if (flight_ == nullptr) return StopMoment::InFlight;
+  return StopMomentOf(marks_.MomentAt(ticks_, *flight_));
 }
 
 bool FormInstruments::TraceShown() const { return trace_->Shown(); }
@@ -128,10 +134,21 @@ TracePoint FormInstruments::BallCentre() const {
   return {ball.Left() + ball.Width() / 2, ball.Top() + ball.Height() / 2};
 }
 
-std::optional<TracePoint> FormInstruments::CentreOf(const std::optional<FigureMark>& mark) const {
+// The rulers measure heights from the ball's bottom (the vertical ruler's
+// zero is the bottom of the ball at rest) and the range from its left edge:
+// the crosses stand where a pupil reads them. The height at the top is read
+// at the middle of the ball; the landing at its left edge, on the cart.
+std::optional<TracePoint> FormInstruments::BottomMiddleOf(
+    const std::optional<FigureMark>& mark) const {
   if (!mark || scene_ == nullptr) return std::nullopt;
   const FlightFigure& ball = scene_->Ball();
-  return TracePoint{mark->left + ball.Width() / 2, mark->top + ball.Height() / 2};
+  return TracePoint{mark->left + ball.Width() / 2, mark->top + ball.Height()};
+}
+
+std::optional<TracePoint> FormInstruments::BottomLeftOf(
+    const std::optional<FigureMark>& mark) const {
+  if (!mark || scene_ == nullptr) return std::nullopt;
+  return TracePoint{mark->left, mark->top + scene_->Ball().Height()};
 }
 
 void FormInstruments::NewThrow() {
@@ -160,7 +177,8 @@ void FormInstruments::AfterTick() {
     const TracePoint peak = *Peak();
     trace_->AddMarker({peak.x, peak.y});
   }
-  if (marks_.Landing()) trace_->AddMarker({at.x, at.y});
+  if (const std::optional<TracePoint> landing = Landing())
+    trace_->AddMarker({landing->x, landing->y});
 }
 
 void FormInstruments::RunStateChanged() { Changed(); }

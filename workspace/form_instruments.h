@@ -8,8 +8,10 @@
 // - single ticks: while the flight is stopped, run exactly n ticks, each the
 //   same as one of the timer's (readout, figures, landing clamp);
 // - the path of the flight: a dot at the ball's centre at every tick since
-//   the last «начало» or throw, with a cross at the highest point and at the
-//   landing, drawn on the window's surface under every control.
+//   the last «начало» or throw, with a cross where the rulers read the
+//   highest point (the middle of the ball's bottom) and the landing (the
+//   ball's left edge at its bottom), drawn on the window's surface under
+//   every control.
 //
 // The journal drives them through LabInstruments alone and learns of every
 // change through OnChange. Keys in the lab window: `[` slower, `]`
@@ -17,10 +19,12 @@
 // Russian layout: х, ъ, ю, е); see HandleKey.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "lab_contract/lab_instruments.h"
+#include "lab_contract/stopped_flight.h"
 #include "model/flight_marks.h"
 
 class QKeyEvent;
@@ -33,7 +37,7 @@ class TForm;
 class TTimer;
 struct FlightState;
 
-// A pixel of the window's client area: the centre of the ball's figure.
+// A pixel of the window's client area: a dot's or a cross's centre.
 struct TracePoint {
   int x = 0, y = 0;
   bool operator==(const TracePoint&) const = default;
@@ -59,14 +63,23 @@ class FormInstruments final : public LabInstruments {
   // runs or before the workspace is built).
   int StepTicks(int n) override;
   bool CanStep() const;
+  // Called once after each run of single ticks that ran at least one.
+  std::function<void()> OnStepped;
+
+  // The moment of the flight as it stands, since the last throw: back on
+  // the cart after the top, within a tick of the top, or in flight.
+  StopMoment Moment() const;
 
   // The path of the flight.
   void SetTraceShown(bool shown) override;
   bool TraceShown() const;
-  // The centre of the ball at its highest point once it has passed it, and
-  // where the landing clamp first held it (model/flight_marks.h).
-  std::optional<TracePoint> Peak() const { return CentreOf(marks_.Peak()); }
-  std::optional<TracePoint> Landing() const { return CentreOf(marks_.Landing()); }
+  // The crosses: the middle of the ball's bottom at the highest point once
+  // the ball has passed it, and the ball's bottom left corner where the
+  // landing clamp first held it (model/flight_marks.h). Each is the point of
+  // the ball that the rulers measure there: heights from the ball's bottom,
+  // the range from its left edge.
+  std::optional<TracePoint> Peak() const { return BottomMiddleOf(marks_.Peak()); }
+  std::optional<TracePoint> Landing() const { return BottomLeftOf(marks_.Landing()); }
   const DotTrace& Trace() const { return *trace_; }
 
   InstrumentState State() const override;
@@ -83,7 +96,8 @@ class FormInstruments final : public LabInstruments {
 
  private:
   TracePoint BallCentre() const;
-  std::optional<TracePoint> CentreOf(const std::optional<FigureMark>& mark) const;
+  std::optional<TracePoint> BottomMiddleOf(const std::optional<FigureMark>& mark) const;
+  std::optional<TracePoint> BottomLeftOf(const std::optional<FigureMark>& mark) const;
   void Changed();
 
   TForm& window_;

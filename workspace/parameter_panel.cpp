@@ -45,6 +45,7 @@ void TForm1::ScrollBar1Change() {
   Edit1->SetText(QString::fromStdString(FormatReal(ScrollBar1->Position())));
   SetLaunch(flight_, ScrollBar1->Position(), Edit2->Text().toStdString());
   instruments_->NewThrow();  // the ball flies off anew from where it is
+  stepsFollowStop_ = false;
 }
 
 // Angle slider: echo the angle, then relaunch with the speed field's text.
@@ -53,6 +54,7 @@ void TForm1::ScrollBar2Change() {
   const Extended speed = ParseReal(Edit1->Text().toStdString());
   SetLaunch(flight_, speed, Edit2->Text().toStdString());
   instruments_->NewThrow();
+  stepsFollowStop_ = false;
 }
 
 }  // namespace lab

@@ -1,6 +1,7 @@
 // The run controls: start, stop and reset the flight, the time readout, the
 // procedure screen and the way out.
 
+#include "lab_contract/stopped_flight.h"
 #include "model/flight_model.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
@@ -50,6 +51,7 @@ static void Swap(TButton* from, TButton* to) {
 }
 
 void TForm1::Button1Click() {  // "пуск"
+  stepsFollowStop_ = false;
   Timer1->SetEnabled(true);
   Swap(Button1, Button3);
   instruments_->RunStateChanged();
@@ -59,13 +61,26 @@ void TForm1::Button3Click() {  // "стоп"
   Timer1->SetEnabled(false);
   Swap(Button3, Button1);
   instruments_->RunStateChanged();
-  // The launch as the pupil set it, and the clock as the readout shows it.
-  if (listener_)
-    listener_->FlightStopped({flight_.SpeedCmS, flight_.AngleDeg, flight_.ElapsedMs / 1000.0});
+  stepsFollowStop_ = true;
+  if (listener_) listener_->FlightStopped(FlightAsItStands());
+}
+
+// The launch as the pupil set it, the clock as the readout shows it, and the
+// moment of the flight.
+StoppedFlight TForm1::FlightAsItStands() const {
+  return StoppedFlightOf(flight_, instruments_->Moment());
+}
+
+// Single ticks after «стоп» go on measuring the stopped flight: its follower
+// takes the new time and moment, until the flight runs again or is reset or
+// thrown anew.
+void TForm1::SingleTicksStepped() {
+  if (listener_ && stepsFollowStop_) listener_->FlightStepped(FlightAsItStands());
 }
 
 void TForm1::Button2Click() {  // "начало": the timer and the buttons stay as they are
-  instruments_->NewThrow();    // first: a bad angle text stops the reset half-way
+  stepsFollowStop_ = false;
+  instruments_->NewThrow();  // first: a bad angle text stops the reset half-way
   ResetFlight(flight_, *scene_, ScrollBar1->Position(), Edit2->Text().toStdString(),
               /*clearReadout=*/true);
 }

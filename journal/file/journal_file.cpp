@@ -19,9 +19,22 @@ namespace lab::journal {
 
 namespace {
 
-// The keys of version 1 (QJsonDocument writes them in alphabetical order).
+// The keys of version 1 (QJsonDocument writes them in alphabetical order);
+// version 2 adds a row's moment, which a row may leave out (it then records
+// what its values tell, as in version 1).
 const QStringList JournalKeys = {"format", "version", "pupil", "class", "conclusions", "rows"};
 const QStringList RowKeys = {"speed", "angle", "time_s", "range_cm", "height_cm"};
+const QString MomentKey = QStringLiteral("moment");
+
+// The moment's words in the file.
+QString MomentName(StopMoment moment) {
+  switch (moment) {
+    case StopMoment::Landing: return QStringLiteral("landing");
+    case StopMoment::Top: return QStringLiteral("top");
+    case StopMoment::InFlight: return QStringLiteral("in_flight");
+  }
+  return {};
+}
 
 // The row keys with the quantity each holds.
 constexpr Quantity RowQuantities[] = {Quantity::Speed, Quantity::Angle, Quantity::Time,
@@ -83,15 +96,29 @@ QString OutOfRange(const JsonValue& field, Quantity q, const QString& key, qsize
       .arg(RowPlace(index), Quote(key), field.text.left(40));
 }
 
-// Reads one row, or says what is wrong with it.
-std::optional<Measurement> ReadRow(const JsonValue& value, qsizetype index, QString& problem) {
+// Reads one row of a file of `version`, or says what is wrong with it.
+std::optional<Measurement> ReadRow(const JsonValue& value, qsizetype index, int version,
+                                   QString& problem) {
   if (value.kind != JsonValue::Kind::Object) {
     problem = QStringLiteral("строка %1 — не объект JSON").arg(index + 1);
     return std::nullopt;
   }
-  problem = KeysProblem(value, RowKeys, RowPlace(index));
+  const JsonValue* moment = version >= 2 ? value.Find(MomentKey) : nullptr;
+  problem = KeysProblem(value, moment != nullptr ? RowKeys + QStringList{MomentKey} : RowKeys,
+                        RowPlace(index));
   if (!problem.isEmpty()) return std::nullopt;
   Measurement row;
+  if (moment != nullptr) {
+    for (const StopMoment m : {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight})
+      if (moment->IsText() && moment->text == MomentName(m)) row.moment = m;
+    if (!row.moment) {
+      problem = QStringLiteral(
+                    "%1поле «moment» должно быть \"landing\", \"top\" или "
+                    "\"in_flight\"")
+                    .arg(RowPlace(index));
+      return std::nullopt;
+    }
+  }
   for (qsizetype k = 0; k < RowKeys.size(); ++k) {
     const JsonValue& field = *value.Find(RowKeys[k]);
     const Quantity q = RowQuantities[k];
@@ -187,14 +214,15 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
                                  .arg(QLatin1String(JournalFormat)));
   const JsonValue* version = object.Find(u"version");
   if (version == nullptr || !version->IsNumber() || version->outOfRange ||
-      version->number != JournalVersion) {
+      !(version->number == 1 || version->number == JournalVersion)) {
     const QString which = version != nullptr && version->IsNumber()
                               ? QStringLiteral("версии %1").arg(version->text.left(40))
                               : QStringLiteral("без номера версии");
-    return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версию %2")
+    return Refused(fileName, QStringLiteral("файл журнала %1, а эта программа читает версии 1–%2")
                                  .arg(which)
                                  .arg(JournalVersion));
   }
+  const int versionNumber = static_cast<int>(version->number);
   if (QString problem = KeysProblem(object, JournalKeys, {}); !problem.isEmpty())
     return Refused(fileName, problem);
 
@@ -211,7 +239,7 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName) {
   for (std::size_t i = 0; i < rows.items.size(); ++i) {
     QString problem;
     const std::optional<Measurement> row =
-        ReadRow(rows.items[i], static_cast<qsizetype>(i), problem);
+        ReadRow(rows.items[i], static_cast<qsizetype>(i), versionNumber, problem);
     if (!row) return Refused(fileName, problem);
     journal.rows.push_back(*row);
   }
@@ -226,6 +254,7 @@ QByteArray JournalJson(const Journal& journal) {
       const std::optional<double> value = ValueOf(row, RowQuantities[k]);
       object.insert(RowKeys[k], value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
     }
+    if (row.moment) object.insert(MomentKey, MomentName(*row.moment));
     rows.append(object);
   }
   QJsonObject object;

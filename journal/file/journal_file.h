@@ -1,8 +1,8 @@
 #pragma once
 // The journal's own file, FILE.lab.json: a JSON object of the format
-// "projectile-lab-journal", version 1, with the pupil's texts and the rows
-// (doc/journal-format.md). Opening checks everything a file may get wrong
-// and says what in Russian; saving is atomic.
+// "projectile-lab-journal", version 2 (version 1 files are read too), with the
+// pupil's texts and the rows (doc/journal-format.md). Opening checks everything a file may get
+// wrong and says what in Russian; saving is atomic.
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +15,8 @@ namespace lab::journal {
 // The file's name ends with this; the file dialogs offer it.
 inline constexpr char JournalSuffix[] = ".lab.json";
 inline constexpr char JournalFormat[] = "projectile-lab-journal";
-inline constexpr int JournalVersion = 1;
+// The version written; every version from 1 to it is read.
+inline constexpr int JournalVersion = 2;
 // A larger file is refused before it is read.
 inline constexpr qint64 MaxJournalFileBytes = 4 * 1024 * 1024;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "journal/model/deviation.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
@@ -54,7 +55,10 @@ std::optional<GraphPoint> PointOf(GraphKind kind, const Measurement& row,
   const bool belongs = kind == GraphKind::RangeBySpeed ? SameValue(row.angle, SpeedGraphAngle)
                                                        : speed && SameValue(row.speed, *speed);
   if (!belongs) return std::nullopt;
-  if (kind == GraphKind::TimeByAngle && StoppedAtTop(row)) return std::nullopt;
+  // The time of flight is the landing's; a value counts where the row's
+  // moment compares it with the theory.
+  if (kind == GraphKind::TimeByAngle && MomentOf(row) != StopMoment::Landing) return std::nullopt;
+  if (!ComparedWithTheory(row, GraphedQuantity(kind))) return std::nullopt;
   const std::optional<double> y = ValueOf(row, GraphedQuantity(kind));
   if (!y) return std::nullopt;
   return GraphPoint{kind == GraphKind::RangeBySpeed ? row.speed : row.angle, *y};

@@ -10,8 +10,10 @@
 namespace lab::journal {
 
 // The order of the rows sorted by the column: the positions of the rows in
-// their new order. Stable: rows with equal values keep their order. Empty
-// cells go last in both directions. Each row's value is worked out once.
+// their new order (the sorted rows are rows[order[0]], rows[order[1]], …).
+// Stable: rows with equal values keep their order. Empty cells go last in
+// both directions; the moment sorts by the course of the flight (in flight,
+// at the top, at the landing). Each row's value is worked out once.
 std::vector<std::size_t> SortedOrder(const std::vector<Measurement>& rows, JournalColumn column,
                                      bool ascending);
 

@@ -42,8 +42,11 @@ void ForEachRunFromTheLast(const std::vector<int>& ascending, Run run) {
 }
 
 // A cell as a screen reader says it: what it holds and in what unit,
-// «H = 0,7 см», or what it lacks, «L не измерена».
+// «H = 0,7 см», or what it lacks, «L не измерена»; the moment as its word,
+// «Момент: верхняя точка» (a row always has one).
 QString SpokenCell(const Measurement& row, JournalColumn column) {
+  if (IsMomentColumn(column))
+    return QStringLiteral("Момент: %1").arg(Text(MomentText(MomentOf(row))));
   struct Spoken {
     const char* name;
     const char* unit;
@@ -54,6 +57,7 @@ QString SpokenCell(const Measurement& row, JournalColumn column) {
       case JournalColumn::Speed: return {"Vo", " см/с", "Vo не задана"};
       case JournalColumn::Angle: return {"α", "°", "α не задан"};
       case JournalColumn::Time: return {"t", " с", "t не измерено"};
+      case JournalColumn::Moment: break;  // a word, said above
       case JournalColumn::Range: return {"L", " см", "L не измерена"};
       case JournalColumn::Height: return {"H", " см", "H не измерена"};
       case JournalColumn::TimeDeviation: return {"Δt", " %", "Δt не определено"};
@@ -154,6 +158,12 @@ void JournalTableModel::InsertRuns(const std::vector<int>& ascending,
 QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& text) {
   if (!index.isValid() || IsDeviationColumn(ColumnAt(index.column())))
     return QStringLiteral("Отклонение считается по теории, его нельзя ввести.");
+  if (IsMomentColumn(ColumnAt(index.column()))) {
+    const std::optional<StopMoment> moment = ReadMomentText(text.toStdString());
+    if (!moment) return QStringLiteral("Момент — одно из: «падение», «верхняя точка», «в полёте».");
+    SetMoment(index.row(), *moment);
+    return {};
+  }
   const Quantity q = ColumnQuantity(ColumnAt(index.column()));
   const ValueInput input = ReadValueText(q, text.toStdString());
   if (!input.accepted) return Text(input.message);
@@ -169,9 +179,37 @@ QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& 
   return {};
 }
 
+void JournalTableModel::SetMoment(int row, StopMoment moment) {
+  if (row < 0 || row >= rowCount()) return;
+  // A row of an old file keeps the moment its values tell until one is set,
+  // and an undo gives it back that state.
+  const std::optional<StopMoment> before = rows_[static_cast<size_t>(row)].moment;
+  if (before == moment) return;
+  history_->push(new RowsCommand(
+      QStringLiteral("изменение момента"), [this, row, moment] { PutMoment(row, moment); },
+      [this, row, before] { PutMoment(row, before); }));
+}
+
+void JournalTableModel::SetTimeAndMoment(int row, double timeS, StopMoment moment) {
+  if (row < 0 || row >= rowCount()) return;
+  Measurement& r = rows_[static_cast<size_t>(row)];
+  if (r.timeS == timeS && r.moment == moment) return;
+  r.timeS = timeS;
+  r.moment = moment;
+  RowChanged(row);
+}
+
 void JournalTableModel::PutValue(int row, Quantity q, std::optional<double> value) {
   SetValue(rows_[static_cast<size_t>(row)], q, value);
-  // A new speed or angle moves every deviation of the row.
+  RowChanged(row);
+}
+
+void JournalTableModel::PutMoment(int row, std::optional<StopMoment> moment) {
+  rows_[static_cast<size_t>(row)].moment = moment;
+  RowChanged(row);
+}
+
+void JournalTableModel::RowChanged(int row) {
   emit dataChanged(index(row, 0), index(row, JournalColumnCount - 1));
   emit RowsChanged();
 }
@@ -191,14 +229,20 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
+      if (IsMomentColumn(column)) return Text(MomentText(MomentOf(row)));
       const std::optional<double> value = ColumnValue(row, column);
       if (!value) return QString();
       return Text(IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value));
     }
-    case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole:
+      return int((IsMomentColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     case Qt::AccessibleTextRole: return SpokenCell(row, column);
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
+      if (IsMomentColumn(column))
+        return QStringLiteral(
+            "Падение: отклонения по всему полёту; верхняя точка: время по "
+            "подъёму и высота; в полёте: отклонений нет.");
       const Quantity q = ColumnQuantity(column);
       if (q == Quantity::Speed || q == Quantity::Angle) return {};
       return TheoryTip(row, q);
@@ -253,13 +297,25 @@ void JournalTableModel::sort(int column, Qt::SortOrder order) {
 
 void JournalTableModel::Reorder(const std::vector<size_t>& order, int column,
                                 Qt::SortOrder direction) {
-  beginResetModel();
+  // A layout change, not a reset: the view keeps its selection and current
+  // cell on their rows, and so does every persistent index (the row that
+  // single ticks after a stop follow).
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> newRow(rows_.size());
+  for (size_t to = 0; to < order.size(); ++to) newRow[order[to]] = static_cast<int>(to);
+  for (size_t at = order.size(); at < rows_.size(); ++at) newRow[at] = static_cast<int>(at);
   std::vector<Measurement> reordered;
   reordered.reserve(rows_.size());
   for (size_t at : order) reordered.push_back(rows_[at]);
   for (size_t at = order.size(); at < rows_.size(); ++at) reordered.push_back(rows_[at]);
   rows_ = std::move(reordered);
-  endResetModel();
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex& i : before)
+    after << index(newRow[static_cast<size_t>(i.row())], i.column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
   ShowSort(column, direction);
   emit RowsChanged();
 }

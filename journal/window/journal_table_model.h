@@ -1,12 +1,15 @@
 #pragma once
 // The journal's rows as the window's table shows them: the five values of a
-// row and their deviations from the theory, in the columns of JournalColumn.
-// The values are edited as text in the lab's number grammar with the
-// locale's decimal separator; a text that is not a number of its column or
-// lies outside the rows' limits is refused and the cell keeps its value.
-// Every change the pupil makes (a value, rows deleted, a new order) is a step
-// of the undo history; a stop's new row is not (the pupil deletes it), and a
-// new journal starts the history again.
+// row, the moment it records and the deviations from the theory, in the
+// columns of JournalColumn. The values are edited as text in the lab's number
+// grammar with the locale's decimal separator; a text that is not a number of
+// its column or lies outside the rows' limits is refused and the cell keeps
+// its value. The moment is one of its three words.
+// Every change the pupil makes (a value, a moment, rows deleted, a new order)
+// is a step of the undo history; what the lab writes (a stop's new row, the
+// time and moment of single ticks after it) is not, and a new journal starts
+// the history again. A new order moves the rows as a layout change, so
+// persistent indexes follow their rows.
 
 #include <cstddef>
 #include <optional>
@@ -35,9 +38,13 @@ class JournalTableModel : public QAbstractTableModel {
   // step, however many rows.
   void RemoveRowsAt(std::vector<int> positions);
 
-  // Reads a typed text into a cell of a value column. Returns "" when the
-  // cell took it, otherwise the Russian sentence saying why it was refused.
+  // Reads a typed text into a cell of a value column or the moment's. Returns
+  // "" when the cell took it, otherwise the Russian sentence saying why it
+  // was refused.
   QString SetCellText(const QModelIndex& index, const QString& text);
+  void SetMoment(int row, StopMoment moment);
+  // The time and moment of a row, as single ticks after «стоп» measure them.
+  void SetTimeAndMoment(int row, double timeS, StopMoment moment);
 
   // The steps the pupil can undo and redo.
   QUndoStack* History() const { return history_; }
@@ -53,7 +60,8 @@ class JournalTableModel : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-  // Reorders the rows themselves, so the order is also the file's.
+  // Reorders the rows themselves, so the order is also the file's; a
+  // persistent index follows its row.
   void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
  signals:
@@ -65,12 +73,16 @@ class JournalTableModel : public QAbstractTableModel {
  private:
   // The changes themselves, as the history's steps make and unmake them.
   void PutValue(int row, Quantity q, std::optional<double> value);
+  void PutMoment(int row, std::optional<StopMoment> moment);
   void RemoveRuns(const std::vector<int>& ascending);
   void InsertRuns(const std::vector<int>& ascending, const std::vector<Measurement>& rows);
   // The first order.size() rows put in that order (rows a stop added since
   // stay last); the order shown becomes column, direction.
   void Reorder(const std::vector<std::size_t>& order, int column, Qt::SortOrder direction);
   void ShowSort(int column, Qt::SortOrder direction);
+  // A row changed in place: all its cells (a speed or angle moves every
+  // deviation of the row, a moment which of them there are).
+  void RowChanged(int row);
 
   std::vector<Measurement> rows_;
   QUndoStack* history_;

@@ -39,6 +39,7 @@
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/journal_limits.h"
+#include "journal/model/speed_choice.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
@@ -368,9 +369,13 @@ QWidget* JournalWindow::BuildTablePart() {
   const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
   int tableWidth = 0;
+  // The moment's longest word, with room for the picker's arrow.
+  const int momentWidth =
+      table_->fontMetrics().horizontalAdvance(Text(MomentText(StopMoment::Top))) + 36;
   for (int column = 0; column < JournalColumnCount; ++column) {
+    const bool moment = IsMomentColumn(static_cast<JournalColumn>(column));
     const int width = std::max(
-        valueWidth,
+        moment ? momentWidth : valueWidth,
         headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
             3 * headerMargin + arrow + 2);
     header->resizeSection(column, width);
@@ -455,11 +460,14 @@ void JournalWindow::SetJournal(const Journal& journal, const QString& path, bool
   if (modified_) WriteRecoveryNow();
 }
 
-bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
+bool JournalWindow::OfferStop(double speed, double angle, double timeS,
+                              std::optional<StopMoment> moment) {
+  stopRow_ = QPersistentModelIndex();
   Measurement row;
   row.speed = speed;
   row.angle = angle;
   row.timeS = timeS;
+  row.moment = moment;
   if (const std::optional<std::string> why = CheckRow(row)) {
     // The limit's sentence goes on after a colon: without its capital.
     const QString reason = Text(*why);
@@ -475,6 +483,8 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
     return false;
   }
   model_->AppendRow(row);
+  stopRow_ = model_->index(model_->rowCount() - 1, 0);
+  stopValues_ = row;
   const QModelIndex range =
       model_->index(model_->rowCount() - 1, static_cast<int>(JournalColumn::Range));
   table_->setCurrentIndex(range);
@@ -482,11 +492,36 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
   // The pupil who turns to the journal types the range straight away. The
   // lab window keeps the keyboard until then.
   table_->setFocus();
+  const QString momentText =
+      moment ? QStringLiteral(", %1").arg(Text(MomentText(*moment))) : QString();
   statusBar()->showMessage(
-      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с. "
+      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с%5. "
                      "Введите L и H, измеренные по линейкам.")
           .arg(model_->rowCount())
-          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS))));
+          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS)), momentText));
+  return true;
+}
+
+bool JournalWindow::FollowStep(double speed, double angle, double timeS, StopMoment moment) {
+  if (!stopRow_.isValid()) return false;
+  const int at = stopRow_.row();
+  const Measurement& now = model_->Rows()[static_cast<size_t>(at)];
+  // The pupil's own changes win: a row whose launch, time or moment was
+  // changed by hand is the pupil's from then on.
+  const bool untouched = now.speed == stopValues_.speed && now.angle == stopValues_.angle &&
+                         now.timeS == stopValues_.timeS && now.moment == stopValues_.moment;
+  if (!untouched || !SameValue(speed, now.speed) || !SameValue(angle, now.angle) ||
+      CheckValue(Quantity::Time, timeS)) {
+    stopRow_ = QPersistentModelIndex();
+    return false;
+  }
+  model_->SetTimeAndMoment(at, timeS, moment);
+  stopValues_.timeS = timeS;
+  stopValues_.moment = moment;
+  statusBar()->showMessage(
+      QStringLiteral("Строка %1: t = %2 с, %3 — по тактам после «стоп». L и H не изменились.")
+          .arg(at + 1)
+          .arg(Text(ValueText(timeS)), Text(MomentText(moment))));
   return true;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QSize>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "journal/file/recovery_copy.h"
 #include "journal/model/journal.h"
@@ -54,11 +56,17 @@ class JournalWindow : public QMainWindow {
   bool Modified() const { return modified_; }
   QString FilePath() const { return path_; }
 
-  // A «стоп» of the lab: a new row with its Vo, α and t, L and H left for
-  // the pupil; its L cell becomes the current one. A stop outside the rows'
-  // limits adds no row, and the status bar says why. Returns whether a row
-  // was added.
-  bool OfferStop(double speed, double angle, double timeS);
+  // A «стоп» of the lab: a new row with its Vo, α, t and moment (none: as
+  // its values will tell), L and H left for the pupil; its L cell becomes
+  // the current one. A stop outside the rows' limits adds no row, and the
+  // status bar says why. Returns whether a row was added.
+  bool OfferStop(double speed, double angle, double timeS,
+                 std::optional<StopMoment> moment = std::nullopt);
+  // Single ticks stepped after that stop: the row it added takes their time
+  // and moment (L and H stay the pupil's), and the status bar says so; not
+  // once the row is gone, or the pupil has changed its Vo, α, t or moment.
+  // Returns whether the row followed.
+  bool FollowStep(double speed, double angle, double timeS, StopMoment moment);
 
   // The file commands without their dialogs. Each failure shows its Russian
   // message in a box and leaves the journal as it was.
@@ -180,6 +188,10 @@ class JournalWindow : public QMainWindow {
   QAction* sortDescending_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
   RecoveryWriter* recovery_ = nullptr;
+  // The row the last stop added, while single ticks may still measure it,
+  // with what it holds from the lab.
+  QPersistentModelIndex stopRow_;
+  Measurement stopValues_;
   QString path_;
   QByteArray fileDigest_;  // of path_'s bytes as read or written
   bool modified_ = false;

@@ -116,7 +116,13 @@ void LabJournal::OpenFile(const QString& path) {
 }
 
 void LabJournal::FlightStopped(const StoppedFlight& flight) {
-  if (window_ && window_->isVisible()) window_->OfferStop(flight.speed, flight.angle, flight.timeS);
+  if (window_ && window_->isVisible())
+    window_->OfferStop(flight.speed, flight.angle, flight.timeS, flight.moment);
+}
+
+void LabJournal::FlightStepped(const StoppedFlight& flight) {
+  if (window_ && window_->isVisible())
+    window_->FollowStep(flight.speed, flight.angle, flight.timeS, flight.moment);
 }
 
 void LabJournal::JournalRequested() { ShowJournal(); }

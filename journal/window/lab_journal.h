@@ -36,6 +36,9 @@ class LabJournal final : public LabListener {
 
   // A stop offers the shown journal a row.
   void FlightStopped(const StoppedFlight& flight) override;
+  // Single ticks after the stop: the row it offered takes the new time and
+  // moment.
+  void FlightStepped(const StoppedFlight& flight) override;
   // Shows the journal, or brings it to the front.
   void JournalRequested() override;
   // Unsaved work in the journal asks to be saved first; when the lab may

@@ -212,5 +212,5 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/projectile-lab" >"$WORK/lab.l
 . scripts/lib/journal-export.sh
 ROW=$(journal_export_row "$ROOT/usr/bin/projectile-lab" "$WORK") ||
   fail "projectile-lab --export-csv from the package failed"
-case "$ROW" in 40,45,0.68,19,4.7,*) ;; *) fail "the package's CSV export wrote another row: $ROW" ;; esac
+case "$ROW" in 40,45,0.68,падение,19,4.7,*) ;; *) fail "the package's CSV export wrote another row: $ROW" ;; esac
 echo "package checks passed"

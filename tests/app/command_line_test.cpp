@@ -23,7 +23,8 @@ struct LineCase {
   bool journal = false;
   std::optional<std::string> file;
   std::optional<ExportKind> exportKind;
-  std::string exportOut, exportFile;
+  std::string exportOut;
+  std::vector<std::string> exportFiles;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +49,7 @@ TEST_P(CommandLineTest, AsksForWhatItSays) {
     ASSERT_TRUE(line.exportRequest);
     EXPECT_EQ(line.exportRequest->kind, *c.exportKind);
     EXPECT_EQ(line.exportRequest->out, c.exportOut);
-    EXPECT_EQ(line.exportRequest->file, c.exportFile);
+    EXPECT_EQ(line.exportRequest->files, c.exportFiles);
   } else {
     EXPECT_FALSE(line.exportRequest);
   }
@@ -105,19 +106,31 @@ std::vector<LineCase> Cases() {
   LineCase pdf = Right("ExportPdf", {"--export-pdf", "out.pdf", "in.lab.json"});
   pdf.exportKind = ExportKind::Pdf;
   pdf.exportOut = "out.pdf";
-  pdf.exportFile = "in.lab.json";
+  pdf.exportFiles = {"in.lab.json"};
   cases.push_back(pdf);
   LineCase csv = Right("ExportCsvWithEquals", {"--export-csv=out.csv", "in.lab.json"});
   csv.exportKind = ExportKind::Csv;
   csv.exportOut = "out.csv";
-  csv.exportFile = "in.lab.json";
+  csv.exportFiles = {"in.lab.json"};
   cases.push_back(csv);
   // The output's name may itself hold '='.
   LineCase equals = Right("ExportOutHoldingEquals", {"--export-pdf=a=b.pdf", "in.lab.json"});
   equals.exportKind = ExportKind::Pdf;
   equals.exportOut = "a=b.pdf";
-  equals.exportFile = "in.lab.json";
+  equals.exportFiles = {"in.lab.json"};
   cases.push_back(equals);
+  // The class view: one journal or more after its output.
+  LineCase classReport =
+      Right("ClassReport", {"--class-report", "9b.pdf", "a.lab.json", "b.lab.json", "c.lab.json"});
+  classReport.exportKind = ExportKind::ClassPdf;
+  classReport.exportOut = "9b.pdf";
+  classReport.exportFiles = {"a.lab.json", "b.lab.json", "c.lab.json"};
+  cases.push_back(classReport);
+  LineCase classCsv = Right("ClassCsvWithEquals", {"--class-csv=9b.csv", "a.lab.json"});
+  classCsv.exportKind = ExportKind::ClassCsv;
+  classCsv.exportOut = "9b.csv";
+  classCsv.exportFiles = {"a.lab.json"};
+  cases.push_back(classCsv);
 
   cases.push_back(Wrong("UnknownLong", {"--bogus"}, "неизвестный параметр «--bogus»"));
   cases.push_back(Wrong("UnknownShort", {"-x"}, "неизвестный параметр «-x»"));
@@ -138,7 +151,10 @@ std::vector<LineCase> Cases() {
         Wrong("ExportEmptyOut", {"--export-pdf=", "in.lab.json"}, "нужны два файла"),
         Wrong("ExportWithThreeFiles", {"--export-csv", "a", "b", "c"}, "нужны два файла"),
         Wrong("ExportNotFirst", {"in.lab.json", "--export-csv", "out.csv"}, "идёт первым"),
-        Wrong("ExportWithTheJournal", {"--journal", "--export-pdf=o.pdf", "i"}, "идёт первым")}) {
+        Wrong("ExportWithTheJournal", {"--journal", "--export-pdf=o.pdf", "i"}, "идёт первым"),
+        Wrong("ClassWithoutAJournal", {"--class-report", "9b.pdf"}, "журналы класса"),
+        Wrong("ClassWithAnEmptyJournal", {"--class-csv", "9b.csv", ""}, "журналы класса"),
+        Wrong("ClassNotFirst", {"a.lab.json", "--class-csv", "9b.csv"}, "идёт первым")}) {
     c.exportKind = ExportKind::Pdf;  // asked for, but wrong
     cases.push_back(c);
   }
@@ -151,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, CommandLineTest, ::testing::ValuesIn(Cases()),
 // The usage names every form of the command line, and the help the usage.
 TEST(CommandLineTexts, UsageAndHelpNameEveryForm) {
   const std::string usage = lab::UsageText();
-  for (const char* form : {"--journal", "ЖУРНАЛ.lab.json", "--export-pdf ОТЧЁТ.pdf",
-                           "--export-csv ТАБЛИЦА.csv", "--help", "--version"})
+  for (const char* form :
+       {"--journal", "ЖУРНАЛ.lab.json", "--export-pdf ОТЧЁТ.pdf", "--export-csv ТАБЛИЦА.csv",
+        "--class-report СВОДКА.pdf", "--class-csv СВОДКА.csv", "--help", "--version"})
     EXPECT_NE(usage.find(form), std::string::npos) << form;
   EXPECT_NE(lab::HelpText().find(usage), std::string::npos);
 }

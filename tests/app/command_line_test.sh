@@ -29,7 +29,7 @@ for help in --help -h; do
   [ ! -s "$WORK/err" ] || fail "$help: wrote on stderr: $(cat "$WORK/err")"
   head -n 1 "$WORK/out" | grep -q '^projectile-lab — ' || fail "$help: $(head -n 1 "$WORK/out")"
   for part in 'Использование:' '--journal' '--export-pdf ОТЧЁТ.pdf' 'ЖУРНАЛ.lab.json' '--version' \
-    'Код завершения'; do
+    '--class-report СВОДКА.pdf' '--class-csv СВОДКА.csv' 'Код завершения'; do
     grep -qF -- "$part" "$WORK/out" || fail "$help: says nothing of «$part»"
   done
   echo "command-line: $help without a display -> the help"
@@ -92,8 +92,19 @@ cat >"$WORK/ivanova.lab.json" <<'JSON'
 JSON
 run --export-csv="$WORK/out.csv" "$WORK/ivanova.lab.json"
 [ "$STATUS" -eq 0 ] || fail "--export-csv=OUT: status $STATUS: $(cat "$WORK/err")"
-sed -n 2p "$WORK/out.csv" | grep -q '^40,45,0.68,19,4.7,' || fail "--export-csv=OUT wrote $(cat "$WORK/out.csv")"
+sed -n 2p "$WORK/out.csv" | grep -q '^40,45,0.68,падение,19,4.7,' ||
+  fail "--export-csv=OUT wrote $(cat "$WORK/out.csv")"
 echo "command-line: --export-csv=OUT FILE -> the table"
+
+# The class view with its output after '=', a missing journal among the
+# journals: written, the missing one named on stderr and in the table.
+run --class-csv="$WORK/class.csv" "$WORK/ivanova.lab.json" "$WORK/absent.lab.json"
+[ "$STATUS" -eq 0 ] || fail "--class-csv=OUT: status $STATUS: $(cat "$WORK/err")"
+grep -qF '«absent.lab.json»' "$WORK/err" || fail "--class-csv: stderr names no missing file: $(cat "$WORK/err")"
+sed -n 2p "$WORK/class.csv" | grep -q '^ivanova.lab.json,Иванова Мария,9Б,1,' ||
+  fail "--class-csv=OUT wrote $(cat "$WORK/class.csv")"
+sed -n 3p "$WORK/class.csv" | grep -q '^absent.lab.json,' || fail "--class-csv left out the missing file"
+echo "command-line: --class-csv=OUT FILE... -> the class's table"
 
 # A journal's file named on the command line opens beside the lab. Its
 # settings and recovery copy go to the scratch folder.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/lab_window.h"
+#include "workspace/form_instruments.h"
 
 namespace {
 
@@ -161,6 +163,41 @@ TEST_F(ProcedureScreenTest, OpeningAndClosingChangeNothingInAStoppedWorkspace) {
   EXPECT_EQ(QPoint(w->Shape1->Left(), w->Shape1->Top()), ball);
   EXPECT_EQ(w->Shape2->Left(), cart);
   EXPECT_EQ(w->Edit3->Text(), readout);
+}
+
+// Steps 2 and 3 tell which point of the ball the rulers are read at (its
+// left edge for the range, its bottom for the height) and name the keys that
+// help to catch the moment; each key named does what the text says when
+// pressed in the workspace: «[» slows the flight, «]» speeds it up again,
+// «.» runs one tick of a stopped flight.
+TEST_F(ProcedureScreenTest, StepsTwoAndThreeSayWhereToReadAndWhichKeysHelp) {
+  const struct {
+    lab::TLabel* box;
+    const char* point;
+  } steps[] = {{w->Label18, "у левого края тела"}, {w->Label19, "у нижнего края тела"}};
+  for (const auto& step : steps) {
+    const QString text = step.box->Caption();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_TRUE(text.contains(QString::fromUtf8(step.point)));
+    QStringList keys;
+    const QRegularExpression quoted(QString::fromUtf8("«(.)»"));
+    for (auto match = quoted.globalMatch(text); match.hasNext();) keys << match.next().captured(1);
+    EXPECT_EQ(keys, (QStringList{"[", "]", "."}));
+
+    LabWindow fresh;
+    fresh->Button2->setFocus();  // no field has the focus
+    const auto press = [&](Qt::Key key, const QString& character) {
+      QTest::sendKeyEvent(QTest::KeyAction::Press, fresh->Button2, key, character, Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::KeyAction::Release, fresh->Button2, key, character,
+                          Qt::NoModifier);
+    };
+    press(Qt::Key_BracketLeft, keys.value(0));
+    EXPECT_EQ(fresh->Instruments().Slowdown(), 2);
+    press(Qt::Key_BracketRight, keys.value(1));
+    EXPECT_EQ(fresh->Instruments().Slowdown(), 1);
+    press(Qt::Key_Period, keys.value(2));
+    EXPECT_DOUBLE_EQ(fresh->Flight().ElapsedMs, 20.0);  // one tick
+  }
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ Summary TableSummary(int speed, const std::string& angle) {
   const auto rows =
       RunTable("--separator , --speed " + std::to_string(speed) + " --angle '" + angle + "'");
   const auto& r = rows.at(0);
-  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(6)), std::stoi(r.at(7))};
+  // Columns landing_tick, landing_left, peak_top, peak_left.
+  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(9)), std::stoi(r.at(10))};
 }
 
 struct Flight {
@@ -402,7 +403,7 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
   return out;
 }
 
-TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
+TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesWhereTheRulersRead) {
   for (const Flight& f : Flights) {
     SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°");
     const std::vector<Frame> table = TableTrace(f.speed, f.angle);
@@ -422,8 +423,11 @@ TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAn
         dots.push_back(centre);
     }
     EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
-    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 8};
-    const TracePoint landing{summary.landingLeft + 8, 353 + 8};
+    // The crosses where the rulers read: the middle of the 17-pixel ball's
+    // bottom at the peak, its bottom left corner on the cart (top 370) at the
+    // landing.
+    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 17};
+    const TracePoint landing{summary.landingLeft, 370};
     ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
     EXPECT_EQ(*w->Instruments().Peak(), peak);
     EXPECT_EQ(*w->Instruments().Landing(), landing);

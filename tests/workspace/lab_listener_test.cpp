@@ -1,14 +1,18 @@
 // What the lab window tells its listener (the lab journal): each «стоп» with
-// the launch and the readout, Ctrl+J on every screen, and a close it may
-// refuse. Without a listener nothing is reported and every close goes ahead.
+// the launch, the readout and the moment of the flight, the single ticks
+// stepped after it, Ctrl+J on every screen, and a close it may refuse.
+// Without a listener nothing is reported and every close goes ahead.
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "lab_contract/lab_listener.h"
 #include "model/number_text.h"
+#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 
@@ -19,12 +23,13 @@ using lab_test::LabWindow;
 class RecordingListener : public lab::LabListener {
  public:
   void FlightStopped(const lab::StoppedFlight& flight) override { stops.push_back(flight); }
+  void FlightStepped(const lab::StoppedFlight& flight) override { steps.push_back(flight); }
   void JournalRequested() override { ++journalRequests; }
   bool LabMayClose() override {
     ++closeQuestions;
     return allowClose;
   }
-  std::vector<lab::StoppedFlight> stops;
+  std::vector<lab::StoppedFlight> stops, steps;
   int journalRequests = 0;
   int closeQuestions = 0;
   bool allowClose = true;
@@ -35,6 +40,14 @@ class LabListenerTest : public ::testing::Test {
   void SetUp() override { lab::SetDecimalSeparator(","); }
   void TearDown() override { lab::SetDecimalSeparator("."); }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  // A key of the workspace's instruments, to the control with the focus.
+  static void Key(lab::TForm1& w, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
+    QWidget* to = w.focusWidget() ? w.focusWidget() : &w;
+    QTest::sendKeyEvent(QTest::KeyAction::Press, to, key, text, mods);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, to, key, text, mods);
+  }
+  // The timer ticks only when a test fires it.
+  lab_test::TimerHold hold_;
   RecordingListener listener;
 };
 
@@ -73,6 +86,129 @@ TEST_F(LabListenerTest, EachStopReportsTheLaunchAndTheReadout) {
               c.ticks == 0 ? QString("0") : QString::number(c.timeS).replace('.', ','))
         << c.name;
   }
+}
+
+struct MomentCase {
+  const char* name;
+  int speedSlider;
+  int ticks;
+  lab::StopMoment moment;
+};
+
+class StopMomentTest : public LabListenerTest, public ::testing::WithParamInterface<MomentCase> {};
+
+// The default flight's highest point is tick 17 (top 205), its landing tick
+// 35; at 30 cm/s the ball lies on the cart at tick 26, a tick before the
+// landing clamp acts (projectile-table's rest and landing ticks).
+TEST_P(StopMomentTest, AStopTellsWhereTheBallIs) {
+  const MomentCase& c = GetParam();
+  LabWindow w;
+  w->SetListener(&listener);
+  w->ScrollBar1->setFocus();
+  for (int p = 40; p > c.speedSlider; --p) QTest::keyClick(w->ScrollBar1, Qt::Key_Left);
+  Click(w->Button2);  // начало
+  Click(w->Button1);  // пуск
+  for (int i = 0; i < c.ticks; ++i) w->Timer1->Fire();
+  Click(w->Button3);  // стоп
+  ASSERT_EQ(listener.stops.size(), 1u);
+  EXPECT_EQ(listener.stops[0].moment, c.moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StopMomentTest,
+    ::testing::Values(MomentCase{"AtOnce", 40, 0, lab::StopMoment::InFlight},
+                      MomentCase{"OnTheWayUp", 40, 15, lab::StopMoment::InFlight},
+                      MomentCase{"ATickBeforeTheTop", 40, 16, lab::StopMoment::Top},
+                      MomentCase{"AtTheTop", 40, 17, lab::StopMoment::Top},
+                      MomentCase{"ATickAfterTheTop", 40, 18, lab::StopMoment::Top},
+                      MomentCase{"OnTheWayDown", 40, 19, lab::StopMoment::InFlight},
+                      MomentCase{"AtTheLanding", 40, 35, lab::StopMoment::Landing},
+                      MomentCase{"RidingOnTheCart", 40, 38, lab::StopMoment::Landing},
+                      MomentCase{"OnTheCartBeforeTheClamp", 30, 26, lab::StopMoment::Landing},
+                      MomentCase{"ATickBeforeOnTheCart", 30, 25, lab::StopMoment::InFlight}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Single ticks after «стоп» measure the stopped flight: each run of them
+// (one «.», or ten with Shift+.) reports the new time and moment once.
+TEST_F(LabListenerTest, SingleTicksAfterAStopReportTheNewTimeAndMoment) {
+  LabWindow w;
+  w->SetListener(&listener);
+  Click(w->Button1);  // пуск
+  for (int i = 0; i < 15; ++i) w->Timer1->Fire();
+  Click(w->Button3);  // стоп at 0,3 s, on the way up
+  ASSERT_EQ(listener.stops.size(), 1u);
+  EXPECT_EQ(listener.stops[0].moment, lab::StopMoment::InFlight);
+  Key(*w, Qt::Key_Period, Qt::NoModifier, ".");      // tick 16
+  Key(*w, Qt::Key_Period, Qt::NoModifier, ".");      // tick 17, the top
+  Key(*w, Qt::Key_Greater, Qt::ShiftModifier, ">");  // ticks 18 to 27
+  w->Instruments().StepTicks(8);  // ticks 28 to 35, as the journal's tool bar runs them
+  ASSERT_EQ(listener.steps.size(), 4u);
+  const struct {
+    double timeS;
+    lab::StopMoment moment;
+  } expected[] = {{0.32, lab::StopMoment::Top},
+                  {0.34, lab::StopMoment::Top},
+                  {0.54, lab::StopMoment::InFlight},
+                  {0.7, lab::StopMoment::Landing}};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(listener.steps[i].timeS, expected[i].timeS);
+    EXPECT_EQ(listener.steps[i].moment, expected[i].moment);
+    EXPECT_EQ(listener.steps[i].speed, 40);
+    EXPECT_EQ(listener.steps[i].angle, 45);
+  }
+  EXPECT_EQ(listener.stops.size(), 1u);  // steps are no new stops
+}
+
+// Once the flight has run again, been reset or thrown anew, single ticks no
+// longer measure the stopped flight; the next «стоп» starts it again.
+TEST_F(LabListenerTest, TicksAfterARunAResetOrANewThrowReportNothing) {
+  const struct {
+    const char* name;
+    std::function<void(LabWindow&)> between;
+  } cases[] = {
+      {"начало", [this](LabWindow& w) { Click(w->Button2); }},
+      {"the angle slider",
+       [](LabWindow& w) { lab_test::ClickSliderPart(w->ScrollBar2, QStyle::SC_ScrollBarAddLine); }},
+      {"the speed slider",
+       [](LabWindow& w) { lab_test::ClickSliderPart(w->ScrollBar1, QStyle::SC_ScrollBarSubLine); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LabWindow w;
+    w->SetListener(&listener);
+    listener.stops.clear();
+    listener.steps.clear();
+    Click(w->Button1);
+    for (int i = 0; i < 5; ++i) w->Timer1->Fire();
+    Click(w->Button3);
+    c.between(w);
+    w->Button1->setFocus();
+    Key(*w, Qt::Key_Period, Qt::NoModifier, ".");
+    EXPECT_EQ(w->Flight().ElapsedMs, c.name == std::string("начало") ? 20.0 : 120.0);
+    EXPECT_TRUE(listener.steps.empty());
+  }
+  // Run again and stopped again: the ticks follow the new stop.
+  LabWindow w;
+  w->SetListener(&listener);
+  listener.stops.clear();
+  listener.steps.clear();
+  Click(w->Button1);
+  w->Timer1->Fire();
+  Click(w->Button3);
+  Click(w->Button1);  // пуск: running again, no single ticks
+  EXPECT_EQ(w->Instruments().StepTicks(1), 0);
+  w->Timer1->Fire();
+  Click(w->Button3);
+  EXPECT_EQ(w->Instruments().StepTicks(1), 1);
+  ASSERT_EQ(listener.steps.size(), 1u);
+  EXPECT_DOUBLE_EQ(listener.steps[0].timeS, 0.06);
+  // A flight stepped from its reset, never stopped, reports nothing.
+  LabWindow fresh;
+  fresh->SetListener(&listener);
+  listener.steps.clear();
+  EXPECT_EQ(fresh->Instruments().StepTicks(3), 3);
+  EXPECT_TRUE(listener.steps.empty());
 }
 
 TEST_F(LabListenerTest, OnlyStopReportsAFlight) {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "программа может прочесть"},
         RefusedCase{"VersionBeyondEveryDouble",
                     QByteArray(R"({"format": "projectile-lab-journal", "version": 1e400})"),
-                    "файл журнала версии 1e400, а эта программа читает версию 1"},
+                    "файл журнала версии 1e400, а эта программа читает версии 1–2"},
         RefusedCase{"NestedDeeperThanAJournal", WithRows(Repeat("[", 40) + Repeat("]", 40)),
                     "JSON вложен глубже, чем бывает журнал (в строке файла 2)"},
         RefusedCase{"ByteOrderMark", "\xEF\xBB\xBF" + WithRows(Row),
@@ -196,15 +196,16 @@ TEST(StrictReadingNumbers, ReadToTheNearestDouble) {
 }
 
 // The largest journal the program can hold: every row at its limit with the
-// longest numbers, every text at its limit with the characters the file
-// writes longest (a control character, as \u0001).
+// longest numbers and the longest moment, every text at its limit with the
+// characters the file writes longest (a control character, as \u0001).
 Journal LargestJournal() {
   Journal j;
   j.pupil = std::string(MaxLengthOf(JournalText::Pupil), '\x01');
   j.className = std::string(MaxLengthOf(JournalText::Class), '\x01');
   j.conclusions = std::string(MaxLengthOf(JournalText::Conclusions), '\x01');
-  const Measurement longest{1.2345678901234567e-300, -89.99999999999997, 1.2345678901234567e-300,
-                            -1.2345678901234567e-300, -1.2345678901234567e-300};
+  const Measurement longest{1.2345678901234567e-300,  -89.99999999999997,
+                            1.2345678901234567e-300,  -1.2345678901234567e-300,
+                            -1.2345678901234567e-300, lab::StopMoment::InFlight};
   j.rows.assign(MaxRows, longest);
   return j;
 }

@@ -183,7 +183,9 @@ TEST(GraphData, AxisTicksStayFewOnEveryRange) {
       for (size_t i = 0; i < ticks.size(); ++i) {
         EXPECT_GE(ticks[i].value, range.min);
         EXPECT_LE(ticks[i].value, range.max);
-        if (i > 0) EXPECT_LT(ticks[i - 1].value, ticks[i].value);
+        if (i > 0) {
+          EXPECT_LT(ticks[i - 1].value, ticks[i].value);
+        }
       }
     }
   }
@@ -204,9 +206,10 @@ TEST_F(GraphDataTest, TheDescriptionCountsThePointsInWords) {
     EXPECT_EQ(text.rfind(words, 0), 0u) << text;
     const size_t listed = std::count(text.begin(), text.end(), ';');  // points after the first
     EXPECT_EQ(listed, static_cast<size_t>(std::min(count, 20)) + (count > 20 ? 1 : 0)) << text;
-    if (count > 20)
+    if (count > 20) {
       EXPECT_NE(text.find("; и ещё " + std::to_string(count - 20) + "; теория"), std::string::npos)
           << text;
+    }
   }
   // No rows: no points, and no theory without a speed to draw it for.
   EXPECT_EQ(GraphDescription(MakeGraph(GraphKind::TimeByAngle, Journal{})), "нет точек");

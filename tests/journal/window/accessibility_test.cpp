@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 
 #include "journal/window/chart_view.h"
 #include "journal/window/graph_panel.h"
@@ -66,6 +69,45 @@ TEST_F(JournalAccessibilityTest, EachCellNamesItsQuantityAndUnit) {
     SCOPED_TRACE(c.spoken);
     EXPECT_EQ(CellName(c.row, c.column), QString::fromUtf8(c.spoken));
   }
+}
+
+// The moment is said as its word, whether the row carries one or, from an old
+// file, its values tell it; a row in flight has no deviations to say.
+TEST_F(JournalAccessibilityTest, TheMomentIsSaidAsItsWord) {
+  lab::journal::Journal journal;
+  journal.rows = {{40, 45, 0.68, 19.5, 4.7},                                    // landed
+                  {30, 45, 0.26, std::nullopt, 2.6},                            // at the top
+                  {40, 60, 0.3, std::nullopt, std::nullopt, lab::StopMoment::InFlight}};
+  Journal().SetJournal(journal, QString(), false);
+  // clang-format off
+  const CellCase cases[] = {
+      {0, JournalColumn::Moment, "Момент: падение"},
+      {1, JournalColumn::Moment, "Момент: верхняя точка"},
+      {2, JournalColumn::Moment, "Момент: в полёте"},
+      {2, JournalColumn::TimeDeviation, "Δt не определено"},
+  };
+  // clang-format on
+  for (const CellCase& c : cases) {
+    SCOPED_TRACE(c.spoken);
+    EXPECT_EQ(CellName(c.row, c.column), QString::fromUtf8(c.spoken));
+  }
+}
+
+// The moment's list, opened with F2, is named by its column and row as the
+// number fields are, and says what it is for.
+TEST_F(JournalAccessibilityTest, TheMomentsListIsNamed) {
+  QTableView* table = Journal().Table();
+  QApplication::setActiveWindow(&Journal());
+  const QModelIndex cell = Cell(1, JournalColumn::Moment);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    table->visualRect(cell).center());
+  QTest::keyClick(table, Qt::Key_F2);
+  auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(list, nullptr) << "no list for the moment";
+  EXPECT_EQ(list->accessibleName(), "Момент, строка 2");
+  EXPECT_FALSE(list->accessibleDescription().isEmpty());
+  EXPECT_EQ(list->currentText(), "падение");  // what the row's values tell
+  QTest::keyClick(list, Qt::Key_Escape);
 }
 
 TEST_F(JournalAccessibilityTest, EachChartIsAChartWithItsTitleAndPoints) {

@@ -196,8 +196,8 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
     QLocale locale;
     const char* line;  // the row's first fields
   } const cases[] = {
-      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;19,5;"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,19.5,"},
+      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;падение;19,5;"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,падение,19.5,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale.name().toStdString());
@@ -354,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeftFileCase{"Broken", R"({"format": "projectile-lab-journal", "vers)", "не JSON", true},
         LeftFileCase{"OfALaterVersion",
-                     R"({"format": "projectile-lab-journal", "version": 2, "pupil": ""})",
-                     "файл журнала версии 2", true},
+                     R"({"format": "projectile-lab-journal", "version": 3, "pupil": ""})",
+                     "файл журнала версии 3", true},
         LeftFileCase{"TooLarge", "{" + QByteArray(lab::journal::MaxJournalFileBytes + 1, ' ') + "}",
                      "больше 4 МБ", true},
         LeftFileCase{"WithNothingOfThePupils",

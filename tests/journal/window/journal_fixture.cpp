@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_folder.h"
+#include "journal/window/value_delegate.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
 
@@ -98,10 +101,18 @@ void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
   ASSERT_NE(editor, nullptr) << "no editor for the cell";
   TypeInto(editor, text);
   const size_t before = boxes_.Boxes().size();
+  auto* delegate = qobject_cast<lab::journal::ValueDelegate*>(table->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const QSignalSpy refused(delegate, &lab::journal::ValueDelegate::ValueRefused);
   QTest::keyClick(editor, Qt::Key_Return);
-  // A refused text's box comes once the editor has closed; an accepted one
-  // brings none.
-  QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }, 200);
+  // The delegate commits and closes the editor in a posted call; a refused
+  // text's box comes after that, and the watcher then records and answers
+  // it. An accepted text brings none.
+  const QPointer<QLineEdit> typed(editor);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return typed.isNull() || !typed->isVisible(); }));
+  if (!refused.isEmpty()) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }));
+  }
 }
 
 bool JournalTest::RecoveryCopyExists() {

@@ -151,11 +151,13 @@ TEST_F(KeyboardTest, ArrowsMoveBetweenCellsAndKeysEditThem) {
   QTableView* table = Journal().Table();
   table->setFocus();
   table->setCurrentIndex(Cell(0, JournalColumn::Speed));
+  // End goes to the row's last cell, ΔH.
+  constexpr int Last = static_cast<int>(JournalColumn::HeightDeviation);
   struct Move {
     Qt::Key key;
     int row, column;
   } moves[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2}, {Qt::Key_Down, 1, 2},
-               {Qt::Key_Left, 1, 1},  {Qt::Key_Up, 0, 1},    {Qt::Key_End, 0, 7}};
+               {Qt::Key_Left, 1, 1},  {Qt::Key_Up, 0, 1},    {Qt::Key_End, 0, Last}};
   for (const Move& m : moves) {
     QTest::keyClick(table, m.key);
     EXPECT_EQ(table->currentIndex().row(), m.row);

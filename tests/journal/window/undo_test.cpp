@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,6 +101,35 @@ TEST_F(UndoTest, AnEditedValueComesBackAndGoesAgain) {
   EXPECT_EQ(Rows(), Measured);
 }
 
+// A moment picked from the cell's list is a step: taken back, the row of an
+// old file again has no moment of its own and its values tell it (a range:
+// the landing), its deviations with it.
+TEST_F(UndoTest, APickedMomentComesBackAndGoesAgain) {
+  QApplication::setActiveWindow(&Journal());
+  const QModelIndex cell = Cell(1, JournalColumn::Moment);
+  QTest::mouseClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    Table()->visualRect(cell).center());
+  QTest::keyClick(Table(), Qt::Key_F2);
+  auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(list, nullptr) << "no list for the moment";
+  const int top = list->findText("верхняя точка");
+  ASSERT_GE(top, 0);
+  while (list->currentIndex() < top) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Rows()[1].moment == lab::StopMoment::Top; }));
+  // At the top a range is no landing's: no ΔL.
+  EXPECT_EQ(CellText(1, JournalColumn::RangeDeviation), "");
+  EXPECT_EQ(EditMenuText(0), "&Отменить изменение момента");
+  Table()->setFocus();
+  Undo();
+  EXPECT_EQ(Rows(), Measured);
+  EXPECT_EQ(CellText(1, JournalColumn::Moment), "падение");
+  EXPECT_NE(CellText(1, JournalColumn::RangeDeviation), "");
+  Redo();
+  EXPECT_EQ(Rows()[1].moment, lab::StopMoment::Top);
+  EXPECT_EQ(CellText(1, JournalColumn::Moment), "верхняя точка");
+}
+
 TEST_F(UndoTest, SeveralRowsDeletedAreOneStep) {
   ClickCell(1);
   ClickCell(3, Qt::ControlModifier);
@@ -148,6 +178,39 @@ TEST_F(UndoTest, AStopsRowStaysLastWhenASortIsTakenBack) {
   EXPECT_EQ(Angles(), (std::vector<double>{45, 30, 60, 15, 75}));
   Redo();
   EXPECT_EQ(Angles(), (std::vector<double>{15, 30, 45, 60, 75}));
+}
+
+// The moment's heading sorts by the course of the flight: in flight, at the
+// top, at the landing (a row of an old file with a range is a landing); the
+// step is taken back with its arrow.
+TEST_F(UndoTest, TheMomentSortsByTheCourseOfTheFlight) {
+  std::vector<Measurement> rows = Measured;
+  rows[0].moment = lab::StopMoment::Landing;
+  rows[1].moment = lab::StopMoment::InFlight;
+  rows[2].moment = lab::StopMoment::Top;
+  lab::journal::Journal journal;
+  journal.rows = rows;
+  Journal().SetJournal(journal, QString(), false);
+  QHeaderView* header = Table()->horizontalHeader();
+  // From the sort menu: Alt+О, then 4, «Момент».
+  Table()->setFocus();
+  QTest::sendKeyEvent(QTest::KeyAction::Press, Table(), static_cast<Qt::Key>(0x041E),
+                      QStringLiteral("о"), Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::KeyAction::Release, Table(), static_cast<Qt::Key>(0x041E),
+                      QStringLiteral("о"), Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr) << "no menu open";
+  QTest::keyClick(menu, Qt::Key_4);
+  EXPECT_EQ(Angles(), (std::vector<double>{30, 60, 45, 15}));
+  EXPECT_EQ(header->sortIndicatorSection(), static_cast<int>(JournalColumn::Moment));
+  // The heading clicked again: the other way.
+  ClickHeading(JournalColumn::Moment);
+  EXPECT_EQ(Angles(), (std::vector<double>{45, 15, 60, 30}));  // equal ones keep their order
+  Table()->setFocus();
+  Undo();
+  Undo();
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(header->sortIndicatorSection(), -1);
 }
 
 TEST_F(UndoTest, ANewJournalForgetsTheSteps) {
@@ -199,12 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Alt+О: «С&ортировка»; 2: «α, °».
         SortKeysCase{"RussianMnemonic", {{0x041E, Qt::AltModifier}}, 2, {15, 30, 45, 60}},
-        // F10 opens «Файл»; Right twice: «Правка», «Сортировка»; 4: «L, см».
+        // F10 opens «Файл»; Right twice: «Правка», «Сортировка»; 5: «L, см»
+        // (4 is «Момент»).
         SortKeysCase{"F10AndArrows",
                      {{Qt::Key_F10, Qt::NoModifier},
                       {Qt::Key_Right, Qt::NoModifier},
                       {Qt::Key_Right, Qt::NoModifier}},
-                     4,
+                     5,
                      {15, 60, 30, 45}}),
     [](const auto& info) { return std::string(info.param.name); });
 
