@@ -5,6 +5,7 @@
 // The real program against real servers is tests/app/no_display_test.sh.
 
 #include "app/display_check.h"
+#include "tests/support/free_display.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -28,18 +29,6 @@ const char* const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND
                                  "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
 
 using Env = std::vector<std::pair<const char*, std::string>>;
-
-// A display number no X server on this machine has: neither its socket nor
-// its lock file is there.
-int FreeDisplayNumber() {
-  for (int n = 97; n < 1000; ++n) {
-    const std::string number = std::to_string(n);
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
-        !std::filesystem::exists("/tmp/.X" + number + "-lock"))
-      return n;
-  }
-  return -1;
-}
 
 // The case as a shell would write it, for the failure's message.
 std::string Describe(const Env& env, const std::vector<std::string>& args) {
@@ -149,8 +138,9 @@ TEST_F(DisplayCheckTest, PlatformOrderFollowsTheCommandLineThenTheVariableThenTh
 }
 
 TEST_F(DisplayCheckTest, EachUnusableXDisplayGetsItsLine) {
-  const std::string free = ":" + std::to_string(FreeDisplayNumber());
-  ASSERT_NE(free, ":-1");
+  const lab_test::FreeDisplay held;  // no X server there while the cases run
+  ASSERT_GE(held.Number(), 0);
+  const std::string free = held.Name();
   struct Case {
     Env env;
     std::vector<std::string> args;

@@ -174,26 +174,41 @@ int main(int argc, char** argv) {
 
 namespace {
 
-int Run(QDBusConnection bus) {
-  Tree tree(bus);
+// The procedure's nine steps are the last the window builds, after its
+// first frame: once they are on the bus, the whole tree is.
+bool Complete(const Tree& tree) {
+  for (const Node& n : tree.nodes)
+    if (n.role == QStringLiteral("list") && n.name == QStringLiteral("ХОД РАБОТЫ") &&
+        n.children.size() == 9)
+      return true;
+  return false;
+}
 
+// How long the program may take to put its tree on the bus before the
+// check goes on with what is there: far beyond a busy machine's start-up,
+// only so that a fault ends with the tree printed.
+constexpr qint64 HangBoundMs = 180'000;
+
+int Run(QDBusConnection bus) {
   // The program registers with the registry once its window is up; its
   // frame is then a child of its application object.
   const Ref registry{QStringLiteral("org.a11y.atspi.Registry"),
                      QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
   QList<Ref> apps;
+  Tree tree(bus);
   QElapsedTimer waited;
   waited.start();
-  while (waited.elapsed() < 20000) {
+  for (;;) {
     apps = tree.Children(registry);
-    if (!apps.isEmpty() && !tree.Children(apps.front()).isEmpty()) break;
+    tree = Tree(bus);
+    if (!apps.isEmpty()) tree.Walk(apps.front(), 0, -1);
+    if (Complete(tree) || waited.elapsed() > HangBoundMs) break;
     QThread::msleep(100);
   }
   if (apps.isEmpty()) {
     std::printf("atspi: no application on the accessibility bus\n");
     return 1;
   }
-  tree.Walk(apps.front(), 0, -1);
 
   const QString caption = QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ");
   const Node* window = Named(tree, caption);

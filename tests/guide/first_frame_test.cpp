@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/wait.h"
 #include "workspace/form1.h"
 
 namespace {
@@ -63,12 +64,12 @@ TEST_F(FirstFrameTest, TheTitleScreenIsPaintedAloneAndTheRestFollowsWithoutInput
 
   FirstPaintWatcher watcher(f);
   f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Painted(); }));
+  ASSERT_TRUE(lab_test::WaitForExposed(&f));
+  ASSERT_TRUE(lab_test::WaitFor([&] { return watcher.Painted(); }));
   EXPECT_FALSE(watcher.WorkspaceAtFirstPaint()) << "the first frame waited for the workspace";
   const QImage firstFrame = f.grab().toImage();
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.WorkspaceCreated(); }));
+  ASSERT_TRUE(lab_test::WaitFor([&] { return f.WorkspaceCreated(); }));
   ASSERT_NE(f.Timer1, nullptr);
   // Built under the title screen, the workspace changes nothing in view.
   EXPECT_EQ(f.grab().toImage(), firstFrame);

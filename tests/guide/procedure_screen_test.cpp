@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -139,8 +140,8 @@ TEST_F(ProcedureScreenTest, AFlightGoesOnBeneathTheScreen) {
   EXPECT_NE(QPoint(w->Shape1->Left(), w->Shape1->Top()), ball);
   // The real timer keeps ticking while the screen is open.
   const double before = w->Flight().ElapsedMs;
-  QTest::qWait(120);
-  EXPECT_GT(w->Flight().ElapsedMs, before);
+  w.LetTimerRun();
+  EXPECT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs > before; }));
   Close();
   EXPECT_TRUE(w->Timer1->Enabled());
   EXPECT_TRUE(w->Button3->Visible());  // "стоп" still shown

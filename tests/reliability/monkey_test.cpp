@@ -52,10 +52,10 @@
 #include "model/flight_constants.h"
 #include "model/flight_model.h"
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
 #include "toolkit/application.h"
 #include "toolkit/panel.h"
 

@@ -20,9 +20,9 @@
 #include "model/flight_constants.h"
 #include "model/number_text.h"
 #include "tests/reliability/heap_in_use.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
 
 namespace {
 

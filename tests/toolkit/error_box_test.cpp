@@ -12,6 +12,7 @@
 #include "model/number_text.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/application.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
@@ -62,14 +63,26 @@ TEST(ErrorBox, TimerKeepsTickingBehindTheBox) {
   lab::TTimer timer(&owner);
   timer.SetInterval(20);
   int ticks = 0;
-  timer.OnTimer = [&] { ++ticks; };
+  int ticksWhileShown = 0;
+  // The pupil reads the box for as long as five ticks take, then answers it.
+  timer.OnTimer = [&] {
+    ++ticks;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ++ticksWhileShown;
+    if (ticksWhileShown == 5) box->accept();
+  };
   timer.SetEnabled(true);
-  // Answer the box only after a while, as a pupil reading it would.
-  QTimer::singleShot(300, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  // A box behind which the timer stood still would never be answered.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
   });
+  giveUp.start(lab_test::HangBoundMs);
   lab::TApplication::ShowException("'x' is not a valid floating point value");
   timer.SetEnabled(false);
+  EXPECT_EQ(ticksWhileShown, 5);
   EXPECT_GE(ticks, 5);
 }
 
@@ -87,13 +100,10 @@ TEST(ErrorBox, ADragInProgressIsCancelledBeforeTheBox) {
     throw lab::EConvertError(lab::ConversionErrorMessage(""));
   };
   window.show();
-  (void)QTest::qWaitForWindowExposed(&window);
+  (void)lab_test::WaitForExposed(&window);
   lab_test::ErrorBoxWatcher watcher;
-  QTimer probe;  // looks at the bar while the box is up
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (QApplication::activeModalWidget() != nullptr) draggingWhenShown = bar->isSliderDown();
-  });
-  probe.start(1);
+  // The bar as it is while the box is up.
+  watcher.WhileShown = [&](QMessageBox&) { draggingWhenShown = bar->isSliderDown(); };
 
   const QPoint start = lab_test::SliderPart(bar, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);

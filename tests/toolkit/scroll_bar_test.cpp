@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/scroll_bar.h"
 
 namespace {
@@ -31,7 +32,7 @@ class SliderTest : public ::testing::Test {
     bar->SetPosition(20);
     bar->OnChange = [this] { seen.push_back(bar->Position()); };
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
+    (void)lab_test::WaitForExposed(&window);
   }
 
   QWidget window;

@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
+#include "tests/support/wait.h"
 #include "toolkit/colors.h"
 #include "toolkit/dot_trace.h"
 
@@ -172,12 +173,13 @@ TEST_F(InstrumentsTest, TheRealTimerSlowedDownStillCountsTwentyMillisecondsATick
   const std::vector<Frame> table = TableTrace(40, "45");
   hold_.reset();  // the real expiries, slowed down
   LabWindow w;
+  w.LetTimerRun();
   w->Instruments().SetSlowdown(2);
   Click(w->Button1);
-  QTest::qWait(300);
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs >= 60; }));
   Click(w->Button3);
   const double ms = w->Flight().ElapsedMs;
-  ASSERT_GE(ms, 20.0);
+  ASSERT_GE(ms, 60.0);
   EXPECT_EQ(static_cast<long long>(ms) % 20, 0);
   const size_t tick = static_cast<size_t>(ms) / 20;
   ASSERT_LT(tick, table.size());

@@ -13,6 +13,7 @@
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -97,17 +98,34 @@ TEST_F(RunControlsTest, ResetKeepsTheRunStateAndRestartsAtOnce) {
   }
 }
 
+// The readout for a whole number of milliseconds, in whole-number
+// arithmetic: seconds, a comma and the digits of the fraction without
+// trailing zeros.
+QString ReadoutOf(long long ms) {
+  QString text = QString::number(ms / 1000);
+  QString fraction = QString::number(1000 + ms % 1000).mid(1);
+  while (fraction.endsWith('0')) fraction.chop(1);
+  return fraction.isEmpty() ? text : text + "," + fraction;
+}
+
 TEST_F(RunControlsTest, TheRealTimerDrivesTheFlightAndStopHaltsIt) {
+  w.LetTimerRun();
   Click(w->Button1);
-  QTest::qWait(300);
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs >= 60; }));
   Click(w->Button3);
   const double ms = w->Flight().ElapsedMs;
-  EXPECT_GE(ms, 20.0);
+  EXPECT_GE(ms, 60.0);
   // The readout counts ticks of exactly 20 ms, whatever the real time was.
   EXPECT_EQ(static_cast<long long>(ms) % 20, 0);
-  EXPECT_EQ(w->Edit3->Text().toStdString(), lab::FormatReal(ms / 1000));
+  EXPECT_EQ(w->Edit3->Text(), ReadoutOf(static_cast<long long>(ms)));
+  // Stopped: while a timer of the same interval expires five times, the
+  // flight's does not once.
   const QPoint at = Ball();
-  QTest::qWait(100);
+  QTimer probe;
+  int expiries = 0;
+  QObject::connect(&probe, &QTimer::timeout, [&] { ++expiries; });
+  probe.start(w->Timer1->RealInterval());
+  ASSERT_TRUE(lab_test::WaitFor([&] { return expiries >= 5; }));
   EXPECT_EQ(Ball(), at);
   EXPECT_EQ(w->Flight().ElapsedMs, ms);
 }
@@ -157,6 +175,7 @@ TEST_F(RunControlsTest, ExitAndTheCloseBoxEndTheProgramFromEitherState) {
     SCOPED_TRACE(viaButton ? "выход" : "close box");
     w->hide();  // only the window under test is open
     LabWindow window;
+    window.LetTimerRun();                                // the program's own loop, ticks and all
     QTest::mouseClick(window->Button1, Qt::LeftButton);  // in flight
     // Run the event loop as the program does; closing the window must end it.
     bool endedByClose = true;
@@ -167,13 +186,13 @@ TEST_F(RunControlsTest, ExitAndTheCloseBoxEndTheProgramFromEitherState) {
         window->close();  // what the window manager's close request does
       }
     });
-    QTimer giveUp;  // ends the loop if the close did not
+    QTimer giveUp;  // ends the loop if the close did not (a hang, not a budget)
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [&] {
       endedByClose = false;
       QApplication::quit();
     });
-    giveUp.start(3000);
+    giveUp.start(lab_test::HangBoundMs);
     QApplication::exec();
     EXPECT_TRUE(endedByClose);
     EXPECT_FALSE(window->isVisible());

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "journal/file/recovery.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 
@@ -57,7 +59,7 @@ lab::journal::JournalWindow& JournalTest::Journal() {
   if (!controller_.Window() || !controller_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (controller_.Window()) (void)QTest::qWaitForWindowExposed(controller_.Window());
+    if (controller_.Window()) (void)WaitForExposed(controller_.Window());
   }
   return *controller_.Window();
 }
@@ -85,11 +87,14 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr) << "no editor for the cell";
   TypeInto(editor, text);
-  const size_t before = boxes_.Boxes().size();
   QTest::keyClick(editor, Qt::Key_Return);
-  // A refused text's box comes once the editor has closed; an accepted one
-  // brings none.
-  QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }, 200);
+  // The Return commits the text and closes the editor from a call it posts;
+  // a refused text's box comes from a call posted as the editor closes, an
+  // accepted one brings none. Either way it is over once the editor has
+  // closed and what was posted until then has run.
+  const QPointer<QLineEdit> open = editor;  // the view deletes it as it closes
+  ASSERT_TRUE(WaitFor([&open] { return open.isNull(); }));
+  ASSERT_TRUE(DeliverPosted());
 }
 
 bool JournalTest::RecoveryCopyExists() {
