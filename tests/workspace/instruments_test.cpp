@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <array>
 #include <cstdio>
@@ -346,6 +347,59 @@ TEST_F(InstrumentsTest, NoInstrumentKeyTakesAFieldsCharacterOrWorksUnderAScreen)
   for (const auto& [key, text] : keys) Press(*w, key, Qt::NoModifier, QString::fromUtf8(text));
   EXPECT_EQ(w->Flight().ElapsedMs, 0.0);
   EXPECT_EQ(w->Instruments().State(), (InstrumentState{1, false, true}));
+}
+
+// Counts the key presses that reach a widget itself (not its children),
+// but for the modifier keys' own.
+class KeysReaching : public QObject {
+ public:
+  explicit KeysReaching(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != widget_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt) ++count;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// The window's own decision: an instrument key that a field does not take
+// (one that types no character, as a key with no text on the layout in use
+// gives) goes on to the window, which must leave it alone while a field has
+// the focus. The same key from a focused button steps the flight, so the
+// key does reach the window and means a step there.
+TEST_F(InstrumentsTest, TheWindowLeavesAnInstrumentKeyAloneWhileAFieldHasTheFocus) {
+  LabWindow w;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+  } keys[] = {{Qt::Key_Period, Qt::NoModifier},      {Qt::Key_Period, Qt::ShiftModifier},
+              {Qt::Key_BracketLeft, Qt::NoModifier}, {Qt::Key_BracketRight, Qt::NoModifier},
+              {Qt::Key_T, Qt::NoModifier},           {0x042E, Qt::NoModifier},
+              {Qt::Key_Comma, Qt::KeypadModifier}};
+  KeysReaching reaching(w.get());
+  for (lab::TEdit* field : {w->Edit1, w->Edit2, w->Edit3}) {
+    SCOPED_TRACE(field->accessibleName().toStdString());
+    field->setFocus();
+    const QString text = field->Text();
+    const int before = reaching.count;
+    for (const auto& k : keys) Press(*w, k.key, k.mods, QString());
+    EXPECT_EQ(reaching.count - before, static_cast<int>(std::size(keys)))
+        << "the field took a key that types nothing";
+    EXPECT_EQ(field->Text(), text);
+    EXPECT_EQ(w->Flight().ElapsedMs, 0.0);
+    EXPECT_EQ(w->Instruments().State(), (InstrumentState{1, false, true}));
+  }
+  w->Button1->setFocus();
+  const int before = reaching.count;
+  Press(*w, Qt::Key_Period, Qt::NoModifier, QString());
+  EXPECT_EQ(reaching.count - before, 1);
+  EXPECT_EQ(w->Flight().ElapsedMs, 20.0);
 }
 
 TEST_F(InstrumentsTest, TheFocusedControlsKeepTheirKeys) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <ostream>
+#include <tuple>
 
 #include "journal/file/journal_csv.h"
 #include "journal/model/theory.h"
@@ -65,28 +67,56 @@ TEST(JournalCsv, FollowsTheLocale) {
   }
 }
 
-TEST(JournalCsv, QuotesAndKeepsFormulasFromRunning) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Петров", "Петров"},
-      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
-      {"+79001234567", "'+79001234567"},
-      {"-1", "'-1"},
-      {"@SUM(A1)", "'@SUM(A1)"},
-      {"\tx", "'\tx"},
-      {"Петров; Иванов", "\"Петров; Иванов\""},
-      {"два\nряда", "\"два\nряда\""},
-      {"ученик \"А\"", "\"ученик \"\"А\"\"\""},
-      {" =1", " =1"},  // only a text that starts with the sign runs
-  };
-  for (const auto& [name, field] : cases) {
-    SCOPED_TRACE(name);
-    Journal j;
-    j.pupil = name;
-    j.rows = {{40, 45, 0.7, std::nullopt, std::nullopt}};
-    const QByteArray csv = JournalCsv(j, QLocale(QLocale::Russian, QLocale::Russia));
-    EXPECT_TRUE(csv.endsWith(QByteArray(";") + field + ";\r\n")) << csv.constData();
-  }
+// A text of the pupil's as typed, and its CSV field.
+struct TextCase {
+  const char* name;
+  const char* typed;
+  const char* field;
+};
+
+const TextCase TextCases[] = {
+    {"Plain", "Петров", "Петров"},
+    {"Formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+    {"Plus", "+79001234567", "'+79001234567"},
+    {"Minus", "-1", "'-1"},
+    {"At", "@SUM(A1)", "'@SUM(A1)"},
+    {"Tab", "\tx", "'\tx"},
+    {"CarriageReturn", "\rx", "\"'\rx\""},
+    {"Separator", "Петров; Иванов", "\"Петров; Иванов\""},
+    {"LineBreak", "два\nряда", "\"два\nряда\""},
+    {"Quotes", "ученик \"А\"", "\"ученик \"\"А\"\"\""},
+    {"SignAfterASpace", " =1", " =1"},  // only a text that starts with the sign runs
+};
+
+// The two texts the CSV repeats on every line: the pupil's name and the
+// class, the last two fields.
+enum class TextField { Pupil, Class };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(TextField f, std::ostream* os) { *os << (f == TextField::Pupil ? "pupil" : "class"); }
+
+class JournalCsvText : public ::testing::TestWithParam<std::tuple<TextField, TextCase>> {};
+
+TEST_P(JournalCsvText, QuotesAndKeepsFormulasFromRunning) {
+  const auto& [where, c] = GetParam();
+  Journal j;
+  (where == TextField::Pupil ? j.pupil : j.className) = c.typed;
+  j.rows = {{40, 45, 0.7, std::nullopt, std::nullopt}};
+  const QByteArray csv = JournalCsv(j, QLocale(QLocale::Russian, QLocale::Russia));
+  const QByteArray end = where == TextField::Pupil ? QByteArray(";") + c.field + ";\r\n"
+                                                   : QByteArray(";;") + c.field + "\r\n";
+  EXPECT_TRUE(csv.endsWith(end)) << csv.constData();
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, JournalCsvText,
+                         ::testing::Combine(::testing::Values(TextField::Pupil, TextField::Class),
+                                            ::testing::ValuesIn(TextCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == TextField::Pupil
+                                                  ? "Pupil"
+                                                  : "Class") +
+                                  std::get<1>(info.param).name;
+                         });
 
 TEST(JournalCsv, OnlyTheHeaderWithoutRows) {
   EXPECT_EQ(Lines(JournalCsv(Journal{}, QLocale::c())).size(), 1);

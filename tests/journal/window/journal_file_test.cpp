@@ -10,12 +10,16 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/application.h"
 
 namespace lab_test {
@@ -60,6 +64,72 @@ TEST_F(JournalFileTest, WhatThePupilTypedIsSavedAndOpensAgain) {
   EXPECT_FALSE(journal.isWindowModified());
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
+
+// The three texts a pupil types beside the table.
+enum class TypedField { Pupil, Class, Conclusions };
+
+struct TypedFieldCase {
+  const char* name;
+  TypedField field;
+  const char* typed;
+};
+
+void PrintTo(const TypedFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class TypingRecoveryTest : public JournalTest,
+                           public ::testing::WithParamInterface<TypedFieldCase> {
+ protected:
+  void Type(const TypedFieldCase& c) {
+    lab::journal::JournalWindow& journal = Journal();
+    const QString text = QString::fromUtf8(c.typed);
+    switch (c.field) {
+      case TypedField::Pupil: TypeInto(journal.PupilField(), text); break;
+      case TypedField::Class: TypeInto(journal.ClassField(), text); break;
+      case TypedField::Conclusions: TypeText(journal.ConclusionsField(), text); break;
+    }
+  }
+  static std::string TextOf(const lab::journal::Journal& j, TypedField field) {
+    switch (field) {
+      case TypedField::Pupil: return j.pupil;
+      case TypedField::Class: return j.className;
+      case TypedField::Conclusions: return j.conclusions;
+    }
+    return {};
+  }
+};
+
+// What the pupil types after the last row reaches the recovery copy, so a
+// crash loses none of it: the typing starts the copy's write.
+TEST_P(TypingRecoveryTest, TypingStartsTheRecoveryCopysWrite) {
+  Journal();
+  StopFlight("45", 35);
+  ASSERT_TRUE(RecoveryCopyExists());  // the row's copy, written at once
+  Type(GetParam());
+  const std::optional<lab::journal::Journal> copy = RecoveryCopy();
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(TextOf(*copy, GetParam().field), GetParam().typed);
+  EXPECT_EQ(copy->rows.size(), 1u);
+}
+
+// The copy is written when the typing pauses, by itself.
+TEST_P(TypingRecoveryTest, APauseInTheTypingWritesTheCopy) {
+  Journal();
+  StopFlight("45", 35);
+  ASSERT_TRUE(RecoveryCopyExists());
+  Type(GetParam());
+  EXPECT_TRUE(WaitFor([&] {
+    const std::optional<lab::journal::Journal> copy = lab::journal::ReadRecovery();
+    return copy && TextOf(*copy, GetParam().field) == GetParam().typed;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypingRecoveryTest,
+                         ::testing::Values(TypedFieldCase{"Pupil", TypedField::Pupil,
+                                                          "Иванова Мария"},
+                                           TypedFieldCase{"Class", TypedField::Class, "9 «Б»"},
+                                           TypedFieldCase{"Conclusions", TypedField::Conclusions,
+                                                          "Дальность наибольшая при 45°."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFileCase {
   const char* name;

@@ -97,9 +97,11 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
   ASSERT_TRUE(DeliverPosted());
 }
 
-bool JournalTest::RecoveryCopyExists() {
+bool JournalTest::RecoveryCopyExists() { return RecoveryCopy().has_value(); }
+
+std::optional<lab::journal::Journal> JournalTest::RecoveryCopy() {
   if (controller_.Window()) controller_.Window()->WaitForRecoveryCopy();
-  return lab::journal::ReadRecovery().has_value();
+  return lab::journal::ReadRecovery();
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {
