@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "model/number_text.h"
@@ -44,34 +47,37 @@ struct StopCase {
   const char* angle;  // typed into the angle field before «начало»
   int ticks;
   double speed, angle_, timeS;
+  const char* readout;
 };
 
-TEST_F(LabListenerTest, EachStopReportsTheLaunchAndTheReadout) {
-  const StopCase cases[] = {
-      {"defaults at the landing", 40, "45", 35, 40, 45, 0.7},
-      {"slower, typed angle", 30, "30,5", 12, 30, 30.5, 0.24},
-      {"at once", 40, "90", 0, 40, 90, 0},
-  };
-  for (const StopCase& c : cases) {
-    LabWindow w;
-    w->SetListener(&listener);
-    listener.stops.clear();
-    w->ScrollBar1->setFocus();
-    for (int p = 40; p > c.speedSlider; --p) QTest::keyClick(w->ScrollBar1, Qt::Key_Left);
-    lab_test::TypeInto(w->Edit2, QString::fromUtf8(c.angle));
-    Click(w->Button2);  // начало
-    Click(w->Button1);  // пуск
-    for (int i = 0; i < c.ticks; ++i) w->Timer1->Fire();
-    Click(w->Button3);  // стоп
-    ASSERT_EQ(listener.stops.size(), 1u) << c.name;
-    EXPECT_EQ(listener.stops[0].speed, c.speed) << c.name;
-    EXPECT_EQ(listener.stops[0].angle, c.angle_) << c.name;
-    EXPECT_EQ(listener.stops[0].timeS, c.timeS) << c.name;
-    EXPECT_EQ(w->Edit3->Text(),
-              c.ticks == 0 ? QString("0") : QString::number(c.timeS).replace('.', ','))
-        << c.name;
-  }
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class LabListenerStops : public LabListenerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(LabListenerStops, EachStopReportsTheLaunchAndTheReadout) {
+  const StopCase& c = GetParam();
+  LabWindow w;
+  w->SetListener(&listener);
+  w->ScrollBar1->setFocus();
+  for (int p = 40; p > c.speedSlider; --p) QTest::keyClick(w->ScrollBar1, Qt::Key_Left);
+  lab_test::TypeInto(w->Edit2, QString::fromUtf8(c.angle));
+  Click(w->Button2);  // начало
+  Click(w->Button1);  // пуск
+  for (int i = 0; i < c.ticks; ++i) w->Timer1->Fire();
+  Click(w->Button3);  // стоп
+  ASSERT_EQ(listener.stops.size(), 1u);
+  EXPECT_EQ(listener.stops[0].speed, c.speed);
+  EXPECT_EQ(listener.stops[0].angle, c.angle_);
+  EXPECT_EQ(listener.stops[0].timeS, c.timeS);
+  EXPECT_EQ(w->Edit3->Text(), QString::fromUtf8(c.readout));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, LabListenerStops,
+    ::testing::Values(StopCase{"DefaultsAtTheLanding", 40, "45", 35, 40, 45, 0.7, "0,7"},
+                      StopCase{"SlowerWithATypedAngle", 30, "30,5", 12, 30, 30.5, 0.24, "0,24"},
+                      StopCase{"AtOnce", 40, "90", 0, 40, 90, 0, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LabListenerTest, OnlyStopReportsAFlight) {
   LabWindow w;
@@ -113,13 +119,41 @@ TEST_F(LabListenerTest, ARefusedCloseKeepsTheWindowOpen) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(LabListenerTest, WithoutAListenerNothingIsAskedOrReported) {
+// Every top-level window shown, but the lab's own.
+int OtherWindowsShown(const QWidget* lab) {
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != lab && w->isVisible()) ++shown;
+  return shown;
+}
+
+// A window that never had a listener, and one whose listener was taken
+// away (the journal gone): a stop, Ctrl+J and a close reach nobody, nothing
+// opens, and the close goes ahead.
+class WithoutAListener : public LabListenerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WithoutAListener, NothingIsAskedOrReported) {
   LabWindow w;
+  if (GetParam()) {
+    w->SetListener(&listener);
+    w->SetListener(nullptr);
+  }
+  listener.allowClose = false;  // it would keep the window open if asked
+  const int othersBefore = OtherWindowsShown(w.get());
   Click(w->Button1);
+  w->Timer1->Fire();
   Click(w->Button3);
   QTest::keyClick(w.get(), Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(OtherWindowsShown(w.get()), othersBefore);
   Click(w->Button5);
   EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(listener.stops.empty());
+  EXPECT_EQ(listener.journalRequests, 0);
+  EXPECT_EQ(listener.closeQuestions, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WithoutAListener, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ListenerTakenAway" : "NeverAListener");
+});
 
 }  // namespace
