@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "model/flight_model.h"
 #include "model/launch_values.h"
 #include "model/number_text.h"
@@ -22,25 +25,32 @@ TEST(LaunchValues, EverySliderSettingComesBackWhole) {
   }
 }
 
-TEST(LaunchValues, TypedValuesComeBackAsTyped) {
+struct TypedLaunch {
+  const char* name;
+  long double speed;
+  const char* angle;
+  double expectedAngle;
+};
+
+void PrintTo(const TypedLaunch& c, std::ostream* os) { *os << c.name; }
+
+class LaunchValuesTyped : public ::testing::TestWithParam<TypedLaunch> {};
+
+TEST_P(LaunchValuesTyped, ComeBackAsTyped) {
   lab::SetDecimalSeparator(".");
-  const struct {
-    long double speed;
-    const char* angle;
-    double expectedAngle;
-  } cases[] = {
-      {12.5L, "30.25", 30.25},
-      {1000, "-90", -90},
-      {0.001L, "89.999", 89.999},
-      {7, "1e-3", 0.001},
-  };
-  for (const auto& c : cases) {
-    lab::FlightState s;
-    lab::SetLaunch(s, c.speed, c.angle);
-    const lab::LaunchValues v = lab::LaunchValuesOf(s);
-    EXPECT_EQ(v.speed, static_cast<double>(c.speed)) << c.angle;
-    EXPECT_EQ(v.angle, c.expectedAngle) << c.angle;
-  }
+  const TypedLaunch& c = GetParam();
+  lab::FlightState s;
+  lab::SetLaunch(s, c.speed, c.angle);
+  const lab::LaunchValues v = lab::LaunchValuesOf(s);
+  EXPECT_EQ(v.speed, static_cast<double>(c.speed));
+  EXPECT_EQ(v.angle, c.expectedAngle);
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, LaunchValuesTyped,
+                         ::testing::Values(TypedLaunch{"Fractions", 12.5L, "30.25", 30.25},
+                                           TypedLaunch{"FastStraightDown", 1000, "-90", -90},
+                                           TypedLaunch{"SlowAlmostUp", 0.001L, "89.999", 89.999},
+                                           TypedLaunch{"Exponent", 7, "1e-3", 0.001}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "reference_flights.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -233,8 +234,8 @@ struct BadInput {
   const char* message;  // the first line of stderr
 };
 
-TEST(ProjectileTable, BadInputExitsWithStatusTwo) {
-  const BadInput cases[] = {
+// clang-format off
+const BadInput BadInputs[] = {
       // Texts that are not numbers, as the fields would reject them.
       {"--angle ''", "projectile-table: '' is not a valid floating point value"},
       {"--angle 45°", "projectile-table: '45°' is not a valid floating point value"},
@@ -306,15 +307,23 @@ TEST(ProjectileTable, BadInputExitsWithStatusTwo) {
        "projectile-table: --trace follows one flight; give --speed and --angle, not lists"},
       {"--speed 30 --speeds 10,20", "projectile-table: --speed and --speeds exclude each other"},
       {"--angles 15,30 --angle 45", "projectile-table: --angle and --angles exclude each other"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
-    EXPECT_EQ(run.out, "");
-  }
+};
+// clang-format on
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << lab_test::CaseName(c.args); }
+
+class ProjectileTableBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(ProjectileTableBadInput, ExitsWithStatusTwo) {
+  const BadInput& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+  EXPECT_EQ(run.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProjectileTableBadInput, ::testing::ValuesIn(BadInputs),
+                         [](const auto& info) { return lab_test::CaseName(info.param.args); });
 
 TEST(ProjectileTable, OptionValuesMayFollowAnEqualsSign) {
   const ToolRun spaced = RunTable("--speed 30 --angle 60 --max-ticks 100");
@@ -424,21 +433,31 @@ PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
 
 // A reader that stops reading ends a long run: the next write fails and the
 // tool stops there, without SIGPIPE to kill it.
-TEST(ProjectileTable, ClosedPipeEndsTheRunWithSigpipeIgnored) {
-  const std::vector<std::string> cases[] = {
-      {"--trace", "--speed", "1e300", "--max-ticks", "2147483647"},  // 2^31 rows
-      {"--trace", "--ticks", "2147483647"},
-      {"--grid"},
-  };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(args.front() + " " + (args.size() > 1 ? args[1] : ""));
-    const PipeRun run = RunIntoClosedPipe(args);
-    EXPECT_NE(run.firstLine, "");
-    ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "projectile-table: write error: Broken pipe\n");
-  }
+struct PipeCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
+
+class ProjectileTableClosedPipe : public ::testing::TestWithParam<PipeCase> {};
+
+TEST_P(ProjectileTableClosedPipe, EndsTheRunWithSigpipeIgnored) {
+  const PipeRun run = RunIntoClosedPipe(GetParam().args);
+  EXPECT_NE(run.firstLine, "");
+  ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "projectile-table: write error: Broken pipe\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, ProjectileTableClosedPipe,
+                         ::testing::Values(PipeCase{"TraceOfTwoToTheThirtyOneRows",
+                                                    {"--trace", "--speed", "1e300", "--max-ticks",
+                                                     "2147483647"}},
+                                           PipeCase{"TraceOfTwoToTheThirtyOneTicks",
+                                                    {"--trace", "--ticks", "2147483647"}},
+                                           PipeCase{"Grid", {"--grid"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The summary's columns 2..7 (landing tick, readout, landing left, peak
 // tick, top, left) with every tick up to maxTicks counted: the definition the
@@ -480,9 +499,9 @@ struct ExtremeFlight {
 // Flights that rise beyond the figures' limit, or never land at all, end at
 // once even at the top of the --max-ticks range, with the row that counting
 // every tick gives.
-TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
-  constexpr std::int32_t Top = 2147483647;
-  const ExtremeFlight cases[] = {
+constexpr std::int32_t Top = 2147483647;
+// clang-format off
+const ExtremeFlight ExtremeFlights[] = {
       // Certain never to land: VelY is -inf, or so large that adding gravity
       // leaves it unchanged; the figure is parked at the top limit from tick 1.
       {"1e300", "45", Top, 2000, false},
@@ -503,19 +522,33 @@ TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
       {"5000", "45", 4172, 4172, false},
       {"5000", "45", 4173, 4173, true},
       {"1e10", "45", 3, 3, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.speed) + " / " + c.angle + " / " + std::to_string(c.maxTicks));
-    const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle +
-                                 " --max-ticks " + std::to_string(c.maxTicks));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto row = Fields(Lines(run.out).at(1));
-    ASSERT_EQ(row.size(), 11u);
-    const std::vector<std::string> shown(row.begin() + 2, row.begin() + 8);
-    EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
-    EXPECT_EQ(row[2] != "", c.lands);
-  }
+};
+// clang-format on
+
+void PrintTo(const ExtremeFlight& c, std::ostream* os) {
+  *os << c.speed << " / " << c.angle << " / " << c.maxTicks;
 }
+
+class ProjectileTableExtreme : public ::testing::TestWithParam<ExtremeFlight> {};
+
+TEST_P(ProjectileTableExtreme, FlightEndsWithTheCountedRow) {
+  const ExtremeFlight& c = GetParam();
+  const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle +
+                               " --max-ticks " + std::to_string(c.maxTicks));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto row = Fields(Lines(run.out).at(1));
+  ASSERT_EQ(row.size(), 11u);
+  const std::vector<std::string> shown(row.begin() + 2, row.begin() + 8);
+  EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
+  EXPECT_EQ(row[2] != "", c.lands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableExtreme, ::testing::ValuesIn(ExtremeFlights),
+                         [](const auto& info) {
+                           return "Speed" + lab_test::CaseName(info.param.speed) + "_Angle" +
+                                  lab_test::CaseName(info.param.angle) + "_MaxTicks" +
+                                  std::to_string(info.param.maxTicks);
+                         });
 
 TEST(ProjectileTable, TraceOfAFlightThatNeverLandsStartsAtOnce) {
   // Without --ticks the trace first looks for the landing; with a flight
@@ -560,12 +593,29 @@ TEST(ProjectileTable, RulerUnits) {
                                                        "0,566666666666667", "1,86666666666667"}));
 }
 
-TEST(ProjectileTable, RussianColumnTitles) {
-  struct Case {
-    const char* args;
-    std::vector<std::string> titles;
-  };
-  const Case cases[] = {
+struct TitlesCase {
+  const char* args;
+  std::vector<std::string> titles;
+};
+
+void PrintTo(const TitlesCase& c, std::ostream* os) { *os << c.args; }
+
+class ProjectileTableRussian : public ::testing::TestWithParam<TitlesCase> {};
+
+TEST_P(ProjectileTableRussian, ColumnTitles) {
+  const TitlesCase& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Fields(lines[0]), c.titles);
+  // The rows are the same numbers as with English titles.
+  const ToolRun english = RunTable(std::string(c.args).replace(0, 9, ""));
+  EXPECT_EQ(lines[1], Lines(english.out).at(1));
+}
+
+// clang-format off
+const TitlesCase RowsProjectileTableRussian[] = {
       {"--lang ru",
        {"начальная скорость, см/с", "угол бросания, °", "такт приземления", "время полёта, с",
         "дальность полёта, пикс.", "такт наибольшей высоты",
@@ -584,20 +634,10 @@ TEST(ProjectileTable, RussianColumnTitles) {
       {"--lang ru --trace --ticks 0 --units ruler",
        {"такт", "время, с", "тело: x, ед. линейки", "тело: высота, ед. линейки",
         "тележка: x, ед. линейки", "заднее колесо: x, ед. линейки",
-        "переднее колесо: x, ед. линейки"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(Fields(lines[0]), c.titles);
-    // The rows are the same numbers as with English titles.
-    const ToolRun english = RunTable(std::string(c.args).replace(0, 9, ""));
-    EXPECT_EQ(lines[1], Lines(english.out).at(1));
-  }
-}
+        "переднее колесо: x, ед. линейки"}}};
+INSTANTIATE_TEST_SUITE_P(Tables, ProjectileTableRussian, ::testing::ValuesIn(RowsProjectileTableRussian),
+    [](const auto& info) { return lab_test::CaseName(info.param.args); });
+// clang-format on
 
 TEST(ProjectileTable, CsvSeparator) {
   // A spreadsheet with a decimal comma expects ';' between the fields: no
@@ -625,10 +665,30 @@ struct ListCase {
   std::vector<std::pair<std::string, std::string>> flights;  // speed, angle of each row
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.args; }
+
 // --speeds and --angles: a row for every pair, speeds outer, angles inner,
 // each the row a single run of that pair prints.
-TEST(ProjectileTable, SpeedAndAngleLists) {
-  const ListCase cases[] = {
+class ProjectileTableLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ProjectileTableLists, GiveEachPairsRow) {
+  const ListCase& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1 + c.flights.size());
+  EXPECT_EQ(lines[0], SummaryHeader);
+  const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
+  for (size_t i = 0; i < c.flights.size(); ++i) {
+    const auto& [speed, angle] = c.flights[i];
+    const ToolRun single = RunTable(std::string(comma ? "--separator , " : "") + "--speed '" +
+                                    speed + "' --angle '" + angle + "'");
+    EXPECT_EQ(lines[1 + i], Lines(single.out).at(1)) << i;
+  }
+}
+
+// clang-format off
+const ListCase RowsProjectileTableLists[] = {
       // The procedure's angles at the recommended speed.
       {"--angles 15,30,45,60,75",
        {{"40", "15"}, {"40", "30"}, {"40", "45"}, {"40", "60"}, {"40", "75"}}},
@@ -637,24 +697,13 @@ TEST(ProjectileTable, SpeedAndAngleLists) {
       {"--speeds 10,20 --angles '30;60'", {{"10", "30"}, {"10", "60"}, {"20", "30"}, {"20", "60"}}},
       {"--speed 30 --angles ' 1e1 ,45'", {{"30", " 1e1 "}, {"30", "45"}}},
       {"--separator , --angles '22,5;45'", {{"40", "22,5"}, {"40", "45"}}},
-      {"--angles 45", {{"40", "45"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1 + c.flights.size());
-    EXPECT_EQ(lines[0], SummaryHeader);
-    const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
-    for (size_t i = 0; i < c.flights.size(); ++i) {
-      const auto& [speed, angle] = c.flights[i];
-      const ToolRun single = RunTable(std::string(comma ? "--separator , " : "") + "--speed '" +
-                                      speed + "' --angle '" + angle + "'");
-      EXPECT_EQ(lines[1 + i], Lines(single.out).at(1)) << i;
-    }
-  }
-  // The procedure's rows are the reference flights.
+      {"--angles 45", {{"40", "45"}}}};
+INSTANTIATE_TEST_SUITE_P(Lists, ProjectileTableLists, ::testing::ValuesIn(RowsProjectileTableLists),
+    [](const auto& info) { return lab_test::CaseName(info.param.args); });
+// clang-format on
+
+// The procedure's rows are the reference flights.
+TEST(ProjectileTable, TheProceduresAnglesGiveTheReferenceFlights) {
   const ToolRun angles = RunTable("--angles 15,30,45,60,75");
   const auto lines = Lines(angles.out);
   for (const auto& f : lab_test::ReferenceFlights) {
