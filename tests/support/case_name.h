@@ -45,4 +45,26 @@ inline std::string CaseName(std::string_view text) {
   return name;
 }
 
+// A row's description as a name: its words joined, each capitalised ("cut
+// short" gives CutShort); characters other than ASCII letters and digits
+// end a word, bytes beyond ASCII are spelt out as CaseName does.
+inline std::string DescriptionName(std::string_view description) {
+  std::string name;
+  bool wordStart = true;
+  for (const char c : description) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = c >= '0' && c <= '9';
+    if (letter || digit) {
+      name += wordStart && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      wordStart = false;
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      name += CaseName(std::string_view(&c, 1));
+      wordStart = true;
+    } else {
+      wordStart = true;
+    }
+  }
+  return name.empty() ? "Empty" : name;
+}
+
 }  // namespace lab_test

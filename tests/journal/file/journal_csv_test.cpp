@@ -36,36 +36,40 @@ Journal ThreeRows() {
 }
 
 struct LocaleCase {
+  const char* name;
   QLocale locale;
   QStringList lines;
 };
 
-TEST(JournalCsv, FollowsTheLocale) {
-  const QString th =
-      QStringLiteral("Vo, см/с|α, °|t, с|L, см|H, см|Δt, %|ΔL, %|ΔH, %|Ученик|Класс");
-  const LocaleCase cases[] = {
-      {QLocale(QLocale::Russian, QLocale::Russia),
-       {"Vo, см/с;α, °;t, с;L, см;H, см;Δt, %;ΔL, %;ΔH, %;Ученик;Класс",
-        "40;45;0,7;20,16;;3,1;5,0;;Иванова;9Б", "30;60;0,32;;4;2,6;;-1,2;Иванова;9Б",
-        "1000;45;1234,5;12000;;7174,4;0,0;;Иванова;9Б"}},
-      {QLocale(QLocale::German, QLocale::Germany), {}},  // a decimal comma too: the same
-      {QLocale::c(),
-       {"\"Vo, см/с\",\"α, °\",\"t, с\",\"L, см\",\"H, см\",\"Δt, %\",\"ΔL, %\",\"ΔH, %\","
-        "Ученик,Класс",
-        "40,45,0.7,20.16,,3.1,5.0,,Иванова,9Б", "30,60,0.32,,4,2.6,,-1.2,Иванова,9Б",
-        "1000,45,1234.5,12000,,7174.4,0.0,,Иванова,9Б"}},
-  };
-  for (const LocaleCase& c : cases) {
-    SCOPED_TRACE(c.locale.name().toStdString());
-    const QStringList lines = Lines(JournalCsv(ThreeRows(), c.locale));
-    ASSERT_EQ(lines.size(), 4);
-    if (c.lines.isEmpty()) {
-      EXPECT_EQ(lines, Lines(JournalCsv(ThreeRows(), cases[0].locale)));
-      continue;
-    }
-    EXPECT_EQ(lines, c.lines);
-  }
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
+const QStringList RussianLines = {"Vo, см/с;α, °;t, с;L, см;H, см;Δt, %;ΔL, %;ΔH, %;Ученик;Класс",
+                                  "40;45;0,7;20,16;;3,1;5,0;;Иванова;9Б",
+                                  "30;60;0,32;;4;2,6;;-1,2;Иванова;9Б",
+                                  "1000;45;1234,5;12000;;7174,4;0,0;;Иванова;9Б"};
+
+class JournalCsvLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(JournalCsvLocale, FollowsTheLocale) {
+  const QStringList lines = Lines(JournalCsv(ThreeRows(), GetParam().locale));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines, GetParam().lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, JournalCsvLocale,
+    ::testing::Values(
+        LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), RussianLines},
+        // A decimal comma too: the same.
+        LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), RussianLines},
+        LocaleCase{
+            "C",
+            QLocale::c(),
+            {"\"Vo, см/с\",\"α, °\",\"t, с\",\"L, см\",\"H, см\",\"Δt, %\",\"ΔL, %\",\"ΔH, %\","
+             "Ученик,Класс",
+             "40,45,0.7,20.16,,3.1,5.0,,Иванова,9Б", "30,60,0.32,,4,2.6,,-1.2,Иванова,9Б",
+             "1000,45,1234.5,12000,,7174.4,0.0,,Иванова,9Б"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A text of the pupil's as typed, and its CSV field.
 struct TextCase {

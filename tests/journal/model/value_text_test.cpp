@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 
 namespace lab::journal {
 namespace {
@@ -24,7 +27,23 @@ struct InputCase {
   const char* message;  // a part of the message of a refused text
 };
 
-TEST_F(ValueTextTest, ReadsOrRefusesWithAReason) {
+std::string QuantityName(Quantity q) {
+  switch (q) {
+    case Quantity::Speed: return "Speed";
+    case Quantity::Angle: return "Angle";
+    case Quantity::Time: return "Time";
+    case Quantity::Range: return "Range";
+    case Quantity::Height: return "Height";
+  }
+  return "Unknown";
+}
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << QuantityName(c.q) << " '" << lab_test::CaseName(c.text) << "' with '" << c.separator
+      << "'";
+}
+
+std::vector<InputCase> InputCases() {
   // clang-format off
   const InputCase cases[] = {
       {",", Quantity::Range, "19,5", true, 19.5, ""},
@@ -47,19 +66,30 @@ TEST_F(ValueTextTest, ReadsOrRefusesWithAReason) {
       {",", Quantity::Time, "-0,02", false, std::nullopt, "Время"},
   };
   // clang-format on
-  for (const InputCase& c : cases) {
-    lab::SetDecimalSeparator(c.separator);
-    SCOPED_TRACE(std::string("'") + c.text + "' with '" + c.separator + "'");
-    const ValueInput input = ReadValueText(c.q, c.text);
-    EXPECT_EQ(input.accepted, c.accepted) << input.message;
-    EXPECT_EQ(input.value, c.value);
-    if (c.accepted) {
-      EXPECT_TRUE(input.message.empty());
-    } else {
-      EXPECT_NE(input.message.find(c.message), std::string::npos) << input.message;
-    }
+  return {std::begin(cases), std::end(cases)};
+}
+
+class ValueTextInput : public ValueTextTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(ValueTextInput, IsReadOrRefusedWithAReason) {
+  const InputCase& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  const ValueInput input = ReadValueText(c.q, c.text);
+  EXPECT_EQ(input.accepted, c.accepted) << input.message;
+  EXPECT_EQ(input.value, c.value);
+  if (c.accepted) {
+    EXPECT_TRUE(input.message.empty());
+  } else {
+    EXPECT_NE(input.message.find(c.message), std::string::npos) << input.message;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, ValueTextInput, ::testing::ValuesIn(InputCases()),
+                         [](const auto& info) {
+                           return QuantityName(info.param.q) +
+                                  (*info.param.separator == ',' ? "_Comma_" : "_Point_") +
+                                  lab_test::CaseName(info.param.text);
+                         });
 
 TEST_F(ValueTextTest, QuotesAtMostFortyCharactersOfALongText) {
   std::string text;
@@ -77,7 +107,11 @@ struct TextCase {
   const char* deviation;  // DeviationText(value)
 };
 
-TEST_F(ValueTextTest, RoundedAndDeviationTexts) {
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.value << " with '" << c.separator << "'";
+}
+
+std::vector<TextCase> TextCases() {
   // clang-format off
   const TextCase cases[] = {
       {",", 0.67882, "0,679", "+0,7"},
@@ -88,12 +122,22 @@ TEST_F(ValueTextTest, RoundedAndDeviationTexts) {
       {",", 150.0, "150", "+150"},
   };
   // clang-format on
-  for (const TextCase& c : cases) {
-    lab::SetDecimalSeparator(c.separator);
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(RoundedText(c.value, 3), c.rounded);
-    EXPECT_EQ(DeviationText(c.value), c.deviation);
-  }
+  return {std::begin(cases), std::end(cases)};
+}
+
+class ValueTextTexts : public ValueTextTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(ValueTextTexts, RoundedAndDeviation) {
+  const TextCase& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  EXPECT_EQ(RoundedText(c.value, 3), c.rounded);
+  EXPECT_EQ(DeviationText(c.value), c.deviation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueTextTexts, ::testing::ValuesIn(TextCases()),
+                         [](const auto& info) { return lab_test::CaseName(info.param.rounded); });
+
+TEST_F(ValueTextTest, ValueTextTakesTheSeparator) {
   lab::SetDecimalSeparator(",");
   EXPECT_EQ(ValueText(19.5), "19,5");
 }
