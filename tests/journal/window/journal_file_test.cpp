@@ -18,6 +18,7 @@
 #include "journal/file/recovery.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
 #include "toolkit/application.h"
@@ -136,37 +137,42 @@ struct BadFileCase {
   QByteArray bytes;
 };
 
-TEST_F(JournalFileTest, ABadFileIsRefusedAndTheJournalStaysAsItWas) {
-  const BadFileCase cases[] = {
-      {"not JSON", "{\"format\": "},
-      {"another program's file", R"({"format": "spreadsheet", "version": 1})"},
-      {"a row out of range",
-       R"({"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "",
-           "conclusions": "", "rows": [{"speed": 5000, "angle": 45, "time_s": 1,
-           "range_cm": null, "height_cm": null}]})"},
-  };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ABadFile : public JournalFileTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(ABadFile, IsRefusedAndTheJournalStaysAsItWas) {
+  const BadFileCase& c = GetParam();
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
   const QString saved = dir_.filePath("mine.lab.json");
   ASSERT_TRUE(journal.SaveTo(saved));
   const lab::journal::Journal before = journal.CurrentJournal();
-  for (const BadFileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir_.filePath("bad.lab.json");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(c.bytes);
-    file.close();
-    boxes_.Clear();
-    EXPECT_FALSE(journal.OpenFile(path));
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(boxes_.Boxes()[0].text.contains("bad.lab.json"))
-        << boxes_.Boxes()[0].text.toStdString();
-    EXPECT_EQ(journal.CurrentJournal(), before);
-    EXPECT_EQ(journal.FilePath(), saved);
-  }
+  const QString path = dir_.filePath("bad.lab.json");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(c.bytes);
+  file.close();
+  boxes_.Clear();
+  EXPECT_FALSE(journal.OpenFile(path));
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.Boxes()[0].text.contains("bad.lab.json"))
+      << boxes_.Boxes()[0].text.toStdString();
+  EXPECT_EQ(journal.CurrentJournal(), before);
+  EXPECT_EQ(journal.FilePath(), saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ABadFile,
+    ::testing::Values(
+        BadFileCase{"not JSON", "{\"format\": "},
+        BadFileCase{"another program's file", R"({"format": "spreadsheet", "version": 1})"},
+        BadFileCase{"a row out of range",
+                    R"({"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "",
+           "conclusions": "", "rows": [{"speed": 5000, "angle": 45, "time_s": 1,
+           "range_cm": null, "height_cm": null}]})"}),
+    [](const auto& info) { return DescriptionName(info.param.name); });
 
 TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   lab::journal::JournalWindow& journal = Journal();
@@ -179,31 +185,49 @@ TEST_F(JournalFileTest, AFailedSaveSaysSoAndKeepsTheWorkUnsaved) {
   EXPECT_TRUE(RecoveryCopyExists());  // the copy is still there
 }
 
-TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
+struct ExportCase {
+  const char* name;
+  QLocale locale;
+  const char* line;  // the row's first fields
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class TheCsvExport : public JournalFileTest, public ::testing::WithParamInterface<ExportCase> {
+ protected:
+  void TearDown() override {
+    QLocale::setDefault(before_);
+    lab::TApplication::ReadLocaleSettings();
+  }
+  const QLocale before_;
+};
+
+TEST_P(TheCsvExport, WritesTheLocalesNumbers) {
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
   TypeIntoCell(0, lab::journal::JournalColumn::Range, "19,5");
-  const QLocale before;
-  struct {
-    QLocale locale;
-    const char* line;  // the row's first fields
-  } const cases[] = {
-      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;19,5;"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,19.5,"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.locale.name().toStdString());
-    // As the program starts on a system of that language.
-    QLocale::setDefault(c.locale);
-    lab::TApplication::ReadLocaleSettings();
-    const QString csv = dir_.filePath("table.csv");
-    ASSERT_TRUE(journal.ExportCsvTo(csv));
-    QFile csvFile(csv);
-    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csvFile.readAll().contains(c.line));
-  }
-  QLocale::setDefault(before);
+  // As the program starts on a system of that language.
+  QLocale::setDefault(GetParam().locale);
   lab::TApplication::ReadLocaleSettings();
+  const QString csv = dir_.filePath("table.csv");
+  ASSERT_TRUE(journal.ExportCsvTo(csv));
+  QFile csvFile(csv);
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(csvFile.readAll().contains(GetParam().line));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TheCsvExport,
+    ::testing::Values(
+        ExportCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;19,5;"},
+        ExportCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,19.5,"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JournalFileTest, ThePdfExportWritesTheReport) {
+  lab::journal::JournalWindow& journal = Journal();
+  StopFlight("45", 35);
+  TypeIntoCell(0, lab::journal::JournalColumn::Range, "19,5");
   ASSERT_TRUE(journal.PdfAction()->isEnabled());
   ASSERT_TRUE(journal.PrintAction()->isEnabled());
   const QString pdf = dir_.filePath("report.pdf");
@@ -214,36 +238,44 @@ TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
-TEST_F(JournalFileTest, TheNextStartOffersTheCopyAnUnsavedJournalLeft) {
+class TheNextStart : public JournalFileTest,
+                     public ::testing::WithParamInterface<QMessageBox::StandardButton> {};
+
+TEST_P(TheNextStart, OffersTheCopyAnUnsavedJournalLeft) {
+  const QMessageBox::StandardButton answer = GetParam();
   Journal();
   StopFlight("45", 35);
   TypeIntoCell(0, lab::journal::JournalColumn::Range, "19,5");
   // The program ends here without a word (a crash): the copy stays.
-  for (QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
-    SCOPED_TRACE(answer == QMessageBox::Yes ? "restored" : "refused");
-    ASSERT_TRUE(RecoveryCopyExists());
-    lab::journal::JournalController next(Lab().get());
-    AnswerWith(answer);
-    next.OfferRecovery();
-    if (answer == QMessageBox::Yes) {
-      ASSERT_NE(next.Window(), nullptr);
-      EXPECT_TRUE(next.Window()->isVisible());
-      ASSERT_EQ(next.Window()->Model()->rowCount(), 1);
-      EXPECT_EQ(next.Window()->Model()->Rows()[0].rangeCm, 19.5);
-      EXPECT_TRUE(next.Window()->isWindowModified());  // never saved
-      EXPECT_TRUE(next.Window()->FilePath().isEmpty());
-      next.Window()->hide();
-    } else {
-      EXPECT_EQ(next.Window(), nullptr);
-      EXPECT_FALSE(RecoveryCopyExists());
-    }
+  ASSERT_TRUE(RecoveryCopyExists());
+  lab::journal::JournalController next(Lab().get());
+  AnswerWith(answer);
+  next.OfferRecovery();
+  if (answer == QMessageBox::Yes) {
+    ASSERT_NE(next.Window(), nullptr);
+    EXPECT_TRUE(next.Window()->isVisible());
+    ASSERT_EQ(next.Window()->Model()->rowCount(), 1);
+    EXPECT_EQ(next.Window()->Model()->Rows()[0].rangeCm, 19.5);
+    EXPECT_TRUE(next.Window()->isWindowModified());  // never saved
+    EXPECT_TRUE(next.Window()->FilePath().isEmpty());
+    next.Window()->hide();
+    return;
   }
+  EXPECT_EQ(next.Window(), nullptr);
+  EXPECT_FALSE(RecoveryCopyExists());
   // Nothing left: no question at all.
   lab::journal::JournalController after(Lab().get());
   boxes_.Clear();
   after.OfferRecovery();
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, TheNextStart,
+                         ::testing::Values(QMessageBox::Yes, QMessageBox::No),
+                         [](const auto& info) {
+                           return std::string(info.param == QMessageBox::Yes ? "Restored"
+                                                                             : "Refused");
+                         });
 
 }  // namespace
 }  // namespace lab_test
