@@ -12,11 +12,14 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 #include "tests/support/timer_hold.h"
@@ -153,22 +156,35 @@ std::vector<Frame> Fly(lab::TForm1& w, size_t frames, Tick tick) {
   return seen;
 }
 
-TEST_F(InstrumentsTest, EverySlowdownFliesTheSameFramesPerTickAsTheTable) {
-  for (const Flight& f : Flights) {
-    const std::vector<Frame> table = TableTrace(f.speed, f.angle);
-    ASSERT_GT(table.size(), 3u);
-    for (const int slowdown : lab::LabInstruments::Slowdowns) {
-      SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°, ×1/" << slowdown);
-      LabWindow w;
-      ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
-      Throw(*w, f);
-      Click(w->Button1);                     // пуск
-      EXPECT_EQ(w->Timer1->Interval(), 20);  // what the model counts per tick
-      EXPECT_EQ(w->Timer1->RealInterval(), 20 * slowdown);
-      EXPECT_EQ(Fly(*w, table.size(), [&] { w->Timer1->Fire(); }), table);
-    }
-  }
+void PrintTo(const Flight& f, std::ostream* os) { *os << f.speed << " cm/s, " << f.angle << "°"; }
+
+std::string FlightName(const Flight& f) {
+  return "Speed" + std::to_string(f.speed) + "Angle" + lab_test::CaseName(f.angle);
 }
+
+class EverySlowdown : public InstrumentsTest,
+                      public ::testing::WithParamInterface<std::tuple<Flight, int>> {};
+
+TEST_P(EverySlowdown, FliesTheSameFramesPerTickAsTheTable) {
+  const auto& [f, slowdown] = GetParam();
+  const std::vector<Frame> table = TableTrace(f.speed, f.angle);
+  ASSERT_GT(table.size(), 3u);
+  LabWindow w;
+  ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
+  Throw(*w, f);
+  Click(w->Button1);                     // пуск
+  EXPECT_EQ(w->Timer1->Interval(), 20);  // what the model counts per tick
+  EXPECT_EQ(w->Timer1->RealInterval(), 20 * slowdown);
+  EXPECT_EQ(Fly(*w, table.size(), [&] { w->Timer1->Fire(); }), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, EverySlowdown,
+                         ::testing::Combine(::testing::ValuesIn(Flights),
+                                            ::testing::ValuesIn(lab::LabInstruments::Slowdowns)),
+                         [](const auto& info) {
+                           return FlightName(std::get<0>(info.param)) + "_Slowdown" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(InstrumentsTest, TheRealTimerSlowedDownStillCountsTwentyMillisecondsATick) {
   const std::vector<Frame> table = TableTrace(40, "45");
@@ -457,32 +473,35 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
   return out;
 }
 
-TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
-  for (const Flight& f : Flights) {
-    SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°");
-    const std::vector<Frame> table = TableTrace(f.speed, f.angle);
-    const Summary summary = TableSummary(f.speed, f.angle);
-    LabWindow w;
-    Throw(*w, f);
-    w->Instruments().SetTraceShown(true);
-    w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
-    // Every tick's centre from the table, once, where the window shows it.
-    std::vector<TracePoint> dots;
-    for (const Frame& t : table) {
-      const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
-      if (centre.x + 1 >= 0 && centre.x - 1 < w->width() && centre.y + 1 >= 0 &&
-          centre.y - 1 < w->height() && (dots.empty() || !(dots.back() == centre)))
-        dots.push_back(centre);
-    }
-    EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
-    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 8};
-    const TracePoint landing{summary.landingLeft + 8, 353 + 8};
-    ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
-    EXPECT_EQ(*w->Instruments().Peak(), peak);
-    EXPECT_EQ(*w->Instruments().Landing(), landing);
-    ExpectSurface(*w, dots, {peak, landing});
+class ThePath : public InstrumentsTest, public ::testing::WithParamInterface<Flight> {};
+
+TEST_P(ThePath, IsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
+  const Flight& f = GetParam();
+  const std::vector<Frame> table = TableTrace(f.speed, f.angle);
+  const Summary summary = TableSummary(f.speed, f.angle);
+  LabWindow w;
+  Throw(*w, f);
+  w->Instruments().SetTraceShown(true);
+  w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
+  // Every tick's centre from the table, once, where the window shows it.
+  std::vector<TracePoint> dots;
+  for (const Frame& t : table) {
+    const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
+    if (centre.x + 1 >= 0 && centre.x - 1 < w->width() && centre.y + 1 >= 0 &&
+        centre.y - 1 < w->height() && (dots.empty() || !(dots.back() == centre)))
+      dots.push_back(centre);
   }
+  EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
+  const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 8};
+  const TracePoint landing{summary.landingLeft + 8, 353 + 8};
+  ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
+  EXPECT_EQ(*w->Instruments().Peak(), peak);
+  EXPECT_EQ(*w->Instruments().Landing(), landing);
+  ExpectSurface(*w, dots, {peak, landing});
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, ThePath, ::testing::ValuesIn(Flights),
+                         [](const auto& info) { return FlightName(info.param); });
 
 TEST_F(InstrumentsTest, ThePathIsKeptWhileHiddenAndDrawnOnlyWhenShown) {
   LabWindow w;

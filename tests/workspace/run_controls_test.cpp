@@ -82,21 +82,25 @@ TEST_F(RunControlsTest, TheDefaultFlightLandsOnTickThirtyFiveAndRidesOn) {
   EXPECT_EQ(w->Edit3->Text(), "0,76");
 }
 
-TEST_F(RunControlsTest, ResetKeepsTheRunStateAndRestartsAtOnce) {
-  for (const bool running : {false, true}) {
-    SCOPED_TRACE(running ? "running" : "stopped");
-    if (running != Running()) Click(running ? static_cast<QWidget*>(w->Button1) : w->Button3);
-    Ticks(10);
-    Click(w->Button2);  // начало
-    EXPECT_EQ(Running(), running);
-    EXPECT_EQ(Ball(), QPoint(0, 353));
-    EXPECT_EQ(Cart(), (std::vector<int>{0, 0, 39}));
-    EXPECT_EQ(w->Edit3->Text(), "0");
-    Ticks(1);
-    EXPECT_EQ(Ball(), QPoint(17, 336));
-    EXPECT_EQ(w->Edit3->Text(), "0,02");
-  }
+class ResetKeepsTheRunState : public RunControlsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResetKeepsTheRunState, AndRestartsAtOnce) {
+  const bool running = GetParam();
+  if (running) Click(w->Button1);
+  Ticks(10);
+  Click(w->Button2);  // начало
+  EXPECT_EQ(Running(), running);
+  EXPECT_EQ(Ball(), QPoint(0, 353));
+  EXPECT_EQ(Cart(), (std::vector<int>{0, 0, 39}));
+  EXPECT_EQ(w->Edit3->Text(), "0");
+  Ticks(1);
+  EXPECT_EQ(Ball(), QPoint(17, 336));
+  EXPECT_EQ(w->Edit3->Text(), "0,02");
 }
+
+INSTANTIATE_TEST_SUITE_P(States, ResetKeepsTheRunState, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Running" : "Stopped");
+});
 
 // The readout for a whole number of milliseconds, in whole-number
 // arithmetic: seconds, a comma and the digits of the fraction without
@@ -170,35 +174,41 @@ TEST_F(RunControlsTest, ProcedureScreenCoversTheWorkspaceWhileTheFlightGoesOn) {
   EXPECT_EQ(Ball(), QPoint(33, 321));
 }
 
-TEST_F(RunControlsTest, ExitAndTheCloseBoxEndTheProgramFromEitherState) {
-  for (const bool viaButton : {true, false}) {
-    SCOPED_TRACE(viaButton ? "выход" : "close box");
-    w->hide();  // only the window under test is open
-    LabWindow window;
-    window.LetTimerRun();                                // the program's own loop, ticks and all
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // in flight
-    // Run the event loop as the program does; closing the window must end it.
-    bool endedByClose = true;
-    QTimer::singleShot(0, [&] {
-      if (viaButton) {
-        QTest::mouseClick(window->Button5, Qt::LeftButton);
-      } else {
-        window->close();  // what the window manager's close request does
-      }
-    });
-    QTimer giveUp;  // ends the loop if the close did not (a hang, not a budget)
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [&] {
-      endedByClose = false;
-      QApplication::quit();
-    });
-    giveUp.start(lab_test::HangBoundMs);
-    QApplication::exec();
-    EXPECT_TRUE(endedByClose);
-    EXPECT_FALSE(window->isVisible());
-    w->show();
-  }
+class EndingTheProgram : public RunControlsTest, public ::testing::WithParamInterface<bool> {};
+
+// «выход» and the close box (what the window manager's close request does)
+// end the program's event loop in flight.
+TEST_P(EndingTheProgram, ClosesTheWindowAndEndsTheLoop) {
+  const bool viaButton = GetParam();
+  w->hide();  // only the window under test is open
+  LabWindow window;
+  window.LetTimerRun();                                // the program's own loop, ticks and all
+  QTest::mouseClick(window->Button1, Qt::LeftButton);  // in flight
+  // Run the event loop as the program does; closing the window must end it.
+  bool endedByClose = true;
+  QTimer::singleShot(0, [&] {
+    if (viaButton) {
+      QTest::mouseClick(window->Button5, Qt::LeftButton);
+    } else {
+      window->close();
+    }
+  });
+  QTimer giveUp;  // ends the loop if the close did not (a hang, not a budget)
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [&] {
+    endedByClose = false;
+    QApplication::quit();
+  });
+  giveUp.start(lab_test::HangBoundMs);
+  QApplication::exec();
+  EXPECT_TRUE(endedByClose);
+  EXPECT_FALSE(window->isVisible());
+  w->show();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingTheProgram, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ExitButton" : "CloseBox");
+});
 
 TEST_F(RunControlsTest, SpaceStartsAndStopsAndTheFocusFollowsTheSwap) {
   w->Button1->setFocus();
