@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,17 @@ TEST_F(ProcedureScreenTest, OpeningTheFirstTimeShowsStepOnesExplanation) {
   EXPECT_TRUE(w->Label17->isVisible());
 }
 
-TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
-  struct Case {
-    std::vector<int> clicks;
-    int shown;
-  };
-  std::vector<Case> cases;
+struct ClickSequence {
+  std::vector<int> clicks;  // the steps clicked, in order
+  int shown;
+};
+
+void PrintTo(const ClickSequence& c, std::ostream* os) {
+  for (int step : c.clicks) *os << step << " ";
+}
+
+std::vector<ClickSequence> ClickSequences() {
+  std::vector<ClickSequence> cases;
   // Each step on its own: the label of step k (whatever its name) shows
   // the explanation of step k.
   for (int k = 1; k <= 9; ++k) cases.push_back({{k}, k});
@@ -79,20 +85,27 @@ TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
   cases.push_back({{9, 1}, 1});     // back to the first
   cases.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9});
   cases.push_back({{9, 8, 7, 6, 5, 4, 3, 2, 1, 4}, 4});
-  for (const Case& c : cases) {
-    LabWindow fresh;
-    ::ClickOn(*fresh, fresh->Button4);
-    std::string trace;
-    for (int step : c.clicks) {
-      trace += std::to_string(step) + " ";
-      ::ClickOn(*fresh, StepsOf(*fresh)[step - 1]);
-    }
-    const auto boxes = ExplanationsOf(*fresh);
-    for (int i = 0; i < 9; ++i)
-      EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown)
-          << "clicks " << trace << "box of step " << i + 1;
-  }
+  return cases;
 }
+
+class ExplanationShown : public ::testing::TestWithParam<ClickSequence> {};
+
+TEST_P(ExplanationShown, AfterTheClicks) {
+  const ClickSequence& c = GetParam();
+  LabWindow fresh;
+  ::ClickOn(*fresh, fresh->Button4);
+  for (int step : c.clicks) ::ClickOn(*fresh, StepsOf(*fresh)[step - 1]);
+  const auto boxes = ExplanationsOf(*fresh);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown) << "box of step " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ExplanationShown, ::testing::ValuesIn(ClickSequences()),
+                         [](const auto& info) {
+                           std::string name = "Steps";
+                           for (int step : info.param.clicks) name += "_" + std::to_string(step);
+                           return name;
+                         });
 
 TEST_F(ProcedureScreenTest, TheChoiceSurvivesClosingAndReopening) {
   Open();

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "model/number_text.h"
@@ -84,38 +85,54 @@ TEST_F(LocaleTest, SeparatorComesFromTheLocale) {
 }
 
 // What the fields accept, and the error box for what they do not, on this
-// run's locale.
-TEST_F(LocaleTest, FieldsReadOnlyTheLocalesSeparator) {
-  const QString sep = ExpectedSeparator();
-  const struct {
-    QString text;
-    bool accepted;
-    double radians;
-  } cases[] = {
-      {"45", true, Rad45},
-      {"30" + sep + "5", true, Rad30_5},
-      {" 1" + sep + "25E1 ", true, Rad12_5},
-      {sep + "5", true, Rad0_5},
-      {"30" + Other(sep) + "5", false, 0},
-      {"30" + sep + "5" + sep + "1", false, 0},
-      {QString::fromUtf8("30°"), false, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    ResetWithAngle("10");
-    boxes.Clear();
-    ResetWithAngle(c.text);
-    if (c.accepted) {
-      EXPECT_TRUE(boxes.Boxes().empty());
-      EXPECT_EQ(window->Flight().AngleRad, c.radians);
-    } else {
-      ASSERT_EQ(boxes.Boxes().size(), 1u);
-      EXPECT_EQ(boxes.Boxes()[0].text, "'" + c.text + "' is not a valid floating point value.");
-      EXPECT_EQ(window->Flight().AngleRad, Rad10);
-    }
-  }
+// run's locale. In a case's text «@» stands for the locale's separator and
+// «#» for the other one.
+struct TypedAngle {
+  const char* name;
+  const char* text;
+  bool accepted;
+  double radians;  // what the model takes, when accepted
+};
 
-  // A typed speed is read by the angle slider, with the same separator.
+void PrintTo(const TypedAngle& c, std::ostream* os) { *os << c.name; }
+
+QString WithSeparators(const char* text) {
+  const QString sep = ExpectedSeparator();
+  return QString::fromUtf8(text).replace('@', sep).replace('#', Other(sep));
+}
+
+class FieldsRead : public LocaleTest, public ::testing::WithParamInterface<TypedAngle> {};
+
+TEST_P(FieldsRead, OnlyTheLocalesSeparator) {
+  const TypedAngle& c = GetParam();
+  const QString text = WithSeparators(c.text);
+  ResetWithAngle("10");
+  boxes.Clear();
+  ResetWithAngle(text);
+  if (c.accepted) {
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(window->Flight().AngleRad, c.radians);
+  } else {
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "'" + text + "' is not a valid floating point value.");
+    EXPECT_EQ(window->Flight().AngleRad, Rad10);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, FieldsRead,
+                         ::testing::Values(TypedAngle{"Whole", "45", true, Rad45},
+                                           TypedAngle{"Fraction", "30@5", true, Rad30_5},
+                                           TypedAngle{"ExponentAndSpaces", " 1@25E1 ", true,
+                                                      Rad12_5},
+                                           TypedAngle{"FractionAlone", "@5", true, Rad0_5},
+                                           TypedAngle{"TheOtherSeparator", "30#5", false, 0},
+                                           TypedAngle{"TwoSeparators", "30@5@1", false, 0},
+                                           TypedAngle{"ADegreeSign", "30°", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A typed speed is read by the angle slider, with the same separator.
+TEST_F(LocaleTest, TheAngleSliderReadsTheTypedSpeedWithTheLocalesSeparator) {
+  const QString sep = ExpectedSeparator();
   TypeInto(window->Edit1, "12" + sep + "5");
   boxes.Clear();
   ClickSliderPart(window->ScrollBar2, QStyle::SC_ScrollBarAddLine);

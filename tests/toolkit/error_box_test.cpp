@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "model/conversion_error.h"
 #include "model/number_text.h"
@@ -35,18 +37,28 @@ TEST(ErrorBox, ConversionErrorEndsTheHandlerAndShowsTheBox) {
   EXPECT_TRUE(box.okOnly);
 }
 
-TEST(ErrorBox, FullStopIsAppendedOnlyWhenMissing) {
-  struct Case {
-    const char* message;
-    const char* shown;
-  } cases[] = {
-      {"'' is not a valid floating point value", "'' is not a valid floating point value."},
-      {"Already ends.", "Already ends."},
-      {"", "."},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(lab::TApplication::ErrorBoxText(c.message), QString::fromUtf8(c.shown)) << c.message;
+struct FullStopCase {
+  const char* name;
+  const char* message;
+  const char* shown;
+};
+
+void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxFullStop : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ErrorBoxFullStop, IsAppendedOnlyWhenMissing) {
+  EXPECT_EQ(lab::TApplication::ErrorBoxText(GetParam().message),
+            QString::fromUtf8(GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxFullStop,
+    ::testing::Values(FullStopCase{"Missing", "'' is not a valid floating point value",
+                                   "'' is not a valid floating point value."},
+                      FullStopCase{"AlreadyThere", "Already ends.", "Already ends."},
+                      FullStopCase{"Empty", "", "."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorBox, TextIsShownPlainNotAsMarkup) {
   lab_test::ErrorBoxWatcher watcher;
