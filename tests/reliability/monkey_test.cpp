@@ -823,6 +823,7 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryEvent) {
 }
 
 // Two seeds of 20000 events each, which ctest runs side by side.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(0x5eed0001u, 0x5eed0002u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(0x5eed0001u, 0x5eed0002u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
