@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 
@@ -202,29 +204,62 @@ std::vector<Order> KeyboardOrder() {
   return table;
 }
 
-TEST(KeyboardOrderTest, EachKeyTakesTheFocusWhereTheTableSays) {
-  for (const Order& row : KeyboardOrder()) {
-    SCOPED_TRACE(testing::Message()
-                 << NameOf(row.screen) << ": from " << (row.from.empty() ? "the start" : row.from)
-                 << ", key " << QKeySequence(row.key).toString().toStdString());
-    const std::unique_ptr<LabWindow> w = WindowOn(row.screen);
-    ASSERT_EQ(OnShow(*w), row.screen);
-    if (!row.from.empty()) {
-      QWidget* from = Named(*w, row.from);
-      ASSERT_NE(from, nullptr) << "no control named " << row.from;
-      from->setFocus(Qt::TabFocusReason);
-      ASSERT_EQ(Focus(), from) << "the focus cannot be on " << row.from << " here";
-    }
-    if (row.key != NoKey) {
-      ASSERT_NE(Focus(), nullptr);
-      QTest::keyClick(Focus(), row.key,
-                      row.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-    ASSERT_NE(Named(*w, row.focus), nullptr) << "no control named " << row.focus;
-    EXPECT_EQ(NameOf(*w, Focus()), row.focus);
-    EXPECT_EQ(NameOf(OnShow(*w)), std::string(NameOf(row.after)));
-  }
+// A row's name: the screen, the control the key starts from and the key.
+std::string RowName(const Order& row) {
+  static const std::map<std::string, std::string> controls = {
+      {"«начало»", "Begin"},
+      {"«пуск»", "Start"},
+      {"«стоп»", "Stop"},
+      {"«ход работы»", "Procedure"},
+      {"«выход»", "Exit"},
+      {"t", "Readout"},
+      {"Vo", "Speed"},
+      {"Alfa", "Angle"},
+      {"Vo slider", "SpeedSlider"},
+      {"Alfa slider", "AngleSlider"},
+      {"vertical ruler", "Ruler"},
+      {"«описание работы»", "Description"},
+      {"«эксперимент»", "Experiment"},
+      {"«OK»", "TheoryOk"},
+      {"«ОК»", "ProcedureOk"},
+  };
+  std::string from = "AtTheStart";
+  if (row.from.rfind("step ", 0) == 0)
+    from = "Step" + row.from.substr(5);
+  else if (const auto found = controls.find(row.from); found != controls.end())
+    from = found->second;
+  const std::string key =
+      row.key == NoKey ? "NoKey" : QKeySequence(row.key).toString().toStdString();
+  return lab_test::DescriptionName(NameOf(row.screen)) + "_" + from + "_" +
+         lab_test::DescriptionName(key);
 }
+
+void PrintTo(const Order& row, std::ostream* os) { *os << RowName(row); }
+
+class KeyboardOrderTest : public ::testing::TestWithParam<Order> {};
+
+TEST_P(KeyboardOrderTest, EachKeyTakesTheFocusWhereTheTableSays) {
+  const Order& row = GetParam();
+  const std::unique_ptr<LabWindow> w = WindowOn(row.screen);
+  ASSERT_EQ(OnShow(*w), row.screen);
+  if (!row.from.empty()) {
+    QWidget* from = Named(*w, row.from);
+    ASSERT_NE(from, nullptr) << "no control named " << row.from;
+    from->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focus(), from) << "the focus cannot be on " << row.from << " here";
+  }
+  if (row.key != NoKey) {
+    ASSERT_NE(Focus(), nullptr);
+    QTest::keyClick(Focus(), row.key,
+                    row.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  ASSERT_NE(Named(*w, row.focus), nullptr) << "no control named " << row.focus;
+  EXPECT_EQ(NameOf(*w, Focus()), row.focus);
+  EXPECT_EQ(NameOf(OnShow(*w)), std::string(NameOf(row.after)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyboardOrderTest, ::testing::ValuesIn(KeyboardOrder()),
+                         [](const auto& info) { return RowName(info.param); });
 
 // ---------------------------------------------------------------------------
 // Work with the keys.

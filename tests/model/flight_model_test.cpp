@@ -199,40 +199,44 @@ TEST_F(FlightTest, SetLaunchFailureLeavesTheSpeedSet) {
 
 // A bad angle text stops the reset after the clock, the ball and the speed
 // and before the launch velocity and the cart.
-TEST_F(FlightTest, ResetWithBadAngleStopsHalfway) {
-  for (const bool clearReadout : {true, false}) {
-    SCOPED_TRACE(clearReadout ? "clearing the readout" : "keeping the readout");
-    Reset(40, "45");
-    Step(10);
-    const lab::FlightState flown = state;
-    const int cartLeft = scene.cartBody.Left();
-    ASSERT_EQ(cartLeft, 167);
-    state.Gravity = 5.0;
-    state.TimeStep = 0.25;
+class ResetWithBadAngle : public FlightTest, public ::testing::WithParamInterface<bool> {};
 
-    try {
-      Reset(30, "4x", clearReadout);
-      ADD_FAILURE() << "no conversion error";
-    } catch (const lab::EConvertError& e) {
-      EXPECT_STREQ(e.what(), "'4x' is not a valid floating point value");
-    }
-    EXPECT_DOUBLE_EQ(state.Speed, 30 * 0.59);
-    EXPECT_EQ(state.AngleRad, flown.AngleRad);
-    EXPECT_EQ(state.VelX, flown.VelX);
-    EXPECT_EQ(state.VelY, flown.VelY);
-    EXPECT_EQ(state.ElapsedMs, 0.0);
-    EXPECT_EQ(state.Gravity, 1.0);
-    EXPECT_EQ(state.TimeStep, 1.0);
-    EXPECT_EQ(state.PosX, 0.0);
-    EXPECT_EQ(state.PosY, 353.0);
-    EXPECT_EQ(scene.ball.Left(), 0);
-    EXPECT_EQ(scene.ball.Top(), RestTop);
-    EXPECT_EQ(scene.readout, clearReadout ? "0" : "0.2");
-    EXPECT_EQ(scene.cartBody.Left(), cartLeft);
-    EXPECT_EQ(scene.rearWheel.Left(), cartLeft);
-    EXPECT_EQ(scene.frontWheel.Left(), cartLeft + WheelOffset);
+TEST_P(ResetWithBadAngle, StopsHalfway) {
+  const bool clearReadout = GetParam();
+  Reset(40, "45");
+  Step(10);
+  const lab::FlightState flown = state;
+  const int cartLeft = scene.cartBody.Left();
+  ASSERT_EQ(cartLeft, 167);
+  state.Gravity = 5.0;
+  state.TimeStep = 0.25;
+
+  try {
+    Reset(30, "4x", clearReadout);
+    ADD_FAILURE() << "no conversion error";
+  } catch (const lab::EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'4x' is not a valid floating point value");
   }
+  EXPECT_DOUBLE_EQ(state.Speed, 30 * 0.59);
+  EXPECT_EQ(state.AngleRad, flown.AngleRad);
+  EXPECT_EQ(state.VelX, flown.VelX);
+  EXPECT_EQ(state.VelY, flown.VelY);
+  EXPECT_EQ(state.ElapsedMs, 0.0);
+  EXPECT_EQ(state.Gravity, 1.0);
+  EXPECT_EQ(state.TimeStep, 1.0);
+  EXPECT_EQ(state.PosX, 0.0);
+  EXPECT_EQ(state.PosY, 353.0);
+  EXPECT_EQ(scene.ball.Left(), 0);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
+  EXPECT_EQ(scene.readout, clearReadout ? "0" : "0.2");
+  EXPECT_EQ(scene.cartBody.Left(), cartLeft);
+  EXPECT_EQ(scene.rearWheel.Left(), cartLeft);
+  EXPECT_EQ(scene.frontWheel.Left(), cartLeft + WheelOffset);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readouts, ResetWithBadAngle, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ClearingTheReadout" : "KeepingTheReadout");
+});
 
 TEST_F(FlightTest, ResetRestoresGravityAndTimeStep) {
   state.Gravity = 3.0;

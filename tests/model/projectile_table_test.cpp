@@ -103,27 +103,33 @@ const char SummaryHeader[] =
     "speed,angle,landing_tick,time_s,landing_left,peak_tick,peak_top,peak_left,theory_time_s,"
     "theory_range_px,theory_height_px";
 
-TEST(ProjectileTable, ReferenceFlights) {
-  for (const auto& f : lab_test::ReferenceFlights) {
-    SCOPED_TRACE(std::to_string(f.speed) + " / " + std::to_string(f.angle));
-    const ToolRun run =
-        RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], SummaryHeader);
-    const auto row = Fields(lines[1]);
-    ASSERT_EQ(row.size(), 11u);
-    EXPECT_EQ(row[0], std::to_string(f.speed));
-    EXPECT_EQ(row[1], std::to_string(f.angle));
-    EXPECT_EQ(row[2], std::to_string(f.landingTick));
-    EXPECT_EQ(row[3], f.readout);
-    EXPECT_EQ(row[4], std::to_string(f.landingLeft));
-    EXPECT_EQ(row[5], std::to_string(f.peakTick));
-    EXPECT_EQ(row[6], std::to_string(f.peakTop));
-    EXPECT_EQ(row[7], std::to_string(f.peakLeft));
-  }
+class ProjectileTableReference : public ::testing::TestWithParam<lab_test::ReferenceFlight> {};
+
+TEST_P(ProjectileTableReference, FlightIsTheLabsOwn) {
+  const lab_test::ReferenceFlight& f = GetParam();
+  const ToolRun run =
+      RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], SummaryHeader);
+  const auto row = Fields(lines[1]);
+  ASSERT_EQ(row.size(), 11u);
+  EXPECT_EQ(row[0], std::to_string(f.speed));
+  EXPECT_EQ(row[1], std::to_string(f.angle));
+  EXPECT_EQ(row[2], std::to_string(f.landingTick));
+  EXPECT_EQ(row[3], f.readout);
+  EXPECT_EQ(row[4], std::to_string(f.landingLeft));
+  EXPECT_EQ(row[5], std::to_string(f.peakTick));
+  EXPECT_EQ(row[6], std::to_string(f.peakTop));
+  EXPECT_EQ(row[7], std::to_string(f.peakLeft));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableReference,
+                         ::testing::ValuesIn(lab_test::ReferenceFlights), [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
 
 TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   const ToolRun run = RunTable("");

@@ -306,10 +306,12 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
   for (auto [text, mark] : {std::pair{"5", 148}, {"10", 298}, {"15", 448}, {"20", 598}}) {
     SCOPED_TRACE(text);
     lab::TLabel* label = LabelCaptioned(w->Panel1, text);
-    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, nullptr);
+    if (label == nullptr) continue;
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
-    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_FALSE(ink.isEmpty());
+    if (ink.isEmpty()) continue;
     EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * mark), 2)
         << ink.left() << ".." << ink.right();
     EXPECT_GT(ink.top(), 394);          // below the marks
@@ -319,10 +321,12 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
   for (auto [text, mark] : {std::pair{"10", 70}, {"5", 220}}) {
     SCOPED_TRACE(text);
     lab::TLabel* label = LabelCaptioned(w->Panel2, text);
-    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, nullptr);
+    if (label == nullptr) continue;
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
-    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_FALSE(ink.isEmpty());
+    if (ink.isEmpty()) continue;
     EXPECT_LE(std::abs(ink.top() + ink.bottom() - 2 * mark), 2)
         << ink.top() << ".." << ink.bottom();
     EXPECT_GT(ink.left(), 611);   // clear of the base line
