@@ -72,8 +72,9 @@ x_server_told() {
 x_wm_ready() { wmctrl -m >/dev/null 2>&1; }
 
 # x_wait_window PID [SECONDS]: sets WINDOW to the program's window, found by
-# its caption; fails if the program ends first, or after SECONDS (the usual
-# bound when not given) with no such window.
+# its caption; fails if the program ends first (showing the end of its
+# output, $WORK/app.log), or after SECONDS (the usual bound when not given)
+# with no such window.
 x_wait_window() {
   WINDOW=""
   x_app=$1
@@ -82,7 +83,7 @@ x_wait_window() {
 x_window_found() {
   WINDOW=$(xdotool search --name "^$LAB_CAPTION\$" 2>/dev/null | head -n 1)
   [ -n "$WINDOW" ] && return 0
-  x_running "$x_app" || fail "the program ended at start"
+  x_running "$x_app" || fail "the program ended at start: $(tail -n 5 "$WORK/app.log" 2>/dev/null)"
   return 1
 }
 

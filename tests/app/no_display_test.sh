@@ -56,7 +56,7 @@ starts() {
     "$@" >"$WORK/out" 2>"$WORK/err" </dev/null &
   app=$!
   PIDS="$PIDS $app"
-  x_until "$X_WAIT_SECONDS" "$what: did not open the $plugin platform" platform_open "$app" "$plugin"
+  x_until "$X_WAIT_SECONDS" "$what: did not open the $plugin platform" platform_open "$app" "$plugin" "$WORK/err"
   kill "$app"
   wait "$app"
   STATUS=$?
@@ -64,8 +64,10 @@ starts() {
   if grep -q "$PREFIX" "$WORK/err"; then fail "$what: $(cat "$WORK/err")"; fi
   echo "no-display: $what -> started"
 }
+# platform_open PID PLUGIN LOG: whether the program has Qt's PLUGIN
+# platform in its memory; fails with its LOG if it has ended.
 platform_open() {
-  x_running "$1" || fail "$what: ended at start: $(cat "$WORK/err")"
+  x_running "$1" || fail "$what: ended at start: $(cat "$3")"
   grep -q "/libq$2\.so" "/proc/$1/maps" 2>/dev/null
 }
 
@@ -103,24 +105,40 @@ starts "-platform offscreen without DISPLAY" offscreen "$BINARY" -platform offsc
 # file names the display the server took.
 COOKIE=$(mcookie)
 xauth -q -f "$WORK/server-cookies" add :0 . "$COOKIE" 2>/dev/null
-Xvfb -displayfd 3 -auth "$WORK/server-cookies" -screen 0 1024x768x24 -nolisten tcp \
-  3>"$WORK/display" 2>"$WORK/xvfb.log" &
-X_SERVER=$!
-PIDS="$PIDS $X_SERVER"
-x_until "$X_WAIT_SECONDS" "Xvfb did not start" x_server_told
-X=":$(cat "$WORK/display")"
-xauth -q -f "$WORK/cookies" add "$X" . "$COOKIE" 2>/dev/null
+# cookie_server: starts such a server, sets X to its display and writes the
+# client's cookie for it. No -noreset: a server resets when its last client
+# has left, as a desktop's does.
+cookie_server() {
+  : >"$WORK/display"
+  Xvfb -displayfd 3 -auth "$WORK/server-cookies" -screen 0 1024x768x24 -nolisten tcp \
+    3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  X_SERVER=$!
+  PIDS="$PIDS $X_SERVER"
+  x_until "$X_WAIT_SECONDS" "Xvfb did not start" x_server_told
+  X=":$(cat "$WORK/display")"
+  xauth -q -f "$WORK/cookies" add "$X" . "$COOKIE" 2>/dev/null
+}
 
+cookie_server
 refused "$PREFIX \"$X\": X-сервер отказал в доступе (?*)" DISPLAY="$X" "$BINARY"
-refused "$PREFIX \"$X.4\": на X-сервере нет экрана 4" DISPLAY="$X.4" XAUTHORITY="$WORK/cookies" "$BINARY"
 refused "$PREFIX \"$X\": X-сервер отказал в доступе (?*)" DISPLAY=":$FREE" "$BINARY" -display "$X"
+refused "$PREFIX \"$X.4\": на X-сервере нет экрана 4" DISPLAY="$X.4" XAUTHORITY="$WORK/cookies" "$BINARY"
 
-# With the cookie the window shows.
+# With the cookie the window shows, on a server no client has used yet:
+# the check's connection is held until Qt has its own, so the server never
+# finds itself without clients (and resets) in between. (The one above has
+# just lost its last client, and resets at a moment of its own choosing.)
+# The test's own look for the window is a client too, one that comes and
+# goes: it waits until the program has got past its check and opened Qt's
+# xcb platform, so that the program is on the server before it.
+cookie_server
 DISPLAY=$X XAUTHORITY="$WORK/cookies"
 export DISPLAY XAUTHORITY
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$BINARY" >"$WORK/app.log" 2>&1 &
 APP=$!
 PIDS="$PIDS $APP"
+what="$X with its cookie"
+x_until "$X_WAIT_SECONDS" "$what: did not open the xcb platform" platform_open "$APP" xcb "$WORK/app.log"
 x_wait_window "$APP"
 echo "no-display: $X with its cookie -> window $WINDOW"
 kill "$APP"
