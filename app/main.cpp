@@ -1,22 +1,34 @@
-// projectile-lab: start the application, create the main window with the
-// lab journal listening to it, run the event loop until the window closes.
-// The journal is a module loaded on first use (app/journal_link.h).
-//   projectile-lab             the lab
-//   projectile-lab --journal   the lab with its journal open beside it
+// projectile-lab: read the command line (app/command_line.h), start the
+// application, create the main window with the lab journal listening to it,
+// run the event loop until the window closes.
+//   projectile-lab                  the lab
+//   projectile-lab --journal        the lab with its journal open beside it
+//   projectile-lab FILE.lab.json    the lab with that journal open beside it
 //   projectile-lab --export-pdf OUT.pdf FILE.lab.json, --export-csv OUT.csv
-//   FILE.lab.json              a journal's report or table, with no window
+//   FILE.lab.json                   a journal's report or table, with no window
+//   projectile-lab --help, --version
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/export_command.h"
-#include "app/journal_link.h"
+#include "journal/window/lab_journal.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
+#ifndef LAB_ICON_SIZES
+#error "LAB_ICON_SIZES (the window icon's sizes, built in) comes from app/CMakeLists.txt"
+#endif
+#ifndef LAB_VERSION
+#error "LAB_VERSION (the project's version) comes from app/CMakeLists.txt"
+#endif
 #ifndef LAB_APP_ID
 #error "LAB_APP_ID (the desktop entry's id) comes from packaging/CMakeLists.txt"
 #endif
@@ -31,8 +43,9 @@ QIcon ApplicationIcon() {
   // Window managers draw a window's icon at 64 pixels or less; the larger
   // sizes of the menu entry come from the installed theme. Each size given
   // here is decoded and sent to the X server before the window first shows,
-  // and 128 and 256 would be nine tenths of those pixels.
-  for (int size : {16, 22, 24, 32, 48, 64})
+  // and 128 and 256 would be nine tenths of those pixels. The sizes are the
+  // ones app/CMakeLists.txt builds in.
+  for (int size : {LAB_ICON_SIZES})
     icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/projectile-lab.png").arg(size),
                  QSize(size, size));
   return icon;
@@ -41,17 +54,31 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // An export needs no display and makes no window.
-  {
-    QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    if (lab::AsksForExport(args)) return lab::RunJournalExport(args);
+  // A write past the user's file size limit (ulimit -f) then fails with
+  // EFBIG, as one on a full disk fails, and is reported; the signal's default
+  // would end the program in the middle of the pupil's work.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // The command line first: help, the version, a wrong argument and an
+  // export need no display and make no window.
+  const lab::CommandLine line = lab::ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  if (line.asksForExport) return lab::RunExport(line);
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "projectile-lab: %s\n%s", line.error.c_str(), lab::UsageText().c_str());
+    return lab::ExitUsage;
+  }
+  if (line.help) {
+    std::fputs(lab::HelpText().c_str(), stdout);
+    return lab::ExitDone;
+  }
+  if (line.version) {
+    std::fputs("projectile-lab " LAB_VERSION "\n", stdout);
+    return lab::ExitDone;
   }
   // Qt aborts when no platform of its can open a display: say which display
   // and why, and end with status 1.
   if (const auto problem = lab::DisplayProblem(argc, argv)) {
     std::fprintf(stderr, "%s\n", problem->c_str());
-    return 1;
+    return lab::ExitNoDisplay;
   }
   QApplication app(argc, argv);
   lab::ReleaseCheckedDisplay();  // Qt has its own connection now
@@ -61,14 +88,19 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(ApplicationIcon());
   lab::TApplication::Initialize(app);
   lab::TForm1 Form1;  // the main window, the program's one instance
-  // The journal's module, window and charts are loaded and made when first
-  // asked for.
-  lab::JournalLink journal(&Form1, &Form1.Instruments());
+  // The journal's window and its charts are made when first asked for.
+  lab::journal::LabJournal journal(&Form1, &Form1.Instruments());
   Form1.SetListener(&journal);
   Form1.show();
-  if (QApplication::arguments().contains(QStringLiteral("--journal"))) journal.ShowJournal();
-  // After the first frame: a journal a crash left unsaved is offered back.
-  QTimer::singleShot(0, &Form1, [&journal] { journal.OfferRecovery(); });
+  if (line.journal || line.file) journal.ShowJournal();
+  // After the first frame: a journal a crash left unsaved is offered back,
+  // then the file the command line names is opened (asking first about the
+  // work taken back, if any).
+  const QString file = line.file ? QString::fromLocal8Bit(*line.file) : QString();
+  QTimer::singleShot(0, &Form1, [&journal, file] {
+    journal.OfferRecovery();
+    if (!file.isEmpty()) journal.OpenFile(file);
+  });
   const int exitCode = app.exec();
   Form1.SetListener(nullptr);
   return exitCode;

@@ -1,11 +1,9 @@
 // bench-journal-open: the first opening of the journal in a running lab, as
 // a pupil's first Ctrl+J meets it. The lab's window is shown and built first;
 // then the time from the request (what Ctrl+J calls) until the journal's
-// window is exposed and its four charts are painted, loading the journal's
-// module (projectile-lab-journal.so, with Qt Charts and Qt Print Support) as
-// the program does. Prints milliseconds. Run under X (bench/run starts it
-// under Xvfb) or offscreen, from the build tree (the module's path is the
-// program's).
+// window is exposed and its four charts are painted, wired as the program
+// wires them. Prints milliseconds. Run under X (bench/run starts it under
+// Xvfb) or offscreen.
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "app/journal_link.h"
+#include "journal/window/journal_window.h"
+#include "journal/window/lab_journal.h"
 #include "toolkit/application.h"
 #include "workspace/form1.h"
 
@@ -33,14 +32,6 @@ class PaintCounter : public QObject {
 };
 
 bool Exposed(QWidget& w) { return w.windowHandle() && w.windowHandle()->isExposed(); }
-
-// The journal's window, known here only by its class's name: its code is the
-// module's.
-QWidget* JournalWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->inherits("lab::journal::JournalWindow")) return w;
-  return nullptr;
-}
 
 template <typename Done>
 bool Wait(Done done) {
@@ -60,7 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   lab::TApplication::Initialize(app);
   lab::TForm1 form;
-  lab::JournalLink journal(&form);
+  lab::journal::LabJournal journal(&form, &form.Instruments());
   form.SetListener(&journal);
   form.show();
   if (!Wait([&] { return Exposed(form) && form.WorkspaceCreated(); })) {
@@ -74,10 +65,9 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   journal.JournalRequested();
-  QWidget* window = JournalWindow();
+  QWidget* window = journal.Window();
   if (window == nullptr) {
-    std::fprintf(stderr, "bench-journal-open: no journal (%s)\n",
-                 lab::JournalModulePath().toLocal8Bit().constData());
+    std::fprintf(stderr, "bench-journal-open: no journal\n");
     return 1;
   }
   PaintCounter painted;

@@ -19,7 +19,6 @@ class MinimalWindow : public QWidget {
   void StartTimer() { timer_.start(); }
   // One timer expiry: the circle moves one step.
   void Step();
-  QRect Circle() const { return circle_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

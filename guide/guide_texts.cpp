@@ -1,136 +1,37 @@
 #include "guide/guide_texts.h"
 
-#include <array>
+#include "texts/lab_texts.h"
 
 namespace lab::guide {
 
 namespace {
 
-// Every text is a UTF-16 literal here; the functions below make QStrings of
-// them.
-
-// The steps as the procedure screen lists them. Step 8 keeps its trailing
-// space: the label sizes itself to its caption, and the space is part of
-// the width the screen was laid out for.
-const std::array<const char16_t*, 9> StepTexts = {
-    u"1. Установить начальные значения скорости и угла бросания.",
-    u"2. Измерить дальность и время полёта.",
-    u"3. Измерить максимальную высоту полёта.",
-    u"4. Провести измерения при других углах бросания.",
-    u"5. Изучить зависимость дальности от угла бросания.",
-    u"6. Изучить зависимость времени полёта от угла бросания.",
-    u"7. Изучить зависимость максимальной высоты от угла бросания.",
-    u"8. Изучить зависимость максимальной дальности от скорости. ",
-    u"9. Сделать выводы из выполненной работы.",
-};
-
-// Step 1 keeps its widened word gaps; the others use single spaces and a line
-// break where a paragraph ends, which suits any font the label is set in.
-const std::array<const char16_t*, 9> ExplanationTexts = {
-    u"Эти   значения  устанавливаются  при  помощи ползунков. Рекомендуется  установить  "
-    u"начальную  скорость  40 см/с, а угол бросания 45 градусов.",
-
-    u"Кнопка «пуск» приводит тело в движение, и вместе с ним по горизонтали движется "
-    u"тележка. Кнопка «стоп» прекращает движение. Для измерения дальности тело останавливают "
-    u"в момент его падения на тележку; дальность отсчитывается по горизонтальной линейке.",
-
-    u"Высота полёта измеряется при помощи вертикальной линейки.\n"
-    u"Линейку можно переместить в нужное место: для этого указатель мыши устанавливается "
-    u"в соответствующую точку рабочего поля и нажимается левая кнопка.",
-
-    u"Начальная скорость остаётся прежней. Время, дальность и максимальная высота полёта "
-    u"измеряются при углах бросания 15, 30, 60 и 75 градусов.",
-
-    u"По результатам измерений строится график зависимости дальности полёта от угла "
-    u"бросания. Для всех углов рассчитываются теоретические значения дальности, и на том же "
-    u"графике строится теоретическая кривая.",
-
-    u"По результатам измерений строится график зависимости времени полёта от угла бросания. "
-    u"Для всех углов рассчитываются теоретические значения времени полёта, и на том же "
-    u"графике строится теоретическая кривая.",
-
-    u"По результатам измерений строится график зависимости максимальной высоты от угла "
-    u"бросания.\n"
-    u"Для всех углов рассчитываются теоретические значения максимальной высоты, и на том же "
-    u"графике строится теоретическая кривая.",
-
-    u"При угле бросания 45 градусов измеряется дальность полёта для начальных скоростей "
-    u"10, 20 и 30 см/с.\n"
-    u"Затем строится график зависимости максимальной дальности от начальной скорости, и на "
-    u"том же графике проводится теоретическая кривая.",
-
-    u"В выводах следует отметить, насколько хорошо экспериментальные данные согласуются "
-    u"с теорией.\n"
-    u"Рекомендуется также указать, какой фактор, по вашему мнению, вносит наибольший вклад "
-    u"в погрешность измерений.",
-};
-
-const char16_t ProcedureHeadingText[] = u"ХОД РАБОТЫ";
-
-// The run of fifteen spaces sets "К ГОРИЗОНТУ" on a line of its own.
-const char16_t TitleWords[] =
-    u"ИЗУЧЕНИЕ  ДВИЖЕНИЯ ТЕЛА,  БРОШЕННОГО   ПОД   УГЛОМ               К ГОРИЗОНТУ";
-
-const char16_t LabWorkWords[] = u"Лабораторная работа";
-
-// The leading spaces centre the heading; the run after it ends its line.
-const char16_t GoalWords[] =
-    u"                       Цель работы                Изучение движения тела, "
-    u"брошенного под  углом  к  горизонту, определение времени,  дальности  и высоты полёта.";
-
-const char16_t TitlePictureNameText[] = u"Старинная пушка";
-
-const char16_t PortraitNameText[] = u"Портрет Исаака Ньютона";
-
-const char16_t PortraitCaptionText[] =
-    u"И. Ньютон (1643–1727) — великий английский физик, математик и астроном. Он "
-    u"сформулировал три основных закона механики, открыл закон всемирного тяготения и "
-    u"был одним из создателей математического анализа.";
-
-// A formula is kept whole on its line: the spaces in it are no-break spaces,
-// and a word joiner holds "с²" to "см/".
-// The model's g follows from its units: one pixel per tick per tick, a tick
-// of 20 ms and 30 pixels to a ruler's centimetre (see doc/model.md).
-const char16_t TheoryWords[] =
-    u"В механике всякое тело движется под действием всех приложенных к нему сил. Движение "
-    u"тела подчиняется второму закону Ньютона: произведение массы тела на его ускорение "
-    u"равно равнодействующей всех сил, действующих на тело (F\u00A0=\u00A0ma).\n"
-    u"Тело, брошенное под углом к горизонту, при отсутствии сопротивления воздуха движется "
-    u"только под действием силы тяжести, направленной вертикально вниз. Такое тело "
-    u"одновременно участвует в двух движениях: равномерном движении по горизонтали и "
-    u"равноускоренном движении по вертикали. Траектория его движения — кривая, которая "
-    u"называется параболой.\n"
-    u"Время полёта t\u00A0=\u00A02v₀\u00A0sin\u00A0α\u00A0/\u00A0g, дальность "
-    u"L\u00A0=\u00A0v₀²\u00A0sin\u00A02α\u00A0/\u00A0g, максимальная высота "
-    u"H\u00A0=\u00A0v₀²\u00A0sin²\u00A0α\u00A0/\u00A0(2g); дальше всего тело летит при "
-    u"угле\u00A045°.\n"
-    u"Здесь v₀ — начальная скорость, α — угол бросания, g — ускорение свободного падения; "
-    u"в модели, по её линейкам, g\u00A0=\u00A083⅓\u00A0см/\u2060с².";
-
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 }  // namespace
 
-QString ProcedureHeading() { return Text(ProcedureHeadingText); }
+QString ProcedureHeading() { return Text(texts::ProcedureHeading); }
 
-QString StepText(int step) { return Text(StepTexts.at(static_cast<std::size_t>(step - 1))); }
+QString StepText(int step) { return Text(texts::Steps.at(static_cast<std::size_t>(step - 1))); }
 
 QString ExplanationText(int step) {
-  return Text(ExplanationTexts.at(static_cast<std::size_t>(step - 1)));
+  return Text(texts::Explanations.at(static_cast<std::size_t>(step - 1)));
 }
 
-QString TitleText() { return Text(TitleWords); }
+QString TitleText() { return Text(texts::Title); }
 
-QString LabWorkText() { return Text(LabWorkWords); }
+QString LabWorkText() { return Text(texts::LabWork); }
 
-QString GoalText() { return Text(GoalWords); }
+QString GoalText() { return Text(texts::Goal); }
 
-QString TitlePictureName() { return Text(TitlePictureNameText); }
+QString TitlePictureName() { return Text(texts::TitlePictureName); }
 
-QString PortraitName() { return Text(PortraitNameText); }
+QString PortraitName() { return Text(texts::PortraitName); }
 
-QString PortraitCaption() { return Text(PortraitCaptionText); }
+QString PortraitCaption() { return Text(texts::PortraitCaption); }
 
-QString TheoryText() { return Text(TheoryWords); }
+QString TheoryText() { return Text(texts::TheoryScreenText()); }
 
 }  // namespace lab::guide

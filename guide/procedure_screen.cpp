@@ -75,7 +75,7 @@ void TForm1::CreateProcedureScreen() {
     this->*StepTexts[i].explanation = box;
   }
 
-  Button6 = NewButton(Panel3, 592, 16, 25, 20, QStringLiteral("ОК"));
+  Button6 = NewButton(Panel3, 592, 16, 25, 20, LabText(texts::ProcedureClose));
   Button6->OnClick = [this] { Button6Click(); };
 }
 

@@ -53,7 +53,7 @@ void TForm1::CreateTheoryScreen() {
   Panel8 = NewPanel(Panel6, 584, 16, 25, 17);
   Panel8->setFont(TextFont());
   Panel8->SetFontColor(clWindowText);
-  Panel8->SetCaption(QStringLiteral("OK"));
+  Panel8->SetCaption(LabText(texts::TheoryClose));
   Panel8->OnClick = [this] { Panel8Click(); };
   Panel8->SetTabStop(true);  // Enter or Space on «OK», as on a button
 }
@@ -74,9 +74,9 @@ void TForm1::CreateTitleScreen() {
   LoadJpegPicture(*Image4, assets::TitlePicture());
   Image4->setAccessibleName(guide::TitlePictureName());
 
-  Button7 = NewButton(Panel7, 150, 400, 150, 20, QStringLiteral("описание работы"));
+  Button7 = NewButton(Panel7, 150, 400, 150, 20, LabText(texts::DescriptionCaption));
   Button7->OnClick = [this] { Button7Click(); };
-  Button8 = NewButton(Panel7, 340, 400, 150, 20, QStringLiteral("эксперимент"));
+  Button8 = NewButton(Panel7, 340, 400, 150, 20, LabText(texts::ExperimentCaption));
   Button8->OnClick = [this] { Button8Click(); };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The constants of the flight model, with their units, in one place.
+// The constants of the flight model, with their units, in one place: the
+// window, projectile-table, the journal and the browser page take them from
+// here.
 
 #include "model/extended.h"
 
@@ -13,6 +15,10 @@ inline constexpr Extended PiApprox = 3.141592L;
 
 // Milliseconds per second, for the time readout.
 inline constexpr Extended MsPerSecond = 1000.0L;
+
+// The timer's interval, ms: one tick of the model, which adds this much to
+// the clock however late the tick comes.
+inline constexpr int TickMs = 20;
 
 // Gravity (pixels per tick^2) and time step (ticks) set by every reset.
 inline constexpr double ResetGravity = 1.0;

@@ -32,7 +32,10 @@ void ComputeLaunchVelocity(FlightState& s) {
 
 void SetLaunch(FlightState& s, Extended speedValue, std::string_view angleText) {
   s.Speed = D(speedValue * SpeedScale);
-  s.AngleRad = D(ParseReal(angleText) / 180.0L * PiApprox);  // may throw: Speed stays set
+  s.SpeedCmS = D(speedValue);
+  const Extended angle = ParseReal(angleText);  // may throw: Speed stays set
+  s.AngleRad = D(angle / 180.0L * PiApprox);
+  s.AngleDeg = D(angle);
   ComputeLaunchVelocity(s);
 }
 

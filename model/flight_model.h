@@ -18,7 +18,8 @@ int RestTop(FlightScene& scene);
 void ComputeLaunchVelocity(FlightState& s);
 
 // Speed from the slider's units, angle from the angle field's text (degrees),
-// then the launch velocity. Throws EConvertError after setting Speed.
+// each kept as set too, then the launch velocity. Throws EConvertError after
+// setting Speed (and SpeedCmS).
 void SetLaunch(FlightState& s, Extended speedValue, std::string_view angleText);
 
 // Ball back on the cart at the left, clock to zero, launch from the given

@@ -15,6 +15,10 @@ struct FlightState {
   double PosY = 0.0;       // top edge of the ball, px
   double Speed = 0.0;      // launch speed, px / tick
   double AngleRad = 0.0;   // launch angle, radians
+  // The same launch as the pupil set it (slider or typed text), so that
+  // nothing converts back from pixels per tick and radians.
+  double SpeedCmS = 0.0;  // cm/s, the speed slider's units
+  double AngleDeg = 0.0;  // degrees, the angle field's
 };
 
 }  // namespace lab

@@ -1,8 +1,5 @@
 #include "model/number_text.h"
 
-#include <locale.h>
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -18,12 +15,6 @@ std::string& SeparatorStorage() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// strtold in the "C" locale, whatever locale the program has set.
-Extended StrToExtendedC(const std::string& text) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtold_l(text.c_str(), nullptr, cLocale);
-}
-
 }  // namespace
 
 const std::string& DecimalSeparator() { return SeparatorStorage(); }
@@ -36,16 +27,16 @@ std::string ConversionErrorMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-std::string FormatReal(Extended value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string FormatReal(Extended value) { return FormatReal(value, DecimalSeparator()); }
+
+std::string FormatReal(Extended value, const std::string& sep) {
+  if (IsNan(value)) return "NAN";
+  if (IsInf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
 
   // Round to 15 significant digits: d.dddddddddddddde[+-]x
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-  const std::string_view sci(buffer, static_cast<size_t>(result.ptr - buffer));
+  const ScientificDigits sciDigits = ScientificText(value, 14);
+  const std::string_view sci = sciDigits.Text();
   const bool negative = sci.front() == '-';
   const size_t mantissaStart = negative ? 1 : 0;
   const size_t ePos = sci.find('e');
@@ -55,7 +46,6 @@ std::string FormatReal(Extended value) {
   const int exponent = std::atoi(std::string(sci.substr(ePos + 1)).c_str());
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-  const std::string& sep = DecimalSeparator();
   std::string out = negative ? "-" : "";
   if (exponent >= -5 && exponent < 15) {
     if (exponent >= 0) {
@@ -115,8 +105,8 @@ Extended ParseReal(std::string_view text) {
   if (intDigits.empty() && fracDigits.empty()) return negative ? -0.0L : 0.0L;
   const std::string cText = (intDigits.empty() ? "0" : intDigits) + "." +
                             (fracDigits.empty() ? "0" : fracDigits) + exponent;
-  const Extended magnitude = StrToExtendedC(cText);
-  if (std::isinf(magnitude)) return fail();
+  const Extended magnitude = DecimalValue(cText);  // in the "C" locale's terms
+  if (IsInf(magnitude)) return fail();
   return negative ? -magnitude : magnitude;
 }
 
@@ -127,34 +117,20 @@ constexpr Extended TwoTo63 = 9223372036854775808.0L;
 }  // namespace
 
 std::int64_t RoundHalfEven(Extended value) {
-  if (std::isnan(value)) return 0;
+  if (IsNan(value)) return 0;
   if (value >= TwoTo63) return std::numeric_limits<std::int64_t>::max();
   if (value < -TwoTo63) return std::numeric_limits<std::int64_t>::min();
-  // The program never leaves round-to-nearest-even, so llrintl rounds halves
-  // to the even neighbour.
-  return llrintl(value);
+  return NearestInt64(value);
 }
 
 Extended Sine(Extended radians) {
-  if (std::fabs(radians) >= TwoTo63) return 0.0L;
-#if defined(__x86_64__) || defined(__i386__)
-  Extended result;
-  asm("fsin" : "=t"(result) : "0"(radians));
-  return result;
-#else
-  return std::sin(radians);
-#endif
+  if (Abs(radians) >= TwoTo63) return 0.0L;
+  return X87Sine(radians);
 }
 
 Extended Cosine(Extended radians) {
-  if (std::fabs(radians) >= TwoTo63) return 0.0L;
-#if defined(__x86_64__) || defined(__i386__)
-  Extended result;
-  asm("fcos" : "=t"(result) : "0"(radians));
-  return result;
-#else
-  return std::cos(radians);
-#endif
+  if (Abs(radians) >= TwoTo63) return 0.0L;
+  return X87Cosine(radians);
 }
 
 }  // namespace lab

@@ -18,8 +18,11 @@ void SetDecimalSeparator(std::string_view separator);
 
 // General format with 15 significant digits: trailing zeros and a bare
 // separator dropped, fixed notation for magnitudes from 1e-5 up to 1e15,
-// scientific ("1,5E20", "-2E-7") outside it; "NAN", "INF", "-INF".
+// scientific ("1,5E20", "-2E-7") outside it; "NAN", "INF", "-INF". With
+// the program's decimal separator, or with the one given (for a text that
+// follows another locale, such as the printed report's).
 std::string FormatReal(Extended value);
+std::string FormatReal(Extended value, const std::string& separator);
 
 // Decimal digits of a 32-bit integer, with a leading minus for negatives.
 std::string FormatInt(std::int32_t value);

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "model/flight_constants.h"
 #include "model/flight_scene.h"
+#include "model/lab_layout.h"
 
 namespace lab {
 
 class PlainFigure : public FlightFigure {
  public:
-  PlainFigure(int left, int top, int width, int height)
-      : left_(left), top_(top), width_(width), height_(height) {}
+  explicit PlainFigure(const FigureBox& box)
+      : left_(box.left), top_(box.top), width_(box.width), height_(box.height) {}
   int Left() const override { return left_; }
   int Top() const override { return top_; }
   int Width() const override { return width_; }
@@ -26,12 +28,12 @@ class PlainFigure : public FlightFigure {
 class PlainScene : public FlightScene {
  public:
   // The figures where the window's layout puts them before the first reset.
-  PlainFigure ball{0, 362, 17, 17};
-  PlainFigure cartBody{105, 370, 49, 6};
-  PlainFigure rearWheel{104, 375, 10, 10};
-  PlainFigure frontWheel{144, 375, 10, 10};
+  PlainFigure ball{BallBox};
+  PlainFigure cartBody{CartBodyBox};
+  PlainFigure rearWheel{RearWheelBox};
+  PlainFigure frontWheel{FrontWheelBox};
   std::string readout = "0";
-  int interval = 20;
+  int interval = TickMs;
 
   FlightFigure& Ball() override { return ball; }
   FlightFigure& CartBody() override { return cartBody; }

@@ -2,13 +2,24 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 
 namespace lab {
 
+QRect DotTrace::LargestSurface() const {
+  // The window never shows more than the desktop holds, however it is
+  // maximised or resized: all its screens side by side.
+  const QScreen* screen = surface_.screen();
+  const QSize desktop = screen != nullptr ? screen->virtualSize() : QSize();
+  return QRect(QPoint(0, 0), desktop.expandedTo(surface_.size()));
+}
+
 void DotTrace::AddDot(QPoint centre) {
   if (!dots_.empty() && dots_.back() == centre) return;
-  if (!surface_.rect().intersects(DotBox(centre))) return;
+  // In the window's coordinates, not just the part shown now: a window
+  // maximised later shows the path where the ball flew outside it.
+  if (!LargestSurface().intersects(DotBox(centre))) return;
   dots_.push_back(centre);
   Repaint(DotBox(centre));
 }

@@ -28,8 +28,10 @@ class DotTrace {
   // A cross centred on `centre`: a 9-pixel bar each way, one pixel thick.
   static QRect MarkerBox(QPoint centre) { return {centre.x() - 4, centre.y() - 4, 9, 9}; }
 
-  // A dot at `centre`; none when it repeats the last dot or lies wholly off
-  // the surface, so a figure at rest or far away adds nothing.
+  // A dot at `centre`; none when it repeats the last dot or lies wholly
+  // outside the largest surface the window can have (the desktop: every
+  // screen), so a figure at rest or far away adds nothing. A dot outside
+  // the window's present size is kept, and shows once the window grows.
   void AddDot(QPoint centre);
   void AddMarker(QPoint centre);
   void Clear();
@@ -46,7 +48,8 @@ class DotTrace {
 
  private:
   void Repaint(const QRect& box);  // when shown
-  QRect Bounds() const;            // of every dot and cross
+  QRect LargestSurface() const;
+  QRect Bounds() const;  // of every dot and cross
 
   QWidget& surface_;
   bool shown_ = false;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -19,10 +20,16 @@
 #include <string_view>
 #include <vector>
 
+#include "journal/model/deviation.h"
+#include "journal/model/lab_scale.h"
+#include "journal/model/theory.h"
+#include "journal/model/value_text.h"
 #include "model/conversion_error.h"
 #include "model/flight_constants.h"
 #include "model/flight_model.h"
 #include "model/flight_state.h"
+#include "model/flight_summary.h"
+#include "model/lab_layout.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 
@@ -37,8 +44,9 @@ constexpr int ExitWrite = 1;
 constexpr int ExitUsage = 2;
 constexpr int ExitConversion = 2;
 
-// The rulers give one unit to each 30 pixels.
-constexpr int PixelsPerRulerUnit = 30;
+// Pixels to a unit of the rulers (a centimetre of the texts), for lengths in
+// ruler units and in cm.
+constexpr double RulerUnit = lab::RulerUnitPx;
 
 const char Usage[] =
     "usage: projectile-table [--speed V | --speeds LIST] [--angle A | --angles LIST] [OPTIONS]\n"
@@ -56,17 +64,37 @@ const char Help[] =
     "                 speed,angle            the texts as given\n"
     "                 landing_tick           first tick at which the ball's figure\n"
     "                                        would sink below the top of the cart\n"
+    "                                        (the landing clamp holds it there)\n"
     "                 time_s                 the time readout at that tick\n"
     "                 landing_left           the ball's left at that tick\n"
+    "                 rest_tick,rest_time_s,rest_left\n"
+    "                                        the first tick, from the peak on, on\n"
+    "                                        which the ball is seen resting on the\n"
+    "                                        cart, what a pupil stopping at the\n"
+    "                                        landing measures (often a tick before\n"
+    "                                        the clamp's), its readout and left\n"
     "                 peak_tick,peak_top,peak_left\n"
     "                                        the first tick (from 1 to the landing\n"
     "                                        tick) with the ball's least top\n"
     "                 theory_time_s,theory_range_px,theory_height_px\n"
-    "                                        the continuous parabola with the same\n"
-    "                                        launch velocity and gravity, to 12\n"
+    "                                        the pupil's theory, the formulas of the\n"
+    "                                        theory screen with the speed as set\n"
+    "                                        (cm/s) and the model's g = 83 1/3 cm/s^2\n"
+    "                                        (30 px to a cm, 20 ms ticks), to 12\n"
     "                                        significant digits\n"
+    "                 time_deviation_pct,range_deviation_pct,height_deviation_pct\n"
+    "                                        rest time, rest left and the peak's\n"
+    "                                        height against that theory, in % to\n"
+    "                                        one decimal: a perfect pupil's\n"
+    "                                        deviations\n"
+    "                 model_parabola_time_s,model_parabola_range_px,\n"
+    "                 model_parabola_height_px\n"
+    "                                        the continuous parabola of the model's\n"
+    "                                        own launch velocity (0.59 px per tick\n"
+    "                                        for each cm/s) and gravity\n"
     "               A flight that has not landed within --max-ticks leaves the\n"
-    "               three landing columns empty; its peak is over ticks 1..N.\n"
+    "               landing, rest and deviation columns empty; its peak is over\n"
+    "               ticks 1..N.\n"
     "               With --speeds or --angles, one such row for every speed of\n"
     "               the list (outer) and every angle of the list (inner).\n"
     "  --grid       the same row for every whole speed 5..40 (outer) and every\n"
@@ -96,10 +124,12 @@ const char Help[] =
     "  --units U          px (default): lengths in window pixels, as named above;\n"
     "                     ruler: lengths in units of the rulers (30 px each),\n"
     "                     measured from the ball at rest: horizontal ones from\n"
-    "                     its left edge to the right, heights from its top up.\n"
+    "                     its left edge to the right, heights from its bottom\n"
+    "                     up; measured ones to a tenth, as a ruler is read.\n"
     "                     The length columns become\n"
-    "                       landing_x_ruler,peak_height_ruler,peak_x_ruler,\n"
-    "                       theory_range_ruler,theory_height_ruler\n"
+    "                       landing_x_ruler,rest_x_ruler,peak_height_ruler,\n"
+    "                       peak_x_ruler,theory_range_ruler,theory_height_ruler,\n"
+    "                       model_parabola_range_ruler,model_parabola_height_ruler\n"
     "                     and in a trace\n"
     "                       ball_x_ruler,ball_height_ruler,cart_x_ruler,\n"
     "                       rear_wheel_x_ruler,front_wheel_x_ruler\n"
@@ -112,9 +142,11 @@ const char Help[] =
     "  --version          the program's version\n"
     "Each option may be given once.\n"
     "\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
-    "option or a speed or angle text that is not a number (the message goes to\n"
-    "stderr).\n";
+    "Exit status: 0 on success, 1 when the output cannot be written (a full\n"
+    "disk), 2 for a bad option or a speed or angle text that is not a number (the\n"
+    "message goes to stderr). A reader that closes the pipe (head) ends the\n"
+    "program at once and quietly, by the signal SIGPIPE, as it ends the standard\n"
+    "tools (a shell shows status 141).\n";
 
 struct UsageError {
   std::string message;
@@ -125,8 +157,8 @@ struct WriteError {
   int error;
 };
 
-// Stdout through one buffer, every write() checked: a full disk or a closed
-// pipe ends the run at the next flush, also where SIGPIPE is ignored.
+// Stdout through one buffer, every write() checked: a full disk ends the run
+// at the next flush with its error. A closed pipe ends it by SIGPIPE (main).
 class Output {
  public:
   explicit Output(int fd) : fd_(fd), interactive_(isatty(fd) == 1) {}
@@ -177,18 +209,15 @@ struct Options {
   bool version = false;
 };
 
-// What one flight from a reset shows: the landing, the peak and the theory.
-struct FlightSummary {
-  std::optional<std::int64_t> landingTick;  // empty: not landed within maxTicks
-  std::string landingReadout;
-  int landingLeft = 0;
-  std::int64_t peakTick = 0;
-  int peakTop = 0;
-  int peakLeft = 0;
-  int restTop = 0;  // the ball's top at rest, where heights count from
-  lab::Extended theoryTimeS = 0;
-  lab::Extended theoryRangePx = 0;
-  lab::Extended theoryHeightPx = 0;
+// What one flight from a reset shows (its peak, the ball back on the cart,
+// the landing clamp), the pupil's theory of its launch, and the continuous
+// parabola of the model's own launch velocity.
+struct FlightRow {
+  lab::FlightSummary flight;
+  lab::journal::Theory theory;  // cm and s
+  lab::Extended parabolaTimeS = 0;
+  lab::Extended parabolaRangePx = 0;
+  lab::Extended parabolaHeightPx = 0;
 };
 
 // The options getopt_long knows; a long option's value is its id.
@@ -394,70 +423,28 @@ void Launch(lab::FlightState& state, lab::PlainScene& scene, const std::string& 
   lab::ResetFlight(state, scene, lab::ParseReal(speedText), angleText, /*clearReadout=*/false);
 }
 
-// Whether ticks tick+1 .. lastTick of a flight that has not landed by `tick`
-// can change nothing the summary shows, so the count may stop here.
-//
-// After a reset Gravity and TimeStep are 1: a tick adds VelY to PosY, then 1
-// to VelY, each sum rounded to a double. Rounding is monotonic, so a tick
-// that starts with VelY <= 0 leaves PosY no larger and the ball's figure no
-// lower (its top, FigureCoord(PosY), no larger): that tick cannot land. If
-// the figure is also as high as a figure goes (top -FigureCoordLimit), it
-// cannot set a new peak either. How long VelY = v < 0 stays <= 0:
-//  - from -2^53 < v <= -1 it rises by exactly 1 a tick (the sums are exact),
-//    so ticks tick+1 .. tick+n all start with VelY <= 0 when n - 1 <= -v;
-//    the same holds for -1 < v < 0 with n = 1;
-//  - from v <= -2^53 (-inf included) it rises by at most 2 a tick (one unit
-//    in the last place below 2^54, nothing at all beyond, where adding
-//    gravity no longer changes it), so it stays below 0 for 2^51 ticks and
-//    more, longer than any count: the flight is certain never to land.
-//    PosY is then below -2^53, or -inf, and the figure at its highest.
-// A NaN VelY fails v < 0; it makes PosY NaN, which counts as below the cart
-// and lands at once.
-bool RestOfFlightChangesNothing(const lab::FlightState& s, const lab::PlainScene& scene,
-                                std::int64_t tick, std::int64_t lastTick) {
-  constexpr double Two53 = 9007199254740992.0;
-  if (s.Gravity != 1.0 || s.TimeStep != 1.0) return false;
-  const double v = s.VelY;
-  if (scene.ball.Top() != -lab::FigureCoordLimit || !(v < 0)) return false;
-  if (v <= -Two53) return true;
-  const std::int64_t ticksLeft = lastTick - tick;
-  return ticksLeft <= 0 || static_cast<double>(ticksLeft - 1) <= -v;
-}
-
-FlightSummary Summarize(const std::string& speedText, const std::string& angleText,
-                        std::int64_t maxTicks) {
+// The summary of the flight after a reset with the given texts, with the
+// pupil's theory and the model's own parabola.
+FlightRow Summarize(const std::string& speedText, const std::string& angleText,
+                    std::int64_t maxTicks) {
   lab::FlightState state;
   lab::PlainScene scene;
   Launch(state, scene, speedText, angleText);
-
-  FlightSummary summary;
-  summary.restTop = lab::RestTop(scene);
-  // The parabola through the same launch velocity and gravity, in ticks.
+  FlightRow row;
+  row.theory = lab::journal::TheoryOf(static_cast<double>(lab::ParseReal(speedText)),
+                                      static_cast<double>(lab::ParseReal(angleText)));
+  // The parabola through the model's own launch velocity and gravity, in
+  // ticks.
   const lab::Extended vx = state.VelX, vyUp = -static_cast<lab::Extended>(state.VelY);
   const lab::Extended g = state.Gravity;
   lab::Extended ticks = 2 * vyUp / g;
   if (ticks < 0) ticks = 0;  // thrown downward: no flight; NaN stays NaN
-  summary.theoryTimeS = ticks * scene.TimerInterval() / lab::MsPerSecond;
-  summary.theoryRangePx = ticks == 0 ? 0 : vx * ticks;  // no 0 * inf for a zero-time flight
+  row.parabolaTimeS = ticks * scene.TimerInterval() / lab::MsPerSecond;
+  row.parabolaRangePx = ticks == 0 ? 0 : vx * ticks;  // no 0 * inf for a zero-time flight
   const lab::Extended rise = vyUp < 0 ? 0 : vyUp;
-  summary.theoryHeightPx = rise * rise / (2 * g);
-
-  for (std::int64_t tick = 1; tick <= maxTicks; ++tick) {
-    lab::StepFlight(state, scene);
-    if (tick == 1 || scene.ball.Top() < summary.peakTop) {
-      summary.peakTick = tick;
-      summary.peakTop = scene.ball.Top();
-      summary.peakLeft = scene.ball.Left();
-    }
-    if (lab::LandingClampActs(state, scene)) {
-      summary.landingTick = tick;
-      summary.landingReadout = scene.readout;
-      summary.landingLeft = scene.ball.Left();
-      break;
-    }
-    if (RestOfFlightChangesNothing(state, scene, tick, maxTicks)) break;
-  }
-  return summary;
+  row.parabolaHeightPx = rise * rise / (2 * g);
+  row.flight = lab::SummarizeFlight(state, scene, maxTicks);
+  return row;
 }
 
 // Column titles: English, Russian.
@@ -466,32 +453,55 @@ struct Title {
   const char* russian;
 };
 
+// The summary's columns: the launch; the landing clamp's tick (the
+// reference the model's tests use); the ball first seen back on the cart
+// (what a pupil stopping at the landing measures); the highest point; the
+// pupil's theory; how far what the pupil sees lies from it; the parabola of
+// the model's own launch velocity.
 const Title SummaryTitlesPx[] = {
     {"speed", "начальная скорость, см/с"},
     {"angle", "угол бросания, °"},
-    {"landing_tick", "такт приземления"},
-    {"time_s", "время полёта, с"},
-    {"landing_left", "дальность полёта, пикс."},
+    {"landing_tick", "такт, на котором тележка удержала тело"},
+    {"time_s", "время на этом такте, с"},
+    {"landing_left", "левый край тела на этом такте, пикс."},
+    {"rest_tick", "такт, когда тело впервые лежит на тележке"},
+    {"rest_time_s", "время полёта (тело на тележке), с"},
+    {"rest_left", "дальность полёта (тело на тележке), пикс."},
     {"peak_tick", "такт наибольшей высоты"},
     {"peak_top", "верхний край тела в наивысшей точке, пикс."},
     {"peak_left", "левый край тела в наивысшей точке, пикс."},
     {"theory_time_s", "время полёта по теории, с"},
     {"theory_range_px", "дальность полёта по теории, пикс."},
     {"theory_height_px", "наибольшая высота по теории, пикс."},
+    {"time_deviation_pct", "отклонение времени полёта от теории, %"},
+    {"range_deviation_pct", "отклонение дальности от теории, %"},
+    {"height_deviation_pct", "отклонение высоты от теории, %"},
+    {"model_parabola_time_s", "парабола модели: время полёта, с"},
+    {"model_parabola_range_px", "парабола модели: дальность, пикс."},
+    {"model_parabola_height_px", "парабола модели: наибольшая высота, пикс."},
 };
 
 const Title SummaryTitlesRuler[] = {
     {"speed", "начальная скорость, см/с"},
     {"angle", "угол бросания, °"},
-    {"landing_tick", "такт приземления"},
-    {"time_s", "время полёта, с"},
-    {"landing_x_ruler", "дальность полёта, ед. линейки"},
+    {"landing_tick", "такт, на котором тележка удержала тело"},
+    {"time_s", "время на этом такте, с"},
+    {"landing_x_ruler", "дальность на этом такте, ед. линейки"},
+    {"rest_tick", "такт, когда тело впервые лежит на тележке"},
+    {"rest_time_s", "время полёта (тело на тележке), с"},
+    {"rest_x_ruler", "дальность полёта (тело на тележке), ед. линейки"},
     {"peak_tick", "такт наибольшей высоты"},
     {"peak_height_ruler", "наибольшая высота, ед. линейки"},
     {"peak_x_ruler", "x в наивысшей точке, ед. линейки"},
     {"theory_time_s", "время полёта по теории, с"},
     {"theory_range_ruler", "дальность полёта по теории, ед. линейки"},
     {"theory_height_ruler", "наибольшая высота по теории, ед. линейки"},
+    {"time_deviation_pct", "отклонение времени полёта от теории, %"},
+    {"range_deviation_pct", "отклонение дальности от теории, %"},
+    {"height_deviation_pct", "отклонение высоты от теории, %"},
+    {"model_parabola_time_s", "парабола модели: время полёта, с"},
+    {"model_parabola_range_ruler", "парабола модели: дальность, ед. линейки"},
+    {"model_parabola_height_ruler", "парабола модели: наибольшая высота, ед. линейки"},
 };
 
 const Title TraceTitlesPx[] = {
@@ -522,24 +532,28 @@ std::vector<std::string> Titles(const Title (&titles)[N], Language language) {
   return row;
 }
 
-// A theory value rounded to 12 significant digits, as FormatReal prints it.
-// The parabola goes through the model's launch velocity, whose angle is
-// converted with the model's pi, 3.141592; that shifts the 45-degree range
-// by 5e-14 of itself and would print 556.96 as 556.95999999997. Twelve digits
-// keep every figure a measurement can be compared with and drop such tails.
+// A computed value (theory, parabola) rounded to 12 significant digits, as
+// FormatReal prints it. The model's parabola goes through its launch
+// velocity, whose angle is converted with the model's pi, 3.141592; that
+// shifts the 45-degree range by 5e-14 of itself and would print 556.96 as
+// 556.95999999997. Twelve digits keep every figure a measurement can be
+// compared with and drop such tails.
 std::string TheoryText(lab::Extended value) {
-  if (!std::isfinite(value) || value == 0) return lab::FormatReal(value);
-  char text[64];
-  const auto written =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 11);
-  lab::Extended rounded = value;
-  std::from_chars(text, written.ptr, rounded, std::chars_format::scientific);
-  return lab::FormatReal(rounded);
+  if (!lab::IsFinite(value) || value == 0) return lab::FormatReal(value);
+  const std::string digits(lab::ScientificText(lab::Abs(value), 11).Text());
+  const lab::Extended rounded = lab::DecimalValue(digits);
+  return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
 
-// Prints rows in the chosen units: pixels as whole numbers, ruler units with
-// 15 significant digits and theory values with 12 (FormatReal, the chosen
-// decimal separator).
+// A deviation in percent to one decimal; empty where there is none (nothing
+// measured, or a theory of 0).
+std::string DeviationCell(std::optional<double> percent) {
+  return percent ? lab::journal::RoundedText(*percent, 1) : "";
+}
+
+// Prints rows in the chosen units: pixels as whole numbers, ruler units to a
+// tenth, as a ruler is read, and computed values with 12 significant digits
+// (FormatReal, the chosen decimal separator).
 class TablePrinter {
  public:
   TablePrinter(Output& out, const Options& options)
@@ -549,19 +563,47 @@ class TablePrinter {
     csv_.Row(Titles(units_ == Units::Pixels ? SummaryTitlesPx : SummaryTitlesRuler, language_));
   }
 
-  void Summary(const std::string& speedText, const std::string& angleText, const FlightSummary& s) {
-    const bool landed = s.landingTick.has_value();
+  void Summary(const std::string& speedText, const std::string& angleText, const FlightRow& row) {
+    const lab::FlightSummary& f = row.flight;
     const bool px = units_ == Units::Pixels;
-    const std::string landingLeft = !landed ? "" : px ? Px(s.landingLeft) : Ruler(s.landingLeft);
-    const std::string peakTop = px ? Px(s.peakTop) : Ruler(s.restTop - s.peakTop);
-    const std::string peakLeft = px ? Px(s.peakLeft) : Ruler(s.peakLeft);
-    const std::string range =
-        TheoryText(px ? s.theoryRangePx : s.theoryRangePx / PixelsPerRulerUnit);
-    const std::string height =
-        TheoryText(px ? s.theoryHeightPx : s.theoryHeightPx / PixelsPerRulerUnit);
-    csv_.Row({speedText, angleText, landed ? FormatCount(*s.landingTick) : "",
-              landed ? s.landingReadout : "", landingLeft, FormatCount(s.peakTick), peakTop,
-              peakLeft, TheoryText(s.theoryTimeS), range, height});
+    const auto x = [&](int left) { return px ? Px(left) : Ruler(left); };
+    const auto computed = [&](lab::Extended pixels) {
+      return TheoryText(px ? pixels : pixels / RulerUnit);
+    };
+    const int heightPx = f.restTop - f.peak.top;
+    // What a pupil sees, against the pupil's theory, in cm and s.
+    const std::optional<double> timeDeviation =
+        f.rest
+            ? lab::journal::DeviationPercent(
+                  static_cast<double>(f.rest->tick) * lab::journal::TickSeconds, row.theory.timeS)
+            : std::nullopt;
+    const std::optional<double> rangeDeviation =
+        f.rest ? lab::journal::DeviationPercent(f.rest->left / RulerUnit, row.theory.rangeCm)
+               : std::nullopt;
+    // The highest point is known to be passed once the ball is down.
+    const std::optional<double> heightDeviation =
+        f.rest ? lab::journal::DeviationPercent(heightPx / RulerUnit, row.theory.heightCm)
+               : std::nullopt;
+    csv_.Row({speedText,
+              angleText,
+              f.landing ? FormatCount(f.landing->tick) : "",
+              f.landing ? f.landing->readout : "",
+              f.landing ? x(f.landing->left) : "",
+              f.rest ? FormatCount(f.rest->tick) : "",
+              f.rest ? f.rest->readout : "",
+              f.rest ? x(f.rest->left) : "",
+              FormatCount(f.peak.tick),
+              px ? Px(f.peak.top) : Ruler(heightPx),
+              x(f.peak.left),
+              TheoryText(row.theory.timeS),
+              computed(row.theory.rangeCm * RulerUnit),
+              computed(row.theory.heightCm * RulerUnit),
+              DeviationCell(timeDeviation),
+              DeviationCell(rangeDeviation),
+              DeviationCell(heightDeviation),
+              TheoryText(row.parabolaTimeS),
+              computed(row.parabolaRangePx),
+              computed(row.parabolaHeightPx)});
   }
 
   void TraceHeader() {
@@ -579,9 +621,8 @@ class TablePrinter {
 
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
-  static std::string Ruler(int pixels) {
-    return lab::FormatReal(static_cast<lab::Extended>(pixels) / PixelsPerRulerUnit);
-  }
+  // A length read on a ruler: to its smallest division, a tenth of a unit.
+  static std::string Ruler(int pixels) { return lab::journal::RoundedText(pixels / RulerUnit, 1); }
 
   CsvWriter csv_;
   Units units_;
@@ -593,8 +634,8 @@ void RunTrace(const Options& options, TablePrinter& table) {
   if (options.traceTicks) {
     lastTick = *options.traceTicks;
   } else {
-    const FlightSummary s = Summarize(options.speedText, options.angleText, options.maxTicks);
-    lastTick = s.landingTick ? *s.landingTick + 3 : options.maxTicks;
+    const FlightRow row = Summarize(options.speedText, options.angleText, options.maxTicks);
+    lastTick = row.flight.landing ? row.flight.landing->tick + 3 : options.maxTicks;
   }
 
   lab::FlightState state;
@@ -646,6 +687,10 @@ void Run(const Options& options, Output& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that closes the pipe ends the run quietly, by SIGPIPE, as it
+  // ends the standard tools, also when the parent left SIGPIPE ignored (a
+  // shell cannot undo that for its children).
+  std::signal(SIGPIPE, SIG_DFL);
   Options options;
   try {
     options = ParseOptions(argc, argv);

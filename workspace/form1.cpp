@@ -6,16 +6,20 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+#include "model/flight_constants.h"
 #include "model/flight_model.h"
+#include "model/lab_layout.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
+#include "workspace/layout.h"
 
 namespace lab {
 
 TForm1::TForm1() {
-  SetCaption(QStringLiteral("ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"));
-  instruments_ = std::make_unique<LabInstruments>(*this);
+  SetCaption(LabText(texts::WindowCaption));
+  instruments_ = std::make_unique<FormInstruments>(*this);
+  instruments_->OnStepped = [this] { SingleTicksStepped(); };
   SetClientSize(632, 446);
   PlaceFrameAt(QPoint(192, 107));  // moved only as far as a small screen needs
   setFont(LayoutFont(11, false));
@@ -64,17 +68,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return TForm::eventFilter(watched, event);
 }
 
+// A figure of the window in its box as laid out (model/lab_layout.h).
+static std::unique_ptr<TShape> NewFigure(TShapeType type, const FigureBox& box) {
+  return std::make_unique<TShape>(type, box.left, box.top, box.width, box.height);
+}
+
 void TForm1::CreateFigures() {
   // Positions as laid out; FormCreate puts the ball on the cart at the left.
-  Shape1 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 0, 362, 17, 17));
-  Shape2 = AddFigure(std::make_unique<TShape>(TShapeType::stRectangle, 105, 370, 49, 6));
-  Shape3 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 104, 375, 10, 10));
-  Shape4 = AddFigure(std::make_unique<TShape>(TShapeType::stCircle, 144, 375, 10, 10));
+  Shape1 = AddFigure(NewFigure(TShapeType::stCircle, BallBox));
+  Shape2 = AddFigure(NewFigure(TShapeType::stRectangle, CartBodyBox));
+  Shape3 = AddFigure(NewFigure(TShapeType::stCircle, RearWheelBox));
+  Shape4 = AddFigure(NewFigure(TShapeType::stCircle, FrontWheelBox));
 }
 
 void TForm1::CreateTimer() {
   Timer1 = new TTimer(this);
-  Timer1->SetInterval(20);
+  Timer1->SetInterval(TickMs);
   Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "lab_contract/lab_listener.h"
 #include "model/flight_state.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -18,9 +19,8 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
+#include "workspace/form_instruments.h"
 #include "workspace/form_scene.h"
-#include "workspace/instruments.h"
-#include "workspace/lab_listener.h"
 
 namespace lab {
 
@@ -124,8 +124,8 @@ class TForm1 : public TForm {
   void SetListener(LabListener* listener) { listener_ = listener; }
 
   // Slow motion, single ticks and the path of the flight, all off at start
-  // (workspace/instruments.h); for the journal and the tests.
-  LabInstruments& Instruments() { return *instruments_; }
+  // (workspace/form_instruments.h); for the journal and the tests.
+  FormInstruments& Instruments() { return *instruments_; }
 
   // The flight model's state, one record for the program's life.
   FlightState& Flight() { return flight_; }
@@ -178,11 +178,19 @@ class TForm1 : public TForm {
 
   void ShowExplanation(int step);  // 1..9
 
+  // The flight for the listener: the launch in the pupil's units, the time
+  // readout and the moment of the flight.
+  StoppedFlight FlightAsItStands() const;
+  void SingleTicksStepped();  // the instruments ran single ticks
+
   LabListener* listener_ = nullptr;
+  // From «стоп» to the next «пуск», «начало» or new throw, single ticks go
+  // on measuring the stopped flight.
+  bool stepsFollowStop_ = false;
   bool workspaceQueued_ = false;
   FlightState flight_;
   std::unique_ptr<FormScene> scene_;  // once the workspace is built
-  std::unique_ptr<LabInstruments> instruments_;
+  std::unique_ptr<FormInstruments> instruments_;
 };
 
 }  // namespace lab

@@ -3,7 +3,9 @@
 // reads as its table of controls: kind, bounds, text, font, colour.
 
 #include <QString>
+#include <string_view>
 
+#include "texts/lab_texts.h"
 #include "toolkit/button.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
@@ -12,6 +14,11 @@
 #include "toolkit/panel.h"
 
 namespace lab {
+
+// A text of texts/lab_texts.h as the controls take it.
+inline QString LabText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // "MS Sans Serif" bold 13 px: nearly every visible text.
 inline QFont TextFont() { return LayoutFont(13, true); }

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 
+#include "model/lab_layout.h"
 #include "toolkit/image.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
@@ -54,8 +55,6 @@ constexpr int VerticalBaseLine = 10;
 constexpr int NumberColumnLeft = 16, NumberColumnWidth = 15;
 constexpr int VerticalNumbers[] = {10, 5};
 
-constexpr int RulerUnit = 30;  // pixels
-
 }  // namespace
 
 void TForm1::CreateHorizontalRuler() {
@@ -70,7 +69,7 @@ void TForm1::CreateHorizontalRuler() {
   for (int units : HorizontalNumbers) {
     const QString text = QString::number(units);
     const InkBox ink = InkOf(text);
-    const double markCentre = 30 * units + 0.5;
+    const double markCentre = RulerUnitPx * units + 0.5;
     NewNumber(Label3, Nearest(markCentre - (ink.left + ink.width / 2)), 0, text);
   }
 }
@@ -90,7 +89,7 @@ void TForm1::CreateVerticalRuler() {
   for (int units : VerticalNumbers) {
     const QString text = QString::number(units);
     const InkBox ink = InkOf(text);
-    const double markCentre = VerticalZeroRow - 30 * units + 0.5;
+    const double markCentre = VerticalZeroRow - RulerUnitPx * units + 0.5;
     const double columnCentre = NumberColumnLeft + NumberColumnWidth / 2.0;
     int left = Nearest(columnCentre - (ink.left + ink.width / 2));
     left = std::min(left, Nearest(whiteRight - (ink.left + ink.width)));
@@ -101,10 +100,8 @@ void TForm1::CreateVerticalRuler() {
   // Tab reaches the ruler after the sliders; a click on it leaves the focus
   // where it was, so that the mouse works on it as it does without the keys.
   Panel2->setFocusPolicy(Qt::TabFocus);
-  Panel2->setAccessibleName(QStringLiteral("Линейка высоты"));
-  Panel2->setAccessibleDescription(
-      QStringLiteral("Стрелки влево и вправо — на пиксель, Page Up и Page Down — на деление, "
-                     "Home и End — к краям, Enter — к центру тела"));
+  Panel2->setAccessibleName(LabText(texts::HeightRulerName));
+  Panel2->setAccessibleDescription(LabText(texts::HeightRulerKeys));
   Panel2->OnKeyDown = [this](const QKeyEvent& key) {
     return Panel2KeyDown(key.key(), key.modifiers());
   };
@@ -147,8 +144,8 @@ bool TForm1::Panel2KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   switch (key) {
     case Qt::Key_Left: to = left - 1; break;
     case Qt::Key_Right: to = left + 1; break;
-    case Qt::Key_PageUp: to = left - RulerUnit; break;
-    case Qt::Key_PageDown: to = left + RulerUnit; break;
+    case Qt::Key_PageUp: to = left - RulerUnitPx; break;
+    case Qt::Key_PageDown: to = left + RulerUnitPx; break;
     case Qt::Key_Home: to = 0; break;
     case Qt::Key_End: to = last; break;
     case Qt::Key_Return:

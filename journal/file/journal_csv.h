@@ -6,13 +6,10 @@
 #include <QLocale>
 #include <QString>
 
+#include "journal/file/csv_text.h"
 #include "journal/model/journal.h"
 
 namespace lab::journal {
-
-// The field separator: ';' where the locale writes a decimal comma (a
-// Russian spreadsheet expects it), ',' otherwise.
-QChar CsvSeparator(const QLocale& locale);
 
 // A UTF-8 byte order mark (so that a spreadsheet knows the encoding), a header
 // row, then one line per row and nothing else; lines end with CR LF. The

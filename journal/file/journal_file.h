@@ -1,8 +1,8 @@
 #pragma once
 // The journal's own file, FILE.lab.json: a JSON object of the format
-// "projectile-lab-journal", version 1, with the pupil's texts and the rows
-// (doc/journal-format.md). Opening checks everything a file may get wrong
-// and says what in Russian; saving is atomic.
+// "projectile-lab-journal", version 2 (version 1 files are read too), with the
+// pupil's texts and the rows (doc/journal-format.md). Opening checks everything a file may get
+// wrong and says what in Russian; saving is atomic.
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +15,8 @@ namespace lab::journal {
 // The file's name ends with this; the file dialogs offer it.
 inline constexpr char JournalSuffix[] = ".lab.json";
 inline constexpr char JournalFormat[] = "projectile-lab-journal";
-inline constexpr int JournalVersion = 1;
+// The version written; every version from 1 to it is read.
+inline constexpr int JournalVersion = 2;
 // A larger file is refused before it is read.
 inline constexpr qint64 MaxJournalFileBytes = 4 * 1024 * 1024;
 
@@ -27,6 +28,7 @@ QString JournalFileFilter();
 struct LoadResult {
   std::optional<Journal> journal;
   QString error;
+  QByteArray digest;  // FileDigest of the bytes read, with a journal
 };
 
 // Reads and checks a file. Nothing is read from a file over 4 MB.
@@ -40,7 +42,12 @@ LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName);
 QByteArray JournalJson(const Journal& journal);
 
 // Writes the file atomically (QSaveFile): a failure leaves an old file as it
-// was. Returns "" or a Russian sentence naming the file and the problem.
-QString SaveJournal(const Journal& journal, const QString& path);
+// was. Returns "" or a Russian sentence naming the file and the problem;
+// `digest` (when given) gets the FileDigest of what was written.
+QString SaveJournal(const Journal& journal, const QString& path, QByteArray* digest = nullptr);
+
+// A digest of a file's bytes (SHA-256, of what LoadJournal reads of it), to
+// tell whether it changed on disk; empty when it cannot be read.
+QByteArray FileDigest(const QString& path);
 
 }  // namespace lab::journal

@@ -40,12 +40,24 @@ QString SaveFileAtomically(const QByteArray& bytes, const QString& path, const Q
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return failed(QStringLiteral("в эту папку нельзя записать файл"));
-  if (file.write(bytes) != bytes.size()) {
+  // A file smaller than Qt's write buffer reaches the disk only when the
+  // buffer is flushed. commit() flushes it too, but puts the new file in the
+  // old one's place even when that flush failed: an empty file would replace
+  // a whole one. So everything is flushed, and checked, before commit().
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
     const QString why = Why(file);
     file.cancelWriting();
     return failed(why);
   }
   if (!file.commit()) return failed(Why(file));
+  // Past commit() the new file is in the old one's place: an error left set,
+  // or a file of another size there, is a save that did not happen, and the
+  // old file is gone.
+  if (file.error() != QFileDevice::NoError || QFileInfo(path).size() != bytes.size())
+    return QStringLiteral(
+               "Не удалось сохранить %1 «%2»: файл на диске записан не целиком; "
+               "возможно, на диске нет места.")
+        .arg(what, name);
   return {};
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "journal/model/deviation.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
+#include "model/number_text.h"
 
 namespace lab::journal {
 
@@ -49,7 +51,10 @@ std::optional<GraphPoint> PointOf(GraphKind kind, const Measurement& row,
   const bool belongs = kind == GraphKind::RangeBySpeed ? SameValue(row.angle, SpeedGraphAngle)
                                                        : speed && SameValue(row.speed, *speed);
   if (!belongs) return std::nullopt;
-  if (kind == GraphKind::TimeByAngle && StoppedAtTop(row)) return std::nullopt;
+  // The time of flight is the landing's; a value counts where the row's
+  // moment compares it with the theory.
+  if (kind == GraphKind::TimeByAngle && MomentOf(row) != StopMoment::Landing) return std::nullopt;
+  if (!ComparedWithTheory(row, GraphedQuantity(kind))) return std::nullopt;
   const std::optional<double> y = ValueOf(row, GraphedQuantity(kind));
   if (!y) return std::nullopt;
   return GraphPoint{kind == GraphKind::RangeBySpeed ? row.speed : row.angle, *y};
@@ -68,6 +73,12 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
+std::string ShowsText(const GraphData& graph, const std::string& separator) {
+  if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
+  if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";
+  return "измерений пока нет";
+}
+
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
   GraphData graph;
   graph.kind = kind;
@@ -80,12 +91,10 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
     graph.angle = SpeedGraphAngle;
-    graph.shows = "при α = " + ValueText(SpeedGraphAngle) + "°";
   } else {
     graph.speed = speed ? speed : DefaultSpeed(journal);
-    graph.shows =
-        graph.speed ? "при Vo = " + ValueText(*graph.speed) + " см/с" : "измерений пока нет";
   }
+  graph.shows = ShowsText(graph, DecimalSeparator());
 
   for (const Measurement& row : journal.rows) {
     if (auto point = PointOf(kind, row, graph.speed))

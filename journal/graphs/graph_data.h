@@ -57,6 +57,10 @@ struct GraphData {
 GraphData MakeGraph(GraphKind kind, const Journal& journal,
                     std::optional<double> speed = std::nullopt);
 
+// Which rows a graph holds, "при Vo = 40,5 см/с", with the decimal
+// separator given: what MakeGraph puts in `shows` with the program's.
+std::string ShowsText(const GraphData& graph, const std::string& separator);
+
 // The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
 // `value` (1 for a value not above 0): an axis's end that reads well.
 double NiceAxisEnd(double value);

@@ -9,10 +9,20 @@ std::optional<double> DeviationPercent(std::optional<double> measured, double th
   return (*measured - theory) / theory * 100.0;
 }
 
+bool ComparedWithTheory(const Measurement& row, Quantity q) {
+  if (q == Quantity::Speed || q == Quantity::Angle) return false;
+  switch (MomentOf(row)) {
+    case StopMoment::Landing: return true;
+    case StopMoment::Top: return q != Quantity::Range;
+    case StopMoment::InFlight: return false;
+  }
+  return false;
+}
+
 std::optional<double> RowDeviation(const Measurement& row, Quantity q) {
-  if (q == Quantity::Speed || q == Quantity::Angle) return std::nullopt;
+  if (!ComparedWithTheory(row, q)) return std::nullopt;
   double theory = TheoryValue(TheoryOf(row.speed, row.angle), q);
-  if (q == Quantity::Time && StoppedAtTop(row)) theory /= 2;  // the rise only
+  if (q == Quantity::Time && MomentOf(row) == StopMoment::Top) theory /= 2;  // the rise only
   return DeviationPercent(ValueOf(row, q), theory);
 }
 

@@ -12,8 +12,13 @@ namespace lab::journal {
 
 std::optional<double> DeviationPercent(std::optional<double> measured, double theory);
 
+// Whether a row's time, range or height is compared with the theory, by the
+// moment the row records: at the landing all three (the whole flight), at
+// the top the time (with the rise's) and the height, in flight none.
+bool ComparedWithTheory(const Measurement& row, Quantity q);
+
 // The deviation of a row's time, range or height from the theory of its
-// launch. The time of a row stopped at the top is compared with the rise's.
+// launch, where it is compared (ComparedWithTheory).
 std::optional<double> RowDeviation(const Measurement& row, Quantity q);
 
 }  // namespace lab::journal

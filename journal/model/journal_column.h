@@ -1,9 +1,11 @@
 #pragma once
 // The columns of the journal's table, in the order shown: the five values of
-// a row and the deviations of the three measured ones from the theory.
+// a row with the moment its time records, and the deviations of the three
+// measured ones from the theory.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "journal/model/measurement.h"
 #include "journal/model/quantity.h"
@@ -14,6 +16,7 @@ enum class JournalColumn {
   Speed,
   Angle,
   Time,
+  Moment,
   Range,
   Height,
   TimeDeviation,
@@ -21,17 +24,28 @@ enum class JournalColumn {
   HeightDeviation,
 };
 
-inline constexpr int JournalColumnCount = 8;
+inline constexpr int JournalColumnCount = 9;
 
-// The column's heading with its unit: "Vo, см/с", "ΔL, %".
+// The column's heading with its unit: "Vo, см/с", "ΔL, %", "Момент".
 std::string ColumnTitle(JournalColumn column);
 
-// The quantity a column shows or compares with the theory.
+// The quantity a column shows or compares with the theory (the moment's
+// column: the time, which it qualifies).
 Quantity ColumnQuantity(JournalColumn column);
 
 bool IsDeviationColumn(JournalColumn column);
+bool IsMomentColumn(JournalColumn column);
 
-// The number a row shows in a column (none for an empty cell).
+// The number a row shows in a column (none for an empty cell and for the
+// moment, which is a word).
 std::optional<double> ColumnValue(const Measurement& row, JournalColumn column);
+
+// The moment as the table, the CSV and the report write it: «падение»,
+// «верхняя точка», «в полёте».
+std::string MomentText(StopMoment moment);
+
+// One of the three words (spaces around it allowed); empty for any other
+// text.
+std::optional<StopMoment> ReadMomentText(std::string_view text);
 
 }  // namespace lab::journal

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "journal/model/quantity.h"
+#include "lab_contract/stopped_flight.h"
 
 namespace lab::journal {
 
@@ -15,13 +16,21 @@ struct Measurement {
   // at the top of the flight has no range, one at the landing no height).
   std::optional<double> rangeCm;
   std::optional<double> heightCm;
+  // The moment of the flight the row records, as the lab told it at «стоп»
+  // or the pupil chose; empty in rows of version 1 files, whose moment the
+  // values tell (MomentOf).
+  std::optional<StopMoment> moment;
 
   bool operator==(const Measurement&) const = default;
 };
 
-// A row with a height and no range was stopped at the top of the flight: its
-// time is the time of the rise, half the flight's.
-inline bool StoppedAtTop(const Measurement& row) { return row.heightCm && !row.rangeCm; }
+// The moment a row records: its own, or for a row without one the rule of
+// version 1 files, where a row with a height and no range was stopped at the
+// top and any other at the landing.
+inline StopMoment MomentOf(const Measurement& row) {
+  if (row.moment) return *row.moment;
+  return row.heightCm && !row.rangeCm ? StopMoment::Top : StopMoment::Landing;
+}
 
 // A row's value of one quantity (empty only for a range or height not measured).
 inline std::optional<double> ValueOf(const Measurement& row, Quantity q) {

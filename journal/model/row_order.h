@@ -9,7 +9,13 @@
 namespace lab::journal {
 
 // Stable: rows with equal values keep their order. Empty cells go last in
-// both directions.
+// both directions; the moment sorts by the course of the flight (in flight,
+// at the top, at the landing).
 void SortRows(std::vector<Measurement>& rows, JournalColumn column, bool ascending);
+
+// The same order as positions: the sorted rows are rows[order[0]],
+// rows[order[1]], …
+std::vector<size_t> SortedOrder(const std::vector<Measurement>& rows, JournalColumn column,
+                                bool ascending);
 
 }  // namespace lab::journal

@@ -78,16 +78,26 @@ ValueInput ReadValueText(Quantity q, std::string_view text) {
   return {true, value, {}};
 }
 
-std::string ValueText(double value) { return FormatReal(value); }
+std::string ValueText(double value) { return ValueText(value, DecimalSeparator()); }
 
-std::string RoundedText(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(value * scale) / scale;
-  return FormatReal(rounded == 0 ? 0.0 : rounded);
+std::string ValueText(double value, const std::string& separator) {
+  return FormatReal(value, separator);
 }
 
-std::string DeviationText(double percent) {
-  const std::string text = RoundedText(percent, 1);
+std::string RoundedText(double value, int decimals) {
+  return RoundedText(value, decimals, DecimalSeparator());
+}
+
+std::string RoundedText(double value, int decimals, const std::string& separator) {
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(value * scale) / scale;
+  return FormatReal(rounded == 0 ? 0.0 : rounded, separator);
+}
+
+std::string DeviationText(double percent) { return DeviationText(percent, DecimalSeparator()); }
+
+std::string DeviationText(double percent, const std::string& separator) {
+  const std::string text = RoundedText(percent, 1, separator);
   return text != "0" && text.front() != '-' ? "+" + text : text;
 }
 

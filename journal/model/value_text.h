@@ -23,14 +23,21 @@ struct ValueInput {
 // grammar within the row's limits.
 ValueInput ReadValueText(Quantity q, std::string_view text);
 
+// The texts below use the program's decimal separator, or the one given
+// (one character, UTF-8) for a text that follows another locale, such as the
+// printed report's.
+
 // A value as a cell shows it (FormatReal: up to 15 significant digits).
 std::string ValueText(double value);
+std::string ValueText(double value, const std::string& separator);
 
 // A value rounded half away from zero to `decimals` places, without trailing
 // zeros: 0.67882 with 3 gives "0,679".
 std::string RoundedText(double value, int decimals);
+std::string RoundedText(double value, int decimals, const std::string& separator);
 
 // A deviation in percent to one decimal, with its sign: "+4,8", "-0,3", "0".
 std::string DeviationText(double percent);
+std::string DeviationText(double percent, const std::string& separator);
 
 }  // namespace lab::journal

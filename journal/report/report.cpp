@@ -15,6 +15,7 @@
 #include "journal/report/report_graph.h"
 #include "journal/report/report_paragraphs.h"
 #include "journal/report/report_table.h"
+#include "model/theory_note.h"
 
 namespace lab::journal {
 
@@ -98,13 +99,10 @@ void Flow(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   Heading(flow, QStringLiteral("1. Измерения"));
   FlowRowsTable(flow, journal, locale);
   flow.Skip(flow.Mm(1.5));
-  FlowParagraphs(
-      flow,
-      QStringLiteral("Теория: t = 2Vo·sin α / g,  L = Vo²·sin 2α / g,  "
-                     "H = Vo²·sin²α / (2g), где g = 83⅓ см/с² — ускорение свободного "
-                     "падения в модели (1 пиксель за такт², такт 20 мс, 1 см линейки "
-                     "= 30 пикселей). Отклонение = (измерено − теория) / теория · 100 %."),
-      ReportFont(FontRole::Small));
+  FlowParagraphs(flow,
+                 Utf8(TheoryNote() + " v₀ — скорость Vo, заданная ползунком. " + ScaleNote() +
+                      " Отклонение = (измерено − теория) / теория · 100 %."),
+                 ReportFont(FontRole::Small));
 
   Heading(flow, QStringLiteral("2. Графики"));
   GraphsBlock(flow, journal, locale);

@@ -65,7 +65,7 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setTitleFont(ReportFont(FontRole::Small));
   chart->setTitleBrush(Qt::black);
-  QString shows = InLocale(graph.shows, locale);
+  QString shows = QString::fromStdString(ShowsText(graph, SeparatorOf(locale)));
   // A graph with its speed or angle but no row of it says so.
   if (graph.points.empty() && (graph.speed || graph.angle))
     shows += QStringLiteral(" — нет измерений");

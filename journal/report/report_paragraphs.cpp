@@ -6,6 +6,34 @@
 
 namespace lab::journal {
 
+namespace {
+
+// Qt's line breaking takes time that grows with the square of a run of text
+// it may break only anywhere (a word wider than the page): a million letters
+// without a space took most of a minute. A zero-width space after every
+// this many characters of such a run lets it break there, so the time grows
+// with the text; a line that ends at one is a little shorter than the page.
+constexpr qsizetype MaxUnbrokenRun = 1000;
+
+QString WithBreaksInLongRuns(const QString& paragraph) {
+  QString out;
+  out.reserve(paragraph.size() + paragraph.size() / MaxUnbrokenRun);
+  qsizetype run = 0;
+  for (const QChar c : paragraph) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > MaxUnbrokenRun && !c.isLowSurrogate()) {
+      // Never between the halves of a surrogate pair.
+      out += QChar(0x200B);
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
 void FlowParagraphs(PageFlow& flow, const QString& text, const QFont& font,
                     Qt::Alignment alignment) {
   const QFontMetricsF metrics = flow.Metrics(font);
@@ -16,7 +44,7 @@ void FlowParagraphs(PageFlow& flow, const QString& text, const QFont& font,
       flow.Place(metrics.height() * 0.6, [](QPainter&, const QRectF&) {});
       continue;
     }
-    QTextLayout layout(paragraph, font, flow.Device());
+    QTextLayout layout(WithBreaksInLongRuns(paragraph), font, flow.Device());
     QTextOption option(alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -9,58 +9,9 @@
 #include "journal/model/journal_column.h"
 #include "journal/report/report_fonts.h"
 #include "journal/report/report_text.h"
+#include "journal/report/table_grid.h"
 
 namespace lab::journal {
-
-namespace {
-
-const QColor HeaderShade(236, 236, 236);
-
-// A table's columns: headings and relative widths, spread over the page.
-struct Columns {
-  std::vector<QString> titles;
-  std::vector<double> x;  // left edges, then the right edge of the last
-};
-
-Columns Spread(std::vector<QString> titles, const std::vector<double>& weights, double width) {
-  double total = 0;
-  for (double w : weights) total += w;
-  Columns columns{std::move(titles), {0}};
-  for (double w : weights) columns.x.push_back(columns.x.back() + width * w / total);
-  return columns;
-}
-
-QPen GridPen(const PageFlow& flow) {
-  QPen pen(QColor(60, 60, 60));
-  pen.setWidthF(flow.Mm(0.2));
-  return pen;
-}
-
-// One line of cells; the top border is drawn only where told (the heading's,
-// or the first line under it), the others close each cell below and right.
-void PaintLine(QPainter& painter, const PageFlow& flow, const QRectF& rect, const Columns& columns,
-               const std::vector<QString>& cells, const QFont& font, bool shaded, bool top) {
-  if (shaded) painter.fillRect(rect, HeaderShade);
-  painter.setPen(GridPen(flow));
-  if (top) painter.drawLine(rect.topLeft(), rect.topRight());
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  for (double x : columns.x) painter.drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-  painter.setPen(Qt::black);
-  const double pad = flow.Mm(1);
-  for (size_t i = 0; i < cells.size(); ++i) {
-    QRectF cell(columns.x[i] + pad, rect.top(), columns.x[i + 1] - columns.x[i] - 2 * pad,
-                rect.height());
-    // A long number keeps all its digits in a smaller font rather than
-    // losing some.
-    QFont cellFont = font;
-    const double wide = flow.Metrics(font).horizontalAdvance(cells[i]);
-    if (wide > cell.width()) cellFont.setPointSizeF(font.pointSizeF() * cell.width() / wide);
-    painter.setFont(cellFont);
-    painter.drawText(cell, Qt::AlignCenter, cells[i]);
-  }
-}
-
-}  // namespace
 
 void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   std::vector<QString> titles{QStringLiteral("№")};
@@ -68,9 +19,9 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
   for (int c = 0; c < JournalColumnCount; ++c) {
     const auto column = static_cast<JournalColumn>(c);
     titles.push_back(QString::fromStdString(ColumnTitle(column)));
-    weights.push_back(IsDeviationColumn(column) ? 0.9 : 1.0);
+    weights.push_back(IsDeviationColumn(column) ? 0.9 : IsMomentColumn(column) ? 1.6 : 1.0);
   }
-  const Columns columns = Spread(titles, weights, flow.Width());
+  const Columns columns = SpreadColumns(titles, weights, flow.Width());
   const QFont headFont = ReportFont(FontRole::TableHeader);
   const QFont cellFont = ReportFont(FontRole::Table);
   const double headHeight = flow.Metrics(headFont).height() * 1.9;
@@ -102,6 +53,10 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
     std::vector<QString> cells{QString::number(i + 1)};
     for (int c = 0; c < JournalColumnCount; ++c) {
       const auto column = static_cast<JournalColumn>(c);
+      if (IsMomentColumn(column)) {
+        cells.push_back(QString::fromStdString(MomentText(MomentOf(journal.rows[i]))));
+        continue;
+      }
       const std::optional<double> value = ColumnValue(journal.rows[i], column);
       cells.push_back(IsDeviationColumn(column) ? ReportDeviation(value, locale)
                                                 : ReportValue(value, locale));
@@ -113,10 +68,10 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
 }
 
 void FlowSummaryTable(PageFlow& flow, const Journal& journal, const QLocale& locale) {
-  const Columns columns =
-      Spread({QStringLiteral("Величина"), QStringLiteral("Измерений"),
-              QStringLiteral("Среднее отклонение, %"), QStringLiteral("Среднее по модулю, %")},
-             {1.6, 0.9, 1.3, 1.3}, flow.Width());
+  const Columns columns = SpreadColumns(
+      {QStringLiteral("Величина"), QStringLiteral("Измерений"),
+       QStringLiteral("Среднее отклонение, %"), QStringLiteral("Среднее по модулю, %")},
+      {1.6, 0.9, 1.3, 1.3}, flow.Width());
   const QFont headFont = ReportFont(FontRole::TableHeader);
   const QFont cellFont = ReportFont(FontRole::Table);
   const double headHeight = flow.Metrics(headFont).height() * 1.9;

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers of the printed report in the locale's decimal separator, the same
-// digits the journal's table shows.
+// digits the journal's table shows, each formatted once with that separator.
 
 #include <optional>
 #include <string>
@@ -10,10 +10,8 @@
 
 namespace lab::journal {
 
-// A text of the journal's number format (written with the program's decimal
-// separator) with the locale's decimal separator instead: "19,5" or "19.5".
-// Also for a text that holds numbers: "при Vo = 40,5 см/с".
-QString InLocale(const std::string& number, const QLocale& locale);
+// The locale's decimal separator, as the number texts take it (UTF-8).
+std::string SeparatorOf(const QLocale& locale);
 
 // A row's value as the table shows it (all its digits), a dash when empty.
 QString ReportValue(std::optional<double> value, const QLocale& locale);

@@ -29,8 +29,6 @@ class GraphPanel : public QWidget {
   QChart* Chart(GraphKind kind) const;
   // The speed list: hidden unless the rows hold more than one speed.
   QComboBox* SpeedChoice() const { return speedChoice_; }
-  // The speed the graphs against the angle show (none without rows).
-  std::optional<double> ShownSpeed() const { return shownSpeed_; }
 
  private:
   void Redraw();

@@ -7,7 +7,7 @@
 
 #include <QToolBar>
 
-#include "workspace/instruments.h"
+#include "lab_contract/lab_instruments.h"
 
 class QAction;
 class QComboBox;

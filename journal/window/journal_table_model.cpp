@@ -61,6 +61,12 @@ void JournalTableModel::RemoveRowsAt(std::vector<int> positions) {
 QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& text) {
   if (!index.isValid() || IsDeviationColumn(ColumnAt(index.column())))
     return QStringLiteral("Отклонение считается по теории, его нельзя ввести.");
+  if (IsMomentColumn(ColumnAt(index.column()))) {
+    const std::optional<StopMoment> moment = ReadMomentText(text.toStdString());
+    if (!moment) return QStringLiteral("Момент — одно из: «падение», «верхняя точка», «в полёте».");
+    SetMoment(index.row(), *moment);
+    return {};
+  }
   const Quantity q = ColumnQuantity(ColumnAt(index.column()));
   const ValueInput input = ReadValueText(q, text.toStdString());
   if (!input.accepted) return Text(input.message);
@@ -68,10 +74,31 @@ QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& 
   const Measurement before = row;
   SetValue(row, q, input.value);
   if (row == before) return {};
-  // A new speed or angle moves every deviation of the row.
-  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), JournalColumnCount - 1));
-  emit RowsChanged();
+  RowChanged(index.row());
   return {};
+}
+
+void JournalTableModel::SetMoment(int row, StopMoment moment) {
+  if (row < 0 || row >= rowCount()) return;
+  Measurement& r = rows_[static_cast<size_t>(row)];
+  // A row of an old file keeps the moment its values tell until one is set.
+  if (r.moment == moment) return;
+  r.moment = moment;
+  RowChanged(row);
+}
+
+void JournalTableModel::SetTimeAndMoment(int row, double timeS, StopMoment moment) {
+  if (row < 0 || row >= rowCount()) return;
+  Measurement& r = rows_[static_cast<size_t>(row)];
+  if (r.timeS == timeS && r.moment == moment) return;
+  r.timeS = timeS;
+  r.moment = moment;
+  RowChanged(row);
+}
+
+void JournalTableModel::RowChanged(int row) {
+  emit dataChanged(index(row, 0), index(row, JournalColumnCount - 1));
+  emit RowsChanged();
 }
 
 int JournalTableModel::rowCount(const QModelIndex& parent) const {
@@ -89,12 +116,18 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
+      if (IsMomentColumn(column)) return Text(MomentText(MomentOf(row)));
       const std::optional<double> value = ColumnValue(row, column);
       if (!value) return QString();
       return Text(IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value));
     }
-    case Qt::TextAlignmentRole: return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole:
+      return int((IsMomentColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     case Qt::ToolTipRole: {
+      if (IsMomentColumn(column))
+        return QStringLiteral(
+            "Падение: отклонения по всему полёту; верхняя точка: время по "
+            "подъёму и высота; в полёте: отклонений нет.");
       const Quantity q = ColumnQuantity(column);
       if (q == Quantity::Speed || q == Quantity::Angle) return {};
       return TheoryTip(row, q);
@@ -128,12 +161,22 @@ bool JournalTableModel::setData(const QModelIndex& index, const QVariant& value,
 void JournalTableModel::sort(int column, Qt::SortOrder order) {
   // The view asks for column -1 when no heading has been clicked yet.
   if (column < 0 || column >= JournalColumnCount || rows_.size() < 2) return;
-  std::vector<Measurement> sorted = rows_;
-  SortRows(sorted, ColumnAt(column), order == Qt::AscendingOrder);
+  const std::vector<size_t> sortedOrder =
+      SortedOrder(rows_, ColumnAt(column), order == Qt::AscendingOrder);
+  std::vector<Measurement> sorted;
+  sorted.reserve(rows_.size());
+  for (const size_t i : sortedOrder) sorted.push_back(rows_[i]);
   if (sorted == rows_) return;
-  beginResetModel();
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  std::vector<int> newRow(rows_.size());
+  for (size_t to = 0; to < sortedOrder.size(); ++to) newRow[sortedOrder[to]] = static_cast<int>(to);
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  for (const QModelIndex& i : before)
+    after << index(newRow[static_cast<size_t>(i.row())], i.column());
   rows_ = std::move(sorted);
-  endResetModel();
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
   emit RowsChanged();
 }
 

@@ -27,14 +27,18 @@
 #include "journal/file/journal_file.h"
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
+#include "journal/model/journal_limits.h"
+#include "journal/model/speed_choice.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
+#include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
+#include "model/theory_note.h"
 
 namespace lab::journal {
 
@@ -44,13 +48,13 @@ const QString CaptionText = QStringLiteral("Журнал измерений");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The lab's scale and the theory's formulas, where the pupil sees the curves.
-const char ScaleNoteText[] =
-    "Теоретические кривые — парабола полёта без сопротивления воздуха: "
-    "t = 2·Vo·sin α / g,  L = Vo²·sin 2α / g,  H = Vo²·sin²α / (2g), "
-    "где Vo — скорость, заданная ползунком (см/с). "
-    "Масштаб лаборатории: одно деление линейки — 1 см (30 пикселей), один такт — 20 мс, "
-    "ускорение свободного падения модели g = 1 пиксель за такт² = 83⅓ см/с².";
+// The theory's formulas and the lab's scale, where the pupil sees the curves.
+QString ScaleNoteText() {
+  return QStringLiteral(
+             "Теоретические кривые — полёт без сопротивления воздуха с начальной "
+             "скоростью Vo, заданной ползунком (v₀ в формулах).\n") +
+         QString::fromStdString(TheoryNote() + " " + ScaleNote());
+}
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -145,6 +149,8 @@ QWidget* JournalWindow::BuildTablePart() {
   auto* who = new QFormLayout;
   pupil_ = new QLineEdit(part);
   class_ = new QLineEdit(part);
+  pupil_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Pupil)));
+  class_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Class)));
   who->addRow(QStringLiteral("&Ученик:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
@@ -167,9 +173,13 @@ QWidget* JournalWindow::BuildTablePart() {
   const QFontMetrics headerMetrics(header->font());
   const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
   int tableWidth = 0;
+  // The moment's longest word, with room for the picker's arrow.
+  const int momentWidth =
+      table_->fontMetrics().horizontalAdvance(Text(MomentText(StopMoment::Top))) + 36;
   for (int column = 0; column < JournalColumnCount; ++column) {
+    const bool moment = IsMomentColumn(static_cast<JournalColumn>(column));
     const int width = std::max(
-        valueWidth,
+        moment ? momentWidth : valueWidth,
         headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
             28);  // room for the sort arrow
     header->resizeSection(column, width);
@@ -197,7 +207,12 @@ QWidget* JournalWindow::BuildTablePart() {
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
-  conclusions_ = new QPlainTextEdit(part);
+  conclusions_ = new LimitedTextEdit(static_cast<int>(MaxLengthOf(JournalText::Conclusions)), part);
+  connect(conclusions_, &LimitedTextEdit::LimitReached, this, [this] {
+    statusBar()->showMessage(
+        QStringLiteral("Выводы не длиннее %1 знаков: остальное не поместилось.")
+            .arg(Text(GroupedCount(MaxLengthOf(JournalText::Conclusions)))));
+  });
   conclusions_->setTabChangesFocus(true);
   conclusions_->setMaximumHeight(130);
   conclusionsLabel->setBuddy(conclusions_);
@@ -217,7 +232,7 @@ QWidget* JournalWindow::BuildGraphPart() {
   auto* layout = new QVBoxLayout(part);
   graphs_ = new GraphPanel(part);
   layout->addWidget(graphs_, 1);
-  auto* note = new QLabel(QString::fromUtf8(ScaleNoteText), part);
+  auto* note = new QLabel(ScaleNoteText(), part);
   note->setWordWrap(true);
   note->setObjectName(QStringLiteral("ScaleNote"));
   layout->addWidget(note);
@@ -247,16 +262,28 @@ void JournalWindow::SetJournal(const Journal& journal, const QString& path, bool
   if (modified_) WriteRecoveryNow();
 }
 
-bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
+bool JournalWindow::OfferStop(double speed, double angle, double timeS,
+                              std::optional<StopMoment> moment) {
+  stopRow_ = QPersistentModelIndex();
   Measurement row;
   row.speed = speed;
   row.angle = angle;
   row.timeS = timeS;
+  row.moment = moment;
   if (const std::optional<std::string> why = CheckRow(row)) {
     statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.").arg(Text(*why)));
     return false;
   }
+  if (model_->Rows().size() >= MaxRows) {
+    statusBar()->showMessage(
+        QStringLiteral("Остановка не записана в журнал: в нём уже %1 строк, больше не "
+                       "помещается; сохраните журнал и создайте новый.")
+            .arg(Text(GroupedCount(MaxRows))));
+    return false;
+  }
   model_->AppendRow(row);
+  stopRow_ = model_->index(model_->rowCount() - 1, 0);
+  stopValues_ = row;
   const QModelIndex range =
       model_->index(model_->rowCount() - 1, static_cast<int>(JournalColumn::Range));
   table_->setCurrentIndex(range);
@@ -264,11 +291,36 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS) {
   // The pupil who turns to the journal types the range straight away. The
   // lab window keeps the keyboard until then.
   table_->setFocus();
+  const QString momentText =
+      moment ? QStringLiteral(", %1").arg(Text(MomentText(*moment))) : QString();
   statusBar()->showMessage(
-      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с. "
+      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с%5. "
                      "Введите L и H, измеренные по линейкам.")
           .arg(model_->rowCount())
-          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS))));
+          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS)), momentText));
+  return true;
+}
+
+bool JournalWindow::FollowStep(double speed, double angle, double timeS, StopMoment moment) {
+  if (!stopRow_.isValid()) return false;
+  const int at = stopRow_.row();
+  const Measurement& now = model_->Rows()[static_cast<size_t>(at)];
+  // The pupil's own changes win: a row whose launch, time or moment was
+  // changed by hand is the pupil's from then on.
+  const bool untouched = now.speed == stopValues_.speed && now.angle == stopValues_.angle &&
+                         now.timeS == stopValues_.timeS && now.moment == stopValues_.moment;
+  if (!untouched || !SameValue(speed, now.speed) || !SameValue(angle, now.angle) ||
+      CheckValue(Quantity::Time, timeS)) {
+    stopRow_ = QPersistentModelIndex();
+    return false;
+  }
+  model_->SetTimeAndMoment(at, timeS, moment);
+  stopValues_.timeS = timeS;
+  stopValues_.moment = moment;
+  statusBar()->showMessage(
+      QStringLiteral("Строка %1: t = %2 с, %3 — по тактам после «стоп». L и H не изменились.")
+          .arg(at + 1)
+          .arg(Text(ValueText(timeS)), Text(MomentText(moment))));
   return true;
 }
 
@@ -279,6 +331,7 @@ void JournalWindow::Changed(bool rowsChanged) {
   }
   if (loading_) return;
   modified_ = true;
+  givenUp_ = false;  // the work goes on
   UpdateTitle();
   // A row is written down at once; typing is copied when it pauses.
   if (rowsChanged) {
@@ -292,8 +345,9 @@ void JournalWindow::Changed(bool rowsChanged) {
 void JournalWindow::WriteRecoveryNow() {
   recoveryTimer_->stop();
   if (!modified_) return;
+  // Any of the pupil's work has a copy: the texts alone too.
   const Journal journal = CurrentJournal();
-  if (journal.rows.empty())
+  if (journal.Empty())
     recovery_->Remove();
   else
     recovery_->Write(journal);
@@ -302,6 +356,42 @@ void JournalWindow::WriteRecoveryNow() {
 void JournalWindow::WaitForRecoveryCopy() {
   if (recoveryTimer_->isActive()) WriteRecoveryNow();
   recovery_->Wait();
+}
+
+Journal JournalWindow::JournalWithTheCellBeingEdited() const {
+  Journal journal = CurrentJournal();
+  const QModelIndex cell = table_->currentIndex();
+  if (!cell.isValid() || IsDeviationColumn(static_cast<JournalColumn>(cell.column())))
+    return journal;
+  // The delegate's editor is the viewport's one line field, shown while the
+  // cell is edited.
+  for (const QLineEdit* editor : table_->viewport()->findChildren<QLineEdit*>()) {
+    if (!editor->isVisible()) continue;
+    const Quantity q = ColumnQuantity(static_cast<JournalColumn>(cell.column()));
+    const ValueInput input = ReadValueText(q, editor->text().toStdString());
+    if (input.accepted) SetValue(journal.rows.at(static_cast<size_t>(cell.row())), q, input.value);
+    break;
+  }
+  return journal;
+}
+
+QString JournalWindow::WriteRecoveryCopyNow() {
+  recoveryTimer_->stop();
+  if (!modified_) return {};
+  const Journal journal = JournalWithTheCellBeingEdited();
+  if (givenUp_ || journal.Empty()) {
+    recovery_->Remove();
+    recovery_->Wait();
+    return {};
+  }
+  return recovery_->WriteNow(journal);
+}
+
+void JournalWindow::TakeRecoveryCopy(RecoveryCopy copy) { recovery_->TakeOver(std::move(copy)); }
+
+QString JournalWindow::RecoveryCopyPath() {
+  WaitForRecoveryCopy();
+  return recovery_->Path();
 }
 
 void JournalWindow::UpdateTitle() {
@@ -350,29 +440,33 @@ bool JournalWindow::MayDiscard() {
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Save: return Save();
-    case QMessageBox::Discard:
-      recovery_->Remove();
-      SetJournal(Journal{}, QString(), false);
-      return true;
+    case QMessageBox::Discard: givenUp_ = true; return true;
     default: return false;
   }
 }
 
+void JournalWindow::Discard() {
+  recovery_->Remove();
+  SetJournal(Journal{}, QString(), false);
+  givenUp_ = false;
+}
+
 void JournalWindow::closeEvent(QCloseEvent* event) {
-  if (MayDiscard())
-    event->accept();
-  else
+  if (!MayDiscard()) {
     event->ignore();
+    return;
+  }
+  if (givenUp_) Discard();
+  event->accept();
 }
 
 void JournalWindow::New() {
-  if (!MayDiscard()) return;
-  recovery_->Remove();
-  SetJournal(Journal{}, QString(), false);
+  if (MayDiscard()) Discard();
 }
 
 void JournalWindow::Open() {
   if (!MayDiscard()) return;
+  // The journal on screen goes only once another one is read in its place.
   const QString path = QFileDialog::getOpenFileName(
       this, QStringLiteral("Открыть журнал"), QFileInfo(path_).absolutePath(), JournalFileFilter());
   if (!path.isEmpty()) OpenFile(path);
@@ -386,11 +480,41 @@ bool JournalWindow::OpenFile(const QString& path) {
   }
   recovery_->Remove();
   SetJournal(*result.journal, path, false);
+  fileDigest_ = result.digest;
+  givenUp_ = false;
   statusBar()->showMessage(QStringLiteral("Журнал открыт: %1").arg(QFileInfo(path).fileName()));
   return true;
 }
 
-bool JournalWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool JournalWindow::FileChangedOnDisk() const {
+  // A file gone holds nothing another program wrote: it is written anew.
+  if (!QFileInfo::exists(path_)) return false;
+  return FileDigest(path_) != fileDigest_;
+}
+
+bool JournalWindow::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  if (FileChangedOnDisk()) {
+    QMessageBox box(QMessageBox::Warning, CaptionText,
+                    QStringLiteral("Файл «%1» изменился после того, как журнал был открыт или "
+                                   "сохранён: его изменила другая программа. Записать журнал "
+                                   "поверх него? Изменения в файле пропадут.")
+                        .arg(QFileInfo(path_).fileName()),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Записать поверх"));
+    box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Сохранить как…"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::SaveAll);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save: break;
+      case QMessageBox::SaveAll: return SaveAs();
+      default: return false;
+    }
+  }
+  return SaveTo(path_);
+}
 
 bool JournalWindow::SaveAs() {
   const QString path =
@@ -401,12 +525,14 @@ bool JournalWindow::SaveAs() {
 }
 
 bool JournalWindow::SaveTo(const QString& path) {
-  const QString error = SaveJournal(CurrentJournal(), path);
+  QByteArray digest;
+  const QString error = SaveJournal(CurrentJournal(), path, &digest);
   if (!error.isEmpty()) {
     ShowError(error);
     return false;
   }
   path_ = path;
+  fileDigest_ = digest;
   modified_ = false;
   recoveryTimer_->stop();
   recovery_->Remove();

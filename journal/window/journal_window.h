@@ -4,10 +4,15 @@
 // name, class and conclusions, and the file: new, open, save, save as, CSV,
 // print and PDF. Its title starts with «Журнал измерений».
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QString>
+#include <optional>
 
+#include "journal/file/recovery_copy.h"
 #include "journal/model/journal.h"
+#include "journal/window/limited_text_edit.h"
 
 class QAction;
 class QLabel;
@@ -44,11 +49,17 @@ class JournalWindow : public QMainWindow {
   bool Modified() const { return modified_; }
   QString FilePath() const { return path_; }
 
-  // A «стоп» of the lab: a new row with its Vo, α and t, L and H left for
-  // the pupil; its L cell becomes the current one. A stop outside the rows'
-  // limits adds no row, and the status bar says why. Returns whether a row
-  // was added.
-  bool OfferStop(double speed, double angle, double timeS);
+  // A «стоп» of the lab: a new row with its Vo, α, t and moment (none: as
+  // its values will tell), L and H left for the pupil; its L cell becomes
+  // the current one. A stop outside the rows' limits adds no row, and the
+  // status bar says why. Returns whether a row was added.
+  bool OfferStop(double speed, double angle, double timeS,
+                 std::optional<StopMoment> moment = std::nullopt);
+  // Single ticks stepped after that stop: the row it added takes their time
+  // and moment (L and H stay the pupil's), and the status bar says so; not
+  // once the row is gone, or the pupil has changed its Vo, α, t or moment.
+  // Returns whether the row followed.
+  bool FollowStep(double speed, double angle, double timeS, StopMoment moment);
 
   // The file commands without their dialogs. Each failure shows its Russian
   // message in a box and leaves the journal as it was.
@@ -61,13 +72,30 @@ class JournalWindow : public QMainWindow {
   bool SaveAs();
 
   // Unsaved changes ask «save / don't save / cancel»; true when the work may
-  // go (saved or given up), false to go back to it. A journal given up is
-  // emptied and its recovery copy removed.
+  // go (nothing unsaved, saved now, or given up), false to go back to it.
+  // Nothing is discarded here: the caller discards once the action that
+  // replaces the journal has really happened (a file chosen and read, a new
+  // journal made, the window or the program closed).
   bool MayDiscard();
+  // The pupil answered «Не сохранять» and has changed nothing since.
+  bool GivenUp() const { return givenUp_; }
+  // Empties the journal and removes its recovery copy.
+  void Discard();
+
+  // For the program's last moments (a signal to end, the desktop session's
+  // end): writes the recovery copy now, on this thread, with what was typed
+  // in the last moments and the cell still being edited; a journal given up
+  // has its copy removed instead. Returns "" or the failure.
+  QString WriteRecoveryCopyNow();
 
   // Returns once the recovery copy of every change so far is written (or
   // removed); the copies are written in the background.
   void WaitForRecoveryCopy();
+  // The copy a restored journal came from becomes this window's own; call
+  // before SetJournal shows that journal.
+  void TakeRecoveryCopy(RecoveryCopy copy);
+  // This window's recovery copy, once it has one ("" before).
+  QString RecoveryCopyPath();
 
   // The parts the pupil works with.
   QTableView* Table() const { return table_; }
@@ -90,6 +118,12 @@ class JournalWindow : public QMainWindow {
   // After any change of the rows or texts: graphs, summary, title, copy.
   void Changed(bool rowsChanged);
   void WriteRecoveryNow();
+  // The journal with the value typed into the cell being edited (if it is
+  // one the cell takes), which the table takes only when the editor closes.
+  Journal JournalWithTheCellBeingEdited() const;
+  // The file was changed on disk (by another program) since the journal
+  // was opened from it or saved to it.
+  bool FileChangedOnDisk() const;
   void UpdateTitle();
   void UpdateSummary();
   void ShowError(const QString& message);
@@ -112,13 +146,19 @@ class JournalWindow : public QMainWindow {
   QLabel* summary_ = nullptr;
   QLineEdit* pupil_ = nullptr;
   QLineEdit* class_ = nullptr;
-  QPlainTextEdit* conclusions_ = nullptr;
+  LimitedTextEdit* conclusions_ = nullptr;
   QAction* print_ = nullptr;
   QAction* pdf_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
   RecoveryWriter* recovery_ = nullptr;
+  // The row the last stop added, while single ticks may still measure it,
+  // with what it holds from the lab.
+  QPersistentModelIndex stopRow_;
+  Measurement stopValues_;
   QString path_;
+  QByteArray fileDigest_;  // of path_'s bytes as read or written
   bool modified_ = false;
+  bool givenUp_ = false;
   bool loading_ = false;  // SetJournal fills the fields: no change of the pupil's
 };
 

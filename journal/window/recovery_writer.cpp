@@ -2,8 +2,6 @@
 
 #include <QMetaObject>
 
-#include "journal/file/recovery.h"
-
 namespace lab::journal {
 
 RecoveryWriter::RecoveryWriter(QObject* parent) : QObject(parent) {
@@ -17,7 +15,7 @@ void RecoveryWriter::Write(const Journal& journal) {
   const unsigned request = ++latest_;
   pool_.start([this, journal, request] {
     if (latest_.load() != request) return;  // a newer copy or a removal follows
-    const QString error = WriteRecovery(journal);
+    const QString error = copy_.Write(journal);
     if (!error.isEmpty())
       QMetaObject::invokeMethod(
           this, [this, error] { emit Failed(error); }, Qt::QueuedConnection);
@@ -26,9 +24,27 @@ void RecoveryWriter::Write(const Journal& journal) {
 
 void RecoveryWriter::Remove() {
   ++latest_;
-  pool_.start([] { RemoveRecovery(); });
+  pool_.start([this] { copy_.Remove(); });
 }
 
 void RecoveryWriter::Wait() { pool_.waitForDone(); }
+
+QString RecoveryWriter::WriteNow(const Journal& journal) {
+  ++latest_;  // what waits to be written is older than this
+  Wait();
+  return copy_.Write(journal);
+}
+
+void RecoveryWriter::TakeOver(RecoveryCopy copy) {
+  ++latest_;
+  Wait();
+  copy_.Remove();
+  copy_ = std::move(copy);
+}
+
+QString RecoveryWriter::Path() {
+  Wait();
+  return copy_.Path();
+}
 
 }  // namespace lab::journal

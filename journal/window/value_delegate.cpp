@@ -1,15 +1,50 @@
 #include "journal/window/value_delegate.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "journal/model/journal_column.h"
 #include "journal/window/journal_table_model.h"
 
 namespace lab::journal {
 
+namespace {
+
+constexpr StopMoment Moments[] = {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight};
+
+bool IsMoment(const QModelIndex& index) {
+  return IsMomentColumn(static_cast<JournalColumn>(index.column()));
+}
+
+}  // namespace
+
+QWidget* ValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+  if (!IsMoment(index)) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* box = new QComboBox(parent);
+  for (const StopMoment m : Moments)
+    box->addItem(QString::fromStdString(MomentText(m)), static_cast<int>(m));
+  box->setAccessibleName(QStringLiteral("Момент"));
+  return box;
+}
+
+void ValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* box = qobject_cast<QComboBox*>(editor);
+  if (box == nullptr) {
+    QStyledItemDelegate::setEditorData(editor, index);
+    return;
+  }
+  box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+}
+
 void ValueDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                  const QModelIndex& index) const {
-  auto* field = qobject_cast<QLineEdit*>(editor);
   auto* journal = qobject_cast<JournalTableModel*>(model);
+  if (auto* box = qobject_cast<QComboBox*>(editor); box != nullptr && journal != nullptr) {
+    journal->SetMoment(index.row(), static_cast<StopMoment>(box->currentData().toInt()));
+    return;
+  }
+  auto* field = qobject_cast<QLineEdit*>(editor);
   if (field == nullptr || journal == nullptr) {
     QStyledItemDelegate::setModelData(editor, model, index);
     return;

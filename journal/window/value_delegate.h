@@ -1,7 +1,8 @@
 #pragma once
 // Edits a cell of the journal's table: the pupil types a number; a text the
 // cell refuses leaves the old value in place and brings up a box with the
-// reason, in Russian, once the editor has closed.
+// reason, in Russian, once the editor has closed. The moment is picked from
+// its three words.
 
 #include <QStyledItemDelegate>
 
@@ -12,6 +13,10 @@ class ValueDelegate : public QStyledItemDelegate {
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;

@@ -1,7 +1,8 @@
 # journal_export_row PROGRAM DIR: writes a journal of one row into DIR,
-# exports it to CSV with PROGRAM (which goes through the journal's module)
-# in the C locale and prints the CSV's row; returns PROGRAM's status when
-# the export fails. The row is "40,45,0.68,19,4.7,..." when all is well.
+# exports it to CSV with PROGRAM in the C locale and prints the CSV's row;
+# returns PROGRAM's status when the export fails. The row is
+# "40,45,0.68,падение,19,4.7,..." when all is well (a row of version 1 with a
+# range is at the landing).
 journal_export_row() {
   cat >"$2/one.lab.json" <<'JSON'
 {"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "", "conclusions": "",

@@ -12,11 +12,22 @@ FILES=$(git ls-files '*.cpp' '*.h')
 clang-format-14 --dry-run -Werror $FILES
 echo "style: clang-format: every file as laid out"
 
+# The layers (doc/architecture.md): the lab window and the journal meet only
+# in lab_contract/, and lab_contract/ and model/ are plain C++ without Qt.
+layer_fault() { echo "style: $1:" >&2; echo "$2" >&2; exit 1; }
+FOUND=$(git grep -n -E '#include "(workspace|guide|toolkit)/' -- journal || true)
+[ -z "$FOUND" ] || layer_fault "journal/ includes the lab window's code" "$FOUND"
+FOUND=$(git grep -n -E '#include "journal/' -- workspace guide toolkit lab_contract model || true)
+[ -z "$FOUND" ] || layer_fault "the lab includes the journal's code" "$FOUND"
+FOUND=$(git grep -n -E '#include <Q|#include "(toolkit|workspace|guide|journal|app)/' -- lab_contract model || true)
+[ -z "$FOUND" ] || layer_fault "lab_contract/ or model/ reaches above plain C++" "$FOUND"
+echo "style: layers: journal and lab window meet in lab_contract/ only"
+
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # The headers made by the build (moc, resources) must exist before the
 # sources are read.
 cmake --build "$BUILD" -j "$JOBS" >/dev/null
 SOURCES=$(git ls-files 'app/*.cpp' 'guide/*.cpp' 'journal/*.cpp' 'model/*.cpp' 'toolkit/*.cpp' \
-  'tools/*.cpp' 'workspace/*.cpp')
+  'texts/*.cpp' 'tools/*.cpp' 'workspace/*.cpp')
 echo "$SOURCES" | xargs -P "$JOBS" -n 4 clang-tidy-14 -p "$BUILD" --quiet
 echo "style: clang-tidy: no findings"

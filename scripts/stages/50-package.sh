@@ -16,9 +16,6 @@ trap 'rm -rf "$WORK"' EXIT
 
 . scripts/lib/x-session.sh  # for x_until and x_running; no X session is begun
 fail() { echo "50-package: $*" >&2; exit 1; }
-# The journal's module, in the package's private folder of the multiarch
-# library folder.
-MODULE=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/projectile-lab/projectile-lab-journal.so
 
 # cpack installs what the build made without building it, so the build is
 # brought up to date first (nothing to do after scripts/run-tests' build).
@@ -50,7 +47,7 @@ for p in $(printf '%s,%s' "$DEPENDS" "$(field Recommends)" | tr ',|' '\n\n' | se
   dpkg-query -W "$p" >/dev/null 2>&1 || apt-cache show "$p" >/dev/null 2>&1 || fail "no package $p"
 done
 
-# Files: the two programs, the journal's module, their manual pages (every packaging/man/*.1, the
+# Files: the two programs, their manual pages (every packaging/man/*.1, the
 # window program's at least), the copyright and changelog, the menu entry, the
 # metadata and the icons, and nothing outside those places.
 [ -f packaging/man/projectile-lab.1 ] || fail "packaging/man/projectile-lab.1 is missing"
@@ -59,11 +56,11 @@ dpkg-deb -c "$DEB" | awk '{print $6}' | sed 's|^\./|/|' | grep -v '/$' | sort >"
 {
   echo /usr/bin/projectile-lab
   echo /usr/bin/projectile-table
-  echo "/usr/$MODULE"
   for page in $MAN_PAGES; do echo "/usr/share/man/man1/$page.gz"; done
   echo /usr/share/doc/projectile-lab/copyright
   echo /usr/share/doc/projectile-lab/changelog.gz
   echo "/usr/share/applications/$APP_ID.desktop"
+  echo "/usr/share/mime/packages/$APP_ID.xml"
   echo "/usr/share/metainfo/$APP_ID.metainfo.xml"
   echo /usr/share/icons/hicolor/scalable/apps/projectile-lab.svg
   for s in $SIZES; do echo "/usr/share/icons/hicolor/${s}x${s}/apps/projectile-lab.png"; done
@@ -125,20 +122,34 @@ for EXEC in $(sed -n 's/^Exec=//p' "$DESKTOP" | cut -d' ' -f1); do
   [ -x "$ROOT/usr/bin/$EXEC" ] || fail "Exec=$EXEC is not a program of the package"
 done
 grep -qx 'Exec=projectile-lab --journal' "$DESKTOP" || fail "no action opens the journal"
+# A double-click on a journal's file opens it: the entry takes a file (%f)
+# of the journal's own type, which the package's shared-mime-info file
+# defines for *.lab.json (and for a file that names the format).
+JOURNAL_TYPE=application/x-projectile-lab-journal
+grep -qx 'Exec=projectile-lab %f' "$DESKTOP" || fail "the entry's Exec takes no file"
+grep -qx "MimeType=$JOURNAL_TYPE;" "$DESKTOP" || fail "the entry does not open $JOURNAL_TYPE"
+mkdir -p "$WORK/mime/packages"
+cp "$ROOT/usr/share/mime/packages/$APP_ID.xml" "$WORK/mime/packages/"
+update-mime-database "$WORK/mime" >"$WORK/mime.log" 2>&1 || { cat "$WORK/mime.log"; fail "update-mime-database"; }
+grep -q "^[0-9]*:$JOURNAL_TYPE:\*\.lab\.json\$" "$WORK/mime/globs2" ||
+  fail "the MIME package does not give *.lab.json the type $JOURNAL_TYPE"
+[ -f "$WORK/mime/application/x-projectile-lab-journal.xml" ] || fail "no $JOURNAL_TYPE in the database"
+grep -q "<mediatype>$JOURNAL_TYPE</mediatype>" "$METAINFO" || fail "metainfo does not provide $JOURNAL_TYPE"
+# The package's and the software centre's descriptions tell of the journal.
+dpkg-deb -f "$DEB" Description | grep -q 'lab journal' || fail "the package's Description says nothing of the journal"
+grep -q 'Журнал измерений' "$METAINFO" || fail "the AppStream description says nothing of the journal"
 grep -qx 'Categories=Education;Physics;' "$DESKTOP" || fail "Categories"
 for s in $SIZES; do
   png="$ROOT/usr/share/icons/hicolor/${s}x${s}/apps/$ICON.png"
   file "$png" | grep -q "PNG image data, $s x $s," || fail "$png is not a $s x $s PNG"
 done
-for b in bin/projectile-lab bin/projectile-table "$MODULE"; do
+for b in bin/projectile-lab bin/projectile-table; do
   file "$ROOT/usr/$b" | grep -q ', stripped' || fail "$b is not stripped"
   if ldd "$ROOT/usr/$b" 2>/dev/null | grep -q 'not found'; then
     ldd "$ROOT/usr/$b"
     fail "$b needs a library that is not there"
   fi
 done
-# The journal's module is data to the program, not a program: not executable.
-[ ! -x "$ROOT/usr/$MODULE" ] || fail "the journal's module is executable"
 
 # Manual pages: each is the gzip -9n of its source (no name, no time stamp)
 # and man renders it without a warning, the way lintian asks man to.
@@ -208,9 +219,9 @@ status=0
 wait "$LAB" || status=$?
 LAB=""
 [ "$status" -eq 143 ] || { cat "$WORK/lab.log"; fail "projectile-lab ended with $status instead of running"; }
-# The exports load the journal's module from the package's library folder.
+# The journal's export runs from there too.
 . scripts/lib/journal-export.sh
 ROW=$(journal_export_row "$ROOT/usr/bin/projectile-lab" "$WORK") ||
   fail "projectile-lab --export-csv from the package failed"
-case "$ROW" in 40,45,0.68,19,4.7,*) ;; *) fail "the package's CSV export wrote another row: $ROW" ;; esac
+case "$ROW" in 40,45,0.68,падение,19,4.7,*) ;; *) fail "the package's CSV export wrote another row: $ROW" ;; esac
 echo "package checks passed"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -14,6 +15,7 @@
 
 #include "tests/support/lab_window.h"
 #include "tests/support/wait.h"
+#include "workspace/form_instruments.h"
 
 namespace {
 
@@ -176,5 +178,49 @@ TEST_F(ProcedureScreenTest, OpeningAndClosingChangeNothingInAStoppedWorkspace) {
   EXPECT_EQ(w->Shape2->Left(), cart);
   EXPECT_EQ(w->Edit3->Text(), readout);
 }
+
+// Steps 2 and 3 tell which point of the ball the rulers are read at (its
+// left edge for the range, its bottom for the height) and name the keys that
+// help to catch the moment; each key named does what the text says when
+// pressed in the workspace: «[» slows the flight, «]» speeds it up again,
+// «.» runs one tick of a stopped flight.
+struct ReadingStep {
+  const char* name;
+  int step;           // as numbered on the screen
+  const char* point;  // where on the ball the step says to read
+};
+
+void PrintTo(const ReadingStep& c, std::ostream* os) { *os << c.name; }
+
+class ReadingStepText : public ::testing::TestWithParam<ReadingStep> {};
+
+TEST_P(ReadingStepText, SaysWhereToReadAndWhichKeysHelp) {
+  const ReadingStep& c = GetParam();
+  LabWindow fresh;
+  const QString text = ExplanationsOf(*fresh)[c.step - 1]->Caption();
+  SCOPED_TRACE(text.toStdString());
+  EXPECT_TRUE(text.contains(QString::fromUtf8(c.point)));
+  QStringList keys;
+  const QRegularExpression quoted(QString::fromUtf8("«(.)»"));
+  for (auto match = quoted.globalMatch(text); match.hasNext();) keys << match.next().captured(1);
+  EXPECT_EQ(keys, (QStringList{"[", "]", "."}));
+
+  fresh->Button2->setFocus();  // no field has the focus
+  const auto press = [&](Qt::Key key, const QString& character) {
+    QTest::sendKeyEvent(QTest::KeyAction::Press, fresh->Button2, key, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, fresh->Button2, key, character, Qt::NoModifier);
+  };
+  press(Qt::Key_BracketLeft, keys.value(0));
+  EXPECT_EQ(fresh->Instruments().Slowdown(), 2);
+  press(Qt::Key_BracketRight, keys.value(1));
+  EXPECT_EQ(fresh->Instruments().Slowdown(), 1);
+  press(Qt::Key_Period, keys.value(2));
+  EXPECT_DOUBLE_EQ(fresh->Flight().ElapsedMs, 20.0);  // one tick
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReadingStepText,
+                         ::testing::Values(ReadingStep{"TwoTheRange", 2, "у левого края тела"},
+                                           ReadingStep{"ThreeTheHeight", 3, "у нижнего края тела"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

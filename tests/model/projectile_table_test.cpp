@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,8 +101,20 @@ std::vector<std::string> Fields(const std::string& line, char separator = ',') {
 }
 
 const char SummaryHeader[] =
-    "speed,angle,landing_tick,time_s,landing_left,peak_tick,peak_top,peak_left,theory_time_s,"
-    "theory_range_px,theory_height_px";
+    "speed,angle,landing_tick,time_s,landing_left,rest_tick,rest_time_s,rest_left,peak_tick,"
+    "peak_top,peak_left,theory_time_s,theory_range_px,theory_height_px,time_deviation_pct,"
+    "range_deviation_pct,height_deviation_pct,model_parabola_time_s,model_parabola_range_px,"
+    "model_parabola_height_px";
+
+const std::vector<std::string> SummaryColumns = Fields(SummaryHeader);
+
+// The place of a summary column (pixel units' names) in a row.
+size_t Col(const std::string& name) {
+  for (size_t i = 0; i < SummaryColumns.size(); ++i)
+    if (SummaryColumns[i] == name) return i;
+  ADD_FAILURE() << "no column " << name;
+  return 0;
+}
 
 class ProjectileTableReference : public ::testing::TestWithParam<lab_test::ReferenceFlight> {};
 
@@ -114,15 +127,15 @@ TEST_P(ProjectileTableReference, FlightIsTheLabsOwn) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], SummaryHeader);
   const auto row = Fields(lines[1]);
-  ASSERT_EQ(row.size(), 11u);
+  ASSERT_EQ(row.size(), SummaryColumns.size());
   EXPECT_EQ(row[0], std::to_string(f.speed));
   EXPECT_EQ(row[1], std::to_string(f.angle));
-  EXPECT_EQ(row[2], std::to_string(f.landingTick));
-  EXPECT_EQ(row[3], f.readout);
-  EXPECT_EQ(row[4], std::to_string(f.landingLeft));
-  EXPECT_EQ(row[5], std::to_string(f.peakTick));
-  EXPECT_EQ(row[6], std::to_string(f.peakTop));
-  EXPECT_EQ(row[7], std::to_string(f.peakLeft));
+  EXPECT_EQ(row[Col("landing_tick")], std::to_string(f.landingTick));
+  EXPECT_EQ(row[Col("time_s")], f.readout);
+  EXPECT_EQ(row[Col("landing_left")], std::to_string(f.landingLeft));
+  EXPECT_EQ(row[Col("peak_tick")], std::to_string(f.peakTick));
+  EXPECT_EQ(row[Col("peak_top")], std::to_string(f.peakTop));
+  EXPECT_EQ(row[Col("peak_left")], std::to_string(f.peakLeft));
 }
 
 INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableReference,
@@ -135,10 +148,19 @@ TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   const ToolRun run = RunTable("");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto row = Fields(Lines(run.out).at(1));
-  ASSERT_EQ(row.size(), 11u);
+  ASSERT_EQ(row.size(), SummaryColumns.size());
   EXPECT_EQ(row[0], "40");
   EXPECT_EQ(row[1], "45");
   EXPECT_EQ(row[2], "35");
+  // The pupil's theory: the speed as set, 40 cm/s, and g = 2500/30 cm/s^2,
+  // 30 px to a cm:
+  //   time   2 * 40 * sin 45° / g = 80 * 0.70710678118655 * 0.012 s
+  //          = 0.678822509939 s
+  //   range  40^2 * sin 90° / g = 1600 * 0.012 cm = 19.2 cm = 576 px
+  //   height 40^2 * sin^2 45° / 2g = 800 * 0.006 cm = 4.8 cm = 144 px
+  EXPECT_EQ(row[Col("theory_time_s")], "0.678822509939");
+  EXPECT_EQ(row[Col("theory_range_px")], "576");
+  EXPECT_EQ(row[Col("theory_height_px")], "144");
   // The continuous parabola of the model's default launch, to 12 significant
   // digits. Speed S = 40 * 0.59 = 23.6 px/tick, angle t = 45 / 180 * 3.141592
   // rad, the model's pi being 3.141592 (pi/4 - t = 1.634e-7), g = 1 px/tick^2:
@@ -147,25 +169,144 @@ TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   //   range  S^2 sin 2t / g = 556.96 * cos(3.268e-7) = 556.96 * (1 - 5.34e-14)
   //          = 556.959999999970 px, which 15 digits would print in full
   //   height S^2 sin^2 t / 2g = 278.48 * (1 - 3.268e-7) = 139.239954497079 px
-  EXPECT_EQ(row[8], "0.667508692371");
-  EXPECT_EQ(row[9], "556.96");
-  EXPECT_EQ(row[10], "139.239954497");
+  EXPECT_EQ(row[Col("model_parabola_time_s")], "0.667508692371");
+  EXPECT_EQ(row[Col("model_parabola_range_px")], "556.96");
+  EXPECT_EQ(row[Col("model_parabola_height_px")], "139.239954497");
 }
 
 TEST(ProjectileTable, CommaSeparatorGovernsOutputAndAngleParsing) {
   const ToolRun comma = RunTable("--separator , --angle 45,0");
   ASSERT_EQ(comma.status, 0) << comma.err;
   const auto row = Fields(Lines(comma.out).at(1));
-  ASSERT_EQ(row.size(), 11u);
+  ASSERT_EQ(row.size(), SummaryColumns.size());
   EXPECT_EQ(row[1], "45,0");
-  EXPECT_EQ(row[3], "0,7");
-  EXPECT_EQ(row[8], "0,667508692371");
-  EXPECT_EQ(row[9], "556,96");
+  EXPECT_EQ(row[Col("time_s")], "0,7");
+  EXPECT_EQ(row[Col("theory_time_s")], "0,678822509939");
+  EXPECT_EQ(row[Col("time_deviation_pct")], "3,1");
+  EXPECT_EQ(row[Col("model_parabola_time_s")], "0,667508692371");
+  EXPECT_EQ(row[Col("model_parabola_range_px")], "556,96");
 
   const ToolRun point = RunTable("--angle 45,0");
   EXPECT_EQ(point.status, 2);
   EXPECT_EQ(point.err, "projectile-table: '45,0' is not a valid floating point value\n");
   EXPECT_EQ(point.out, "");
+}
+
+// The ball as the pupil sees it come down: the first tick from the highest
+// point on at which it lies on the cart (top 353), against the tick on which
+// the landing clamp first acts, and what a pupil who stops there and reads
+// exactly measures against the pupil's theory. From a reset, after n ticks
+// PosY = 353 + n vy + n (n - 1) / 2 with vy = -0.59 v sin a, PosX = n vx:
+struct SeenLanding {
+  const char* name;
+  const char* speed;
+  const char* angle;
+  const char* landingTick;
+  const char* restTick;
+  const char* restTime;
+  const char* restLeft;
+  const char* deviations[3];  // t, L, H in % of the theory
+};
+
+void PrintTo(const SeenLanding& c, std::ostream* out) {
+  *out << c.speed << " cm/s at " << c.angle << "°";
+}
+
+class ProjectileTableSeenLanding : public testing::TestWithParam<SeenLanding> {};
+
+TEST_P(ProjectileTableSeenLanding, RestTickAndDeviations) {
+  const SeenLanding& c = GetParam();
+  const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto row = Fields(Lines(run.out).at(1));
+  ASSERT_EQ(row.size(), SummaryColumns.size());
+  EXPECT_EQ(row[Col("landing_tick")], c.landingTick);
+  EXPECT_EQ(row[Col("rest_tick")], c.restTick);
+  EXPECT_EQ(row[Col("rest_time_s")], c.restTime);
+  EXPECT_EQ(row[Col("rest_left")], c.restLeft);
+  EXPECT_EQ(row[Col("time_deviation_pct")], c.deviations[0]);
+  EXPECT_EQ(row[Col("range_deviation_pct")], c.deviations[1]);
+  EXPECT_EQ(row[Col("height_deviation_pct")], c.deviations[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ProjectileTableSeenLanding,
+    testing::Values(
+        // vy = -16.688: tick 34 at 346.6, tick 35 at 363.9, clamped. Theory
+        // 0.67882 s, 19.2 cm, 4.8 cm; seen 0.7 s, 584 / 30 = 19.467 cm and
+        // (353 - 205) / 30 = 4.933 cm.
+        SeenLanding{"Default", "40", "45", "35", "35", "0.7", "584", {"3.1", "1.4", "2.8"}},
+        // vy = -12.5158: tick 26 at 352.59, shown at 353 on the cart, where
+        // the clamp does not act; tick 27 at 365.2 is clamped. Left 26 *
+        // 12.5158 = 325.4. Theory 0.50912 s, 10.8 cm, 2.7 cm; seen 0.52 s,
+        // 10.833 cm and (353 - 268) / 30 = 2.833 cm.
+        SeenLanding{"ClampATickLate", "30", "45", "27", "26", "0.52", "325", {"2.1", "0.3", "4.9"}},
+        // vy = -4.1719: tick 9 at 351.45, tick 10 at 356.3. Theory 0.16971 s,
+        // 1.2 cm, 0.3 cm; seen 0.2 s, 42 / 30 = 1.4 cm, 11 / 30 = 0.367 cm.
+        SeenLanding{
+            "SlowestOfTheProcedure", "10", "45", "10", "10", "0.2", "42", {"17.9", "16.7", "22.2"}},
+        // vy = -0.2571: ticks 1 and 2 at 352.74 and 353.49, both shown at 353
+        // (never off the cart), tick 3 at 355.2. Left round(2.9388) = 3.
+        // Theory 0.010459 s and 0.052095 cm: seen 0.02 s and 0.1 cm, +91 %
+        // and +92 %; height 0 against 0.00114 cm, -100 %.
+        SeenLanding{"NeverOffTheCart", "5", "5", "3", "1", "0.02", "3", {"91.2", "92", "-100"}},
+        // Straight up: no range in the theory, so no deviation of it. vy =
+        // -23.6: tick 48 at 353 - 1132.8 + 1128 = 348.2, tick 49 at 365.6.
+        // Theory 0.96 s, height 9.6 cm; seen 0.98 s and (353 - 63) / 30 cm.
+        SeenLanding{"StraightUp", "40", "90", "49", "49", "0.98", "0", {"2.1", "", "0.7"}}),
+    [](const testing::TestParamInfo<SeenLanding>& info) { return std::string(info.param.name); });
+
+// The trace of a flight shows the ball on the cart on the rest tick, at the
+// rest's left, and above the cart between the highest point and that tick.
+struct RestFlight {
+  int speed, angle;
+};
+
+void PrintTo(const RestFlight& f, std::ostream* os) { *os << f.speed << " cm/s at " << f.angle; }
+
+class ProjectileTableRestTick : public ::testing::TestWithParam<RestFlight> {};
+
+TEST_P(ProjectileTableRestTick, IsTheFirstTickTheTraceShowsOnTheCart) {
+  const std::string flight = "--speed " + std::to_string(GetParam().speed) + " --angle " +
+                             std::to_string(GetParam().angle);
+  const ToolRun summary = RunTable(flight);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  const auto row = Fields(Lines(summary.out).at(1));
+  const int peak = std::stoi(row[Col("peak_tick")]);
+  const int rest = std::stoi(row[Col("rest_tick")]);
+  const ToolRun trace = RunTable("--trace " + flight);
+  ASSERT_EQ(trace.status, 0) << trace.err;
+  const auto lines = Lines(trace.out);
+  ASSERT_GT(lines.size(), static_cast<size_t>(rest) + 1);
+  for (int tick = peak; tick < rest; ++tick)
+    EXPECT_NE(Fields(lines[1 + tick])[3], "353") << "tick " << tick;
+  EXPECT_EQ(Fields(lines[1 + rest])[3], "353");
+  EXPECT_EQ(Fields(lines[1 + rest])[2], row[Col("rest_left")]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableRestTick,
+                         ::testing::Values(RestFlight{30, 45}, RestFlight{40, 15},
+                                           RestFlight{17, 33}, RestFlight{5, 5}),
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
+
+// Over the whole grid the ball is seen on the cart from its highest point
+// on and at most two ticks before the clamp holds it.
+TEST(ProjectileTable, OverTheGridTheRestTickComesAtMostTwoTicksBeforeTheClamp) {
+  const ToolRun grid = RunTable("--grid");
+  ASSERT_EQ(grid.status, 0) << grid.err;
+  const auto lines = Lines(grid.out);
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto row = Fields(lines[i]);
+    const int peak = std::stoi(row[Col("peak_tick")]);
+    const int rest = std::stoi(row[Col("rest_tick")]);
+    const int landing = std::stoi(row[Col("landing_tick")]);
+    EXPECT_LE(peak, rest) << lines[i];
+    EXPECT_LE(rest, landing) << lines[i];
+    EXPECT_LE(landing, rest + 2) << lines[i];
+  }
 }
 
 TEST(ProjectileTable, TraceStartsAtTheResetAndEndsThreeTicksAfterLanding) {
@@ -213,8 +354,8 @@ TEST(ProjectileTable, GridCoversEverySpeedAndAngle) {
   // The reference flights appear in the grid exactly as in single runs.
   for (const auto& f : lab_test::ReferenceFlights) {
     const auto row = Fields(lines.at(1 + (f.speed - 5) * 91 + f.angle));
-    EXPECT_EQ(row[2], std::to_string(f.landingTick)) << f.speed << "/" << f.angle;
-    EXPECT_EQ(row[4], std::to_string(f.landingLeft)) << f.speed << "/" << f.angle;
+    EXPECT_EQ(row[Col("landing_tick")], std::to_string(f.landingTick)) << f.speed << "/" << f.angle;
+    EXPECT_EQ(row[Col("landing_left")], std::to_string(f.landingLeft)) << f.speed << "/" << f.angle;
   }
 }
 
@@ -222,11 +363,13 @@ TEST(ProjectileTable, UnlandedFlightLeavesTheLandingColumnsEmpty) {
   const ToolRun run = RunTable("--max-ticks 10");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto row = Fields(Lines(run.out).at(1));
-  ASSERT_EQ(row.size(), 11u);
-  EXPECT_EQ(row[2], "");
-  EXPECT_EQ(row[3], "");
-  EXPECT_EQ(row[4], "");
-  EXPECT_EQ(row[5], "10");  // still rising at tick 10
+  ASSERT_EQ(row.size(), SummaryColumns.size());
+  for (const char* empty :
+       {"landing_tick", "time_s", "landing_left", "rest_tick", "rest_time_s", "rest_left",
+        "time_deviation_pct", "range_deviation_pct", "height_deviation_pct"})
+    EXPECT_EQ(row[Col(empty)], "") << empty;
+  EXPECT_EQ(row[Col("peak_tick")], "10");                  // still rising at tick 10
+  EXPECT_EQ(row[Col("theory_time_s")], "0.678822509939");  // the theory is the launch's
 }
 
 TEST(ProjectileTable, SpeedTakesAnyNumberText) {
@@ -350,10 +493,29 @@ TEST(ProjectileTable, OptionValuesMayFollowAnEqualsSign) {
 TEST(ProjectileTable, HelpDescribesTheOptions) {
   const ToolRun run = RunTable("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* word :
-       {"--speed", "--angle", "--speeds", "--angles", "--separator", "--csv-separator", "--units",
-        "--lang", "--grid", "--trace", "--ticks", "--max-ticks", "--version", "-h", "landing_tick",
-        "theory_range_px", "landing_x_ruler", "ball_height_ruler"})
+  for (const char* word : {"--speed",
+                           "--angle",
+                           "--speeds",
+                           "--angles",
+                           "--separator",
+                           "--csv-separator",
+                           "--units",
+                           "--lang",
+                           "--grid",
+                           "--trace",
+                           "--ticks",
+                           "--max-ticks",
+                           "--version",
+                           "-h",
+                           "landing_tick",
+                           "rest_tick",
+                           "theory_range_px",
+                           "range_deviation_pct",
+                           "model_parabola_height_px",
+                           "landing_x_ruler",
+                           "rest_x_ruler",
+                           "model_parabola_range_ruler",
+                           "ball_height_ruler"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   const ToolRun shortForm = RunTable("-h");
   EXPECT_EQ(shortForm.status, 0);
@@ -383,16 +545,17 @@ TEST(ProjectileTable, FullDiskIsAnErrorInEveryMode) {
 
 struct PipeRun {
   bool exited = false;  // within the watchdog's minutes
-  int status = -1;
+  int status = -1;      // its exit status, -1 when a signal ended it
+  int signal = 0;       // the signal that ended it, 0 when it exited
   std::string firstLine;
   std::string err;
 };
 
-// Starts the tool with SIGPIPE ignored (as a parent may leave it), reads the
-// first line of its output, closes the pipe and waits for the tool to end.
-// The watchdog only turns a hang into a failure: how soon it ends is not
-// measured.
-PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
+// Starts the tool with SIGPIPE ignored or at its default, as a parent may
+// leave it, reads the first line of its output, closes the pipe and waits
+// for the tool to end. The watchdog only turns a hang into a failure: how
+// soon it ends is not measured.
+PipeRun RunIntoClosedPipe(const std::vector<std::string>& args, bool sigpipeIgnored) {
   PipeRun run;
   std::vector<std::string> words{PROJECTILE_TABLE_PATH};
   words.insert(words.end(), args.begin(), args.end());
@@ -406,7 +569,7 @@ PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
-    signal(SIGPIPE, SIG_IGN);
+    signal(SIGPIPE, sigpipeIgnored ? SIG_IGN : SIG_DFL);
     dup2(fds[1], STDOUT_FILENO);
     close(fds[0]);
     close(fds[1]);
@@ -433,36 +596,44 @@ PipeRun RunIntoClosedPipe(const std::vector<std::string>& args) {
     waitpid(pid, &raw, 0);
   }
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   run.err = ReadAndRemove(errFile);
   return run;
 }
 
-// A reader that stops reading ends a long run: the next write fails and the
-// tool stops there, without SIGPIPE to kill it.
 struct PipeCase {
   const char* name;
   std::vector<std::string> args;
+  bool sigpipeIgnored;
 };
 
 void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
 
-class ProjectileTableClosedPipe : public ::testing::TestWithParam<PipeCase> {};
+class ClosedPipe : public ::testing::TestWithParam<PipeCase> {};
 
-TEST_P(ProjectileTableClosedPipe, EndsTheRunWithSigpipeIgnored) {
-  const PipeRun run = RunIntoClosedPipe(GetParam().args);
+// A reader that stops reading (head) ends a long run at the next write, at
+// once and quietly, by SIGPIPE as it ends the standard tools: no message,
+// and the same end where the parent left SIGPIPE ignored.
+TEST_P(ClosedPipe, EndsTheRunQuietlyBySigpipe) {
+  const PipeRun run = RunIntoClosedPipe(GetParam().args, GetParam().sigpipeIgnored);
   EXPECT_NE(run.firstLine, "");
   ASSERT_TRUE(run.exited) << "still running after the pipe was closed";
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "projectile-table: write error: Broken pipe\n");
+  EXPECT_EQ(run.signal, SIGPIPE) << "exit status " << run.status;
+  EXPECT_EQ(run.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ProjectileTableClosedPipe,
-                         ::testing::Values(PipeCase{"TraceOfTwoToTheThirtyOneRows",
-                                                    {"--trace", "--speed", "1e300", "--max-ticks",
-                                                     "2147483647"}},
-                                           PipeCase{"TraceOfTwoToTheThirtyOneTicks",
-                                                    {"--trace", "--ticks", "2147483647"}},
-                                           PipeCase{"Grid", {"--grid"}}),
+const std::vector<std::string> LongTrace = {"--trace", "--speed", "1e300", "--max-ticks",
+                                            "2147483647"};  // 2^31 rows
+const std::vector<std::string> TickedTrace = {"--trace", "--ticks", "2147483647"};
+const std::vector<std::string> Grid = {"--grid"};
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClosedPipe,
+                         ::testing::Values(PipeCase{"LongTrace", LongTrace, false},
+                                           PipeCase{"LongTraceSigpipeIgnored", LongTrace, true},
+                                           PipeCase{"TickedTrace", TickedTrace, false},
+                                           PipeCase{"TickedTraceSigpipeIgnored", TickedTrace, true},
+                                           PipeCase{"Grid", Grid, false},
+                                           PipeCase{"GridSigpipeIgnored", Grid, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The summary's columns 2..7 (landing tick, readout, landing left, peak
@@ -543,8 +714,11 @@ TEST_P(ProjectileTableExtreme, FlightEndsWithTheCountedRow) {
                                " --max-ticks " + std::to_string(c.maxTicks));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto row = Fields(Lines(run.out).at(1));
-  ASSERT_EQ(row.size(), 11u);
-  const std::vector<std::string> shown(row.begin() + 2, row.begin() + 8);
+  ASSERT_EQ(row.size(), SummaryColumns.size());
+  std::vector<std::string> shown;
+  for (const char* name :
+       {"landing_tick", "time_s", "landing_left", "peak_tick", "peak_top", "peak_left"})
+    shown.push_back(row[Col(name)]);
   EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
   EXPECT_EQ(row[2] != "", c.lands);
 }
@@ -575,15 +749,35 @@ TEST(ProjectileTable, RulerUnits) {
   const auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0],
-            "speed,angle,landing_tick,time_s,landing_x_ruler,peak_tick,peak_height_ruler,"
-            "peak_x_ruler,theory_time_s,theory_range_ruler,theory_height_ruler");
-  // Landing left 584 / 30; peak top 205, 148 px above 353, / 30; peak left
-  // 284 / 30 to 15 digits; the theory's 556.96 / 30 and 139.239954497 / 30
-  // to 12.
-  EXPECT_EQ(Fields(lines[1]),
-            (std::vector<std::string>{"40", "45", "35", "0.7", "19.4666666666667", "17",
-                                      "4.93333333333333", "9.46666666666667", "0.667508692371",
-                                      "18.5653333333", "4.64133181657"}));
+            "speed,angle,landing_tick,time_s,landing_x_ruler,rest_tick,rest_time_s,rest_x_ruler,"
+            "peak_tick,peak_height_ruler,peak_x_ruler,theory_time_s,theory_range_ruler,"
+            "theory_height_ruler,time_deviation_pct,range_deviation_pct,height_deviation_pct,"
+            "model_parabola_time_s,model_parabola_range_ruler,model_parabola_height_ruler");
+  // Measured lengths to a tenth, as a ruler is read: the landing's and the
+  // rest's left 584 / 30 = 19.47; the peak's top 205, 148 px above 353,
+  // 148 / 30 = 4.93; the peak's left 284 / 30 = 9.47. Computed ones to 12
+  // digits: the theory's 19.2 cm and 4.8 cm, the model's parabola 556.96 / 30
+  // and 139.239954497 / 30. The deviations do not depend on the units.
+  EXPECT_EQ(Fields(lines[1]), (std::vector<std::string>{"40",
+                                                        "45",
+                                                        "35",
+                                                        "0.7",
+                                                        "19.5",
+                                                        "35",
+                                                        "0.7",
+                                                        "19.5",
+                                                        "17",
+                                                        "4.9",
+                                                        "9.5",
+                                                        "0.678822509939",
+                                                        "19.2",
+                                                        "4.8",
+                                                        "3.1",
+                                                        "1.4",
+                                                        "2.8",
+                                                        "0.667508692371",
+                                                        "18.5653333333",
+                                                        "4.64133181657"}));
 
   const ToolRun trace = RunTable("--trace --ticks 1 --units ruler --separator ,");
   ASSERT_EQ(trace.status, 0) << trace.err;
@@ -592,11 +786,11 @@ TEST(ProjectileTable, RulerUnits) {
   EXPECT_EQ(rows[0],
             "tick,time_s,ball_x_ruler,ball_height_ruler,cart_x_ruler,rear_wheel_x_ruler,"
             "front_wheel_x_ruler");
-  // At rest: the front wheel's left is 39 px. Tick 1: left 17, top 336.
+  // At rest: the front wheel's left is 39 px, 1.3. Tick 1: left 17, top
+  // 336, 17 px up: 0.567 to a tenth; the front wheel 56 px, 1.867.
   EXPECT_EQ(rows[1], "0,0,0,0,0,0,\"1,3\"");
-  EXPECT_EQ(Fields(rows[2]), (std::vector<std::string>{"1", "0,02", "0,566666666666667",
-                                                       "0,566666666666667", "0,566666666666667",
-                                                       "0,566666666666667", "1,86666666666667"}));
+  EXPECT_EQ(Fields(rows[2]),
+            (std::vector<std::string>{"1", "0,02", "0,6", "0,6", "0,6", "0,6", "1,9"}));
 }
 
 struct TitlesCase {
@@ -623,16 +817,47 @@ TEST_P(ProjectileTableRussian, ColumnTitles) {
 // clang-format off
 const TitlesCase RowsProjectileTableRussian[] = {
       {"--lang ru",
-       {"начальная скорость, см/с", "угол бросания, °", "такт приземления", "время полёта, с",
-        "дальность полёта, пикс.", "такт наибольшей высоты",
-        "верхний край тела в наивысшей точке, пикс.", "левый край тела в наивысшей точке, пикс.",
-        "время полёта по теории, с", "дальность полёта по теории, пикс.",
-        "наибольшая высота по теории, пикс."}},
+       {"начальная скорость, см/с",
+        "угол бросания, °",
+        "такт, на котором тележка удержала тело",
+        "время на этом такте, с",
+        "левый край тела на этом такте, пикс.",
+        "такт, когда тело впервые лежит на тележке",
+        "время полёта (тело на тележке), с",
+        "дальность полёта (тело на тележке), пикс.",
+        "такт наибольшей высоты",
+        "верхний край тела в наивысшей точке, пикс.",
+        "левый край тела в наивысшей точке, пикс.",
+        "время полёта по теории, с",
+        "дальность полёта по теории, пикс.",
+        "наибольшая высота по теории, пикс.",
+        "отклонение времени полёта от теории, %",
+        "отклонение дальности от теории, %",
+        "отклонение высоты от теории, %",
+        "парабола модели: время полёта, с",
+        "парабола модели: дальность, пикс.",
+        "парабола модели: наибольшая высота, пикс."}},
       {"--lang ru --units ruler",
-       {"начальная скорость, см/с", "угол бросания, °", "такт приземления", "время полёта, с",
-        "дальность полёта, ед. линейки", "такт наибольшей высоты", "наибольшая высота, ед. линейки",
-        "x в наивысшей точке, ед. линейки", "время полёта по теории, с",
-        "дальность полёта по теории, ед. линейки", "наибольшая высота по теории, ед. линейки"}},
+       {"начальная скорость, см/с",
+        "угол бросания, °",
+        "такт, на котором тележка удержала тело",
+        "время на этом такте, с",
+        "дальность на этом такте, ед. линейки",
+        "такт, когда тело впервые лежит на тележке",
+        "время полёта (тело на тележке), с",
+        "дальность полёта (тело на тележке), ед. линейки",
+        "такт наибольшей высоты",
+        "наибольшая высота, ед. линейки",
+        "x в наивысшей точке, ед. линейки",
+        "время полёта по теории, с",
+        "дальность полёта по теории, ед. линейки",
+        "наибольшая высота по теории, ед. линейки",
+        "отклонение времени полёта от теории, %",
+        "отклонение дальности от теории, %",
+        "отклонение высоты от теории, %",
+        "парабола модели: время полёта, с",
+        "парабола модели: дальность, ед. линейки",
+        "парабола модели: наибольшая высота, ед. линейки"}},
       {"--lang ru --trace --ticks 0",
        {"такт", "время, с", "тело: левый край, пикс.", "тело: верхний край, пикс.",
         "тележка: левый край, пикс.", "заднее колесо: левый край, пикс.",
@@ -653,8 +878,10 @@ TEST(ProjectileTable, CsvSeparator) {
   const auto lines = Lines(semicolon.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].find('"'), std::string::npos);
-  EXPECT_EQ(Fields(lines[0], ';').size(), 11u);
-  EXPECT_EQ(lines[1], "40;45;35;0,7;584;17;205;284;0,667508692371;556,96;139,239954497");
+  EXPECT_EQ(Fields(lines[0], ';').size(), SummaryColumns.size());
+  EXPECT_EQ(lines[1],
+            "40;45;35;0,7;584;35;0,7;584;17;205;284;0,678822509939;576;144;3,1;1,4;2,8;"
+            "0,667508692371;556,96;139,239954497");
 
   const ToolRun tab = RunTable("--csv-separator \"$(printf '\\t')\" --trace --ticks 0");
   ASSERT_EQ(tab.status, 0) << tab.err;
@@ -716,8 +943,8 @@ TEST(ProjectileTable, TheProceduresAnglesGiveTheReferenceFlights) {
     if (f.speed != 40 || f.angle == 90) continue;
     const auto row = Fields(lines.at(1 + (f.angle / 15 - 1)));
     EXPECT_EQ(row[1], std::to_string(f.angle));
-    EXPECT_EQ(row[2], std::to_string(f.landingTick));
-    EXPECT_EQ(row[4], std::to_string(f.landingLeft));
+    EXPECT_EQ(row[Col("landing_tick")], std::to_string(f.landingTick));
+    EXPECT_EQ(row[Col("landing_left")], std::to_string(f.landingLeft));
   }
 }
 

@@ -1,12 +1,17 @@
 #!/bin/sh
 # Smoke test of the real program: start projectile-lab in a real X server
 # (Xvfb) under a real window manager, find its window by its caption, check
-# its client size, then close it through the window manager's close request
-# and expect the program to end by itself with status 0.
+# its client size, open the journal with Ctrl+J, then close the lab through
+# the window manager's close request and expect the program to end by itself
+# with status 0, the journal's window with it.
 set -u
 BINARY="$1"
 . "$(dirname "$0")/../../scripts/lib/x-session.sh"
 x_session_begin smoke
+
+# The journal's settings and recovery copy go to the scratch folder: no copy
+# is offered at start.
+export XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data"
 
 x_start wm
 "$BINARY" >"$WORK/app.log" 2>&1 &
@@ -23,6 +28,18 @@ echo "smoke: client area $SIZE"
 # The window manager frames the window shortly after it maps.
 x_until "$X_WAIT_SECONDS" "the window's frame did not come to 192,107" x_frame_at "$WINDOW" 192,107
 echo "smoke: $X_SEEN"
+
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
+xdotool key ctrl+j
+JOURNAL=""
+for _ in $(seq 100); do
+  JOURNAL=$(xdotool search --onlyvisible --name "^Журнал измерений" 2>/dev/null | head -n 1)
+  [ -n "$JOURNAL" ] && break
+  kill -0 "$APP" 2>/dev/null || fail "the program ended on Ctrl+J: $(cat "$WORK/app.log")"
+  sleep 0.1
+done
+[ -n "$JOURNAL" ] || fail "Ctrl+J opened no journal"
+echo "smoke: Ctrl+J opened the journal"
 
 wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
 x_until "$X_WAIT_SECONDS" "the program did not end after the close request" x_ended "$APP"

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <array>
 #include <cstdio>
@@ -106,7 +107,8 @@ Summary TableSummary(int speed, const std::string& angle) {
   const auto rows =
       RunTable("--separator , --speed " + std::to_string(speed) + " --angle '" + angle + "'");
   const auto& r = rows.at(0);
-  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(6)), std::stoi(r.at(7))};
+  // Columns landing_tick, landing_left, peak_top, peak_left.
+  return {std::stoi(r.at(2)), std::stoi(r.at(4)), std::stoi(r.at(9)), std::stoi(r.at(10))};
 }
 
 struct Flight {
@@ -475,7 +477,7 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
 
 class ThePath : public InstrumentsTest, public ::testing::WithParamInterface<Flight> {};
 
-TEST_P(ThePath, IsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
+TEST_P(ThePath, IsTheBallsCentreAtEveryTickWithCrossesWhereTheRulersRead) {
   const Flight& f = GetParam();
   const std::vector<Frame> table = TableTrace(f.speed, f.angle);
   const Summary summary = TableSummary(f.speed, f.angle);
@@ -483,17 +485,22 @@ TEST_P(ThePath, IsTheBallsCentreAtEveryTickWithCrossesAtThePeakAndTheLanding) {
   Throw(*w, f);
   w->Instruments().SetTraceShown(true);
   w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
-  // Every tick's centre from the table, once, where the window shows it.
+  // Every tick's centre from the table, once, where the desktop (the
+  // largest the window can grow) holds it.
+  const QSize desktop = w->screen()->virtualSize();
   std::vector<TracePoint> dots;
   for (const Frame& t : table) {
     const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
-    if (centre.x + 1 >= 0 && centre.x - 1 < w->width() && centre.y + 1 >= 0 &&
-        centre.y - 1 < w->height() && (dots.empty() || !(dots.back() == centre)))
+    if (centre.x + 1 >= 0 && centre.x - 1 < desktop.width() && centre.y + 1 >= 0 &&
+        centre.y - 1 < desktop.height() && (dots.empty() || !(dots.back() == centre)))
       dots.push_back(centre);
   }
   EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
-  const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 8};
-  const TracePoint landing{summary.landingLeft + 8, 353 + 8};
+  // The crosses where the rulers read: the middle of the 17-pixel ball's
+  // bottom at the peak, its bottom left corner on the cart (top 370) at the
+  // landing.
+  const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 17};
+  const TracePoint landing{summary.landingLeft, 370};
   ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
   EXPECT_EQ(*w->Instruments().Peak(), peak);
   EXPECT_EQ(*w->Instruments().Landing(), landing);

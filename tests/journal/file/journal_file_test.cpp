@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cmath>
 #include <ostream>
@@ -14,7 +12,6 @@
 #include <vector>
 
 #include "journal/file/journal_file.h"
-#include "journal/file/recovery.h"
 #include "tests/journal/file/qstring_print.h"
 #include "tests/support/case_name.h"
 
@@ -75,6 +72,35 @@ TEST(JournalFile, ReadsTheDocumentedExample) {
   EXPECT_EQ(r.journal->rows[1], (Measurement{40, 45, 0.34, std::nullopt, 4.8}));
 }
 
+// Version 2 rows may say their moment; a row that does not records what its
+// values tell, as every row of version 1 does. Written back, a row's moment
+// is kept where it has one, and left out where it has none.
+TEST(JournalFile, RowsOfVersionTwoKeepTheirMoment) {
+  const QByteArray example = R"({"format": "projectile-lab-journal", "version": 2,
+    "pupil": "", "class": "", "conclusions": "",
+    "rows": [{"speed": 40, "angle": 45, "time_s": 0.7, "range_cm": null, "height_cm": 4.9,
+              "moment": "landing"},
+             {"speed": 40, "angle": 45, "time_s": 0.34, "range_cm": null, "height_cm": 4.9,
+              "moment": "top"},
+             {"speed": 40, "angle": 45, "time_s": 0.2, "range_cm": null, "height_cm": null,
+              "moment": "in_flight"},
+             {"speed": 40, "angle": 45, "time_s": 0.34, "range_cm": null, "height_cm": 4.9}]})";
+  const LoadResult r = ParseJournal(example, "x.lab.json");
+  ASSERT_TRUE(r.journal) << r.error.toStdString();
+  ASSERT_EQ(r.journal->rows.size(), 4u);
+  EXPECT_EQ(r.journal->rows[0].moment, lab::StopMoment::Landing);
+  EXPECT_EQ(r.journal->rows[1].moment, lab::StopMoment::Top);
+  EXPECT_EQ(r.journal->rows[2].moment, lab::StopMoment::InFlight);
+  EXPECT_FALSE(r.journal->rows[3].moment);
+  EXPECT_EQ(MomentOf(r.journal->rows[3]), lab::StopMoment::Top);  // a height, no range
+  const QByteArray written = JournalJson(*r.journal);
+  EXPECT_TRUE(written.contains("\"version\": 2"));
+  EXPECT_EQ(written.count("\"moment\""), 3);
+  const LoadResult back = ParseJournal(written, "x.lab.json");
+  ASSERT_TRUE(back.journal) << back.error.toStdString();
+  EXPECT_EQ(*back.journal, *r.journal);
+}
+
 // A valid file with one thing changed: `what` replaces `from` in it.
 QByteArray ValidFile() {
   return R"({"format": "projectile-lab-journal", "version": 1, "pupil": "П", "class": "9А",
@@ -109,7 +135,7 @@ std::vector<BadCase> BadCases() {
       {"an array", "[1, 2]", "не объект"},
       {"another format", With("projectile-lab-journal", "spreadsheet"), "не файл журнала"},
       {"no format", With("\"format\": \"projectile-lab-journal\",", ""), "не файл журнала"},
-      {"a later version", With("\"version\": 1", "\"version\": 2"), "версии 2"},
+      {"a later version", With("\"version\": 1", "\"version\": 3"), "версии 3"},
       {"version as text", With("\"version\": 1", "\"version\": \"1\""), "без номера версии"},
       {"no version", With("\"version\": 1,", ""), "без номера версии"},
       {"missing field", With("\"class\": \"9А\",", ""), "нет поля «class»"},
@@ -130,6 +156,15 @@ std::vector<BadCase> BadCases() {
       {"time below 0", With("\"time_s\": 0.7", "\"time_s\": -0.02"), "время t"},
       {"range too long", With("\"range_cm\": 19.5", "\"range_cm\": 1e7"), "дальность L"},
       {"height beyond double", With("\"height_cm\": null", "\"height_cm\": 1e400"), ""},
+      // The moment came with version 2.
+      {"moment in version 1", With("\"height_cm\": null", "\"height_cm\": null, \"moment\": \"top\""),
+       "лишнее поле «moment»"},
+      {"moment unknown",
+       With("\"version\": 1", "\"version\": 2").replace("null}", "null, \"moment\": \"apex\"}"),
+       "в строке 1 поле «moment» должно быть"},
+      {"moment as number",
+       With("\"version\": 1", "\"version\": 2").replace("null}", "null, \"moment\": 1}"),
+       "поле «moment» должно быть"},
   };
   // clang-format on
   return {std::begin(cases), std::end(cases)};
@@ -212,41 +247,6 @@ INSTANTIATE_TEST_SUITE_P(
         NotAJournalCase{"ADevice", [](const QTemporaryDir&) { return QString("/dev/zero"); },
                         "не обычный файл"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class RecoveryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    // A folder of each case's own: ctest runs the cases side by side.
-    QCoreApplication::setApplicationName(
-        QStringLiteral("projectile-lab-test-") +
-        QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    RemoveRecovery();
-  }
-  void TearDown() override { RemoveRecovery(); }
-};
-
-TEST_F(RecoveryTest, WrittenReadBackAndRemoved) {
-  EXPECT_TRUE(
-      RecoveryPath().endsWith("/projectile-lab-test-WrittenReadBackAndRemoved/recovery.lab.json"))
-      << RecoveryPath().toStdString();
-  EXPECT_FALSE(ReadRecovery());
-  ASSERT_EQ(WriteRecovery(Sample()), "");
-  EXPECT_EQ(ReadRecovery(), Sample());
-  RemoveRecovery();
-  EXPECT_FALSE(QFile::exists(RecoveryPath()));
-  EXPECT_FALSE(ReadRecovery());
-}
-
-TEST_F(RecoveryTest, NothingOfferedFromAnEmptyOrBrokenCopy) {
-  ASSERT_EQ(WriteRecovery(Journal{}), "");
-  EXPECT_FALSE(ReadRecovery());
-  QFile file(RecoveryPath());
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(JournalJson(Sample()).left(100));
-  file.close();
-  EXPECT_FALSE(ReadRecovery());
-}
 
 }  // namespace
 }  // namespace lab::journal

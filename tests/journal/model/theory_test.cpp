@@ -19,9 +19,11 @@ namespace {
 
 TEST(LabScale, GravityAndSpeedOfTheModel) {
   EXPECT_DOUBLE_EQ(GravityCmPerS2, 250.0 / 3);  // 83⅓ cm/s²
-  // The journal's speed constant is the flight model's own.
-  EXPECT_DOUBLE_EQ(ModelPixelsPerTickPerCmS, static_cast<double>(lab::SpeedScale));
-  EXPECT_NEAR(ModelSpeedShortfall * 100, 1.7, 0.05);
+  // For a slider's cm/s to be one on the rulers the model would move 30 px
+  // per 50 ticks, 0.6 px a tick; at its 0.59 it is 1/60, 1.7 %, slower, as
+  // doc/model.md says (40 cm/s fly at 39.33).
+  const double rulerPixelsPerTick = PixelsPerCm * TickSeconds;
+  EXPECT_NEAR((1 - static_cast<double>(lab::SpeedScale) / rulerPixelsPerTick) * 100, 1.7, 0.05);
 }
 
 struct ExactCase {

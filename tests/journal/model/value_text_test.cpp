@@ -142,5 +142,42 @@ TEST_F(ValueTextTest, ValueTextTakesTheSeparator) {
   EXPECT_EQ(ValueText(19.5), "19,5");
 }
 
+// A text for another locale than the program's (the printed report's) is
+// written with the separator it is given, whatever the program's is.
+struct GivenSeparatorCase {
+  const char* name;
+  const char* program;  // the program's decimal separator meanwhile
+  const char* given;
+  double value;
+  const char* text;       // ValueText
+  const char* rounded;    // RoundedText to 3 places
+  const char* deviation;  // DeviationText
+};
+
+class GivenSeparator : public ::testing::TestWithParam<GivenSeparatorCase> {
+ protected:
+  void TearDown() override { lab::SetDecimalSeparator("."); }
+};
+
+TEST_P(GivenSeparator, IsTheOneWritten) {
+  const GivenSeparatorCase& c = GetParam();
+  lab::SetDecimalSeparator(c.program);
+  EXPECT_EQ(ValueText(c.value, c.given), c.text);
+  EXPECT_EQ(RoundedText(c.value, 3, c.given), c.rounded);
+  EXPECT_EQ(DeviationText(c.value, c.given), c.deviation);
+  EXPECT_EQ(lab::DecimalSeparator(), c.program);  // left as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GivenSeparator,
+    ::testing::Values(
+        GivenSeparatorCase{"PointForACommaProgram", ",", ".", 19.54321, "19.54321", "19.543",
+                           "+19.5"},
+        GivenSeparatorCase{"CommaForAPointProgram", ".", ",", -0.25, "-0,25", "-0,25", "-0,3"},
+        GivenSeparatorCase{"Whole", ",", ".", 40, "40", "40", "+40"},
+        // 1.5e20 in scientific notation: the separator is in the mantissa.
+        GivenSeparatorCase{"Scientific", ",", ".", 1.5e20, "1.5E20", "1.5E20", "+1.5E20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lab::journal

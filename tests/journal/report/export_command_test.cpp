@@ -11,6 +11,7 @@
 
 #include "journal/file/journal_file.h"
 #include "pdf_tools.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/wait.h"
 
 namespace {
@@ -115,6 +116,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OutputFolderMissing",
                 {"--export-pdf", "missing/out.pdf", "good.lab.json"},
                 "Не удалось сохранить"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FullDiskExport {
+  const char* name;
+  const char* option;
+  const char* output;
+  const char* message;
+};
+
+void PrintTo(const FullDiskExport& e, std::ostream* out) { *out << e.name; }
+
+class ExportCommandFullDisk : public ExportCommand,
+                              public ::testing::WithParamInterface<FullDiskExport> {};
+
+// A table or report that does not fit the disk: status 2, the reason, and
+// the old output file as it was (the table is smaller than Qt's write
+// buffer: only its flush meets the full disk).
+TEST_P(ExportCommandFullDisk, ExitsWithTwoAndKeepsTheOldFile) {
+  lab_test::FullDisk disk(256);
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (it needs root)";
+  const QString out = disk.FilePath(GetParam().output);
+  const Outcome first = RunProbe({GetParam().option, out, Path("good.lab.json")});
+  ASSERT_EQ(first.exitCode, 0) << first.stderrText.toStdString();
+  QFile file(out);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray old = file.readAll();
+  file.close();
+  ASSERT_FALSE(old.isEmpty());
+  ASSERT_TRUE(disk.Fill());
+  const Outcome outcome = RunProbe({GetParam().option, out, Path("good.lab.json")});
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_TRUE(outcome.stderrText.contains(QString::fromUtf8(GetParam().message)))
+      << outcome.stderrText.toStdString();
+  EXPECT_TRUE(outcome.stderrText.contains("нет места")) << outcome.stderrText.toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(disk.Files(), QStringList{GetParam().output});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, ExportCommandFullDisk,
+    ::testing::Values(FullDiskExport{"Csv", "--export-csv", "table.csv",
+                                     "Не удалось сохранить таблицу CSV «table.csv»"},
+                      FullDiskExport{"Pdf", "--export-pdf", "report.pdf",
+                                     "Не удалось сохранить отчёт «report.pdf»"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportCommandArgs, OtherArgumentsAreNoExport) {

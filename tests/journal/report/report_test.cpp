@@ -19,6 +19,7 @@
 #include "journal/graphs/graph_data.h"
 #include "journal/report/report.h"
 #include "pdf_tools.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -183,6 +184,25 @@ TEST(ReportPdfErrors, UnwritablePathGivesARussianErrorAndNoFile) {
     EXPECT_TRUE(error.contains(QFileInfo(path).fileName())) << error.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << path.toStdString();
   }
+}
+
+TEST(ReportPdfErrors, AFullDiskKeepsTheOldReportAndSaysSo) {
+  lab_test::FullDisk disk(256);
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (it needs root)";
+  const QString path = disk.FilePath("report.pdf");
+  ASSERT_EQ(ExportPdf(Journal{}, QLocale(QLocale::Russian), path), QString());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray old = file.readAll();
+  file.close();
+  ASSERT_TRUE(disk.Fill());
+  const QString error = ExportPdf(PupilJournal(), QLocale(QLocale::Russian), path);
+  EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить отчёт «report.pdf»: ")))
+      << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("нет места"))) << error.toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(disk.Files(), QStringList{"report.pdf"});
 }
 
 }  // namespace

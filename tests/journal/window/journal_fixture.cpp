@@ -2,13 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "journal/file/recovery.h"
+#include "journal/file/journal_file.h"
+#include "journal/file/recovery_folder.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
@@ -17,21 +19,26 @@ namespace lab_test {
 
 namespace {
 
+// Every copy of the recovery folder, held or left.
+void RemoveRecoveryCopies() {
+  QDir folder(lab::journal::RecoveryFolder());
+  for (const QString& name : folder.entryList(QDir::Files)) folder.remove(name);
+}
+
 // Before the journal's first recovery copy: a data folder of this test
 // program's own, not the user's, and not one shared with the other test
 // programs ctest runs at the same time.
 bool UseTestFolders() {
   static QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  lab::journal::RemoveRecovery();
+  RemoveRecoveryCopies();
   return true;
 }
 
 }  // namespace
 
-JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
-  lab_->SetListener(&controller_);
-  controller_.SetInstruments(&lab_->Instruments());
+JournalTest::JournalTest() : listener_((UseTestFolders(), lab_.get()), &lab_->Instruments()) {
+  lab_->SetListener(&listener_);
   lab::SetDecimalSeparator(",");
   boxes_.WhileShown = [this](QMessageBox& box) {
     QStringList texts;
@@ -46,22 +53,22 @@ JournalTest::JournalTest() : controller_((UseTestFolders(), lab_.get())) {
 }
 
 JournalTest::~JournalTest() {
-  if (controller_.Window()) {
-    controller_.Window()->hide();
-    controller_.Window()->WaitForRecoveryCopy();
+  if (listener_.Window()) {
+    listener_.Window()->hide();
+    listener_.Window()->WaitForRecoveryCopy();
   }
   lab_->SetListener(nullptr);
   lab::SetDecimalSeparator(".");
-  lab::journal::RemoveRecovery();
+  RemoveRecoveryCopies();
 }
 
 lab::journal::JournalWindow& JournalTest::Journal() {
-  if (!controller_.Window() || !controller_.Window()->isVisible()) {
+  if (!listener_.Window() || !listener_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (controller_.Window()) (void)WaitForExposed(controller_.Window());
+    if (listener_.Window()) (void)WaitForExposed(listener_.Window());
   }
-  return *controller_.Window();
+  return *listener_.Window();
 }
 
 void JournalTest::StopFlight(const char* angle, int ticks) {
@@ -77,9 +84,14 @@ QModelIndex JournalTest::Cell(int row, lab::journal::JournalColumn column) {
 }
 
 void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text) {
-  QTableView* table = Journal().Table();
-  QApplication::setActiveWindow(&Journal());  // the pupil turns to the journal
-  const QModelIndex cell = Cell(row, column);
+  TypeIntoCell(Journal(), row, column, text);
+}
+
+void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
+                               lab::journal::JournalColumn column, const QString& text) {
+  QTableView* table = journal.Table();
+  QApplication::setActiveWindow(&journal);  // the pupil turns to the journal
+  const QModelIndex cell = journal.Model()->index(row, static_cast<int>(column));
   table->scrollTo(cell);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
                     table->visualRect(cell).center());
@@ -100,8 +112,10 @@ void JournalTest::TypeIntoCell(int row, lab::journal::JournalColumn column, cons
 bool JournalTest::RecoveryCopyExists() { return RecoveryCopy().has_value(); }
 
 std::optional<lab::journal::Journal> JournalTest::RecoveryCopy() {
-  if (controller_.Window()) controller_.Window()->WaitForRecoveryCopy();
-  return lab::journal::ReadRecovery();
+  if (!listener_.Window()) return std::nullopt;
+  const QString path = listener_.Window()->RecoveryCopyPath();  // once written
+  if (path.isEmpty()) return std::nullopt;
+  return lab::journal::LoadJournal(path).journal;
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "journal/model/journal_column.h"
-#include "journal/window/journal_controller.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/journal_window.h"
+#include "journal/window/lab_journal.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/lab_window.h"
 
@@ -27,7 +27,7 @@ class JournalTest : public ::testing::Test {
   ~JournalTest() override;
 
   lab::journal::JournalWindow& Journal();  // shows it as Ctrl+J does
-  lab::journal::JournalController& Controller() { return controller_; }
+  lab::journal::LabJournal& Listener() { return listener_; }
   LabWindow& Lab() { return lab_; }
 
   // In the lab: the angle typed into its field, «начало», «пуск», `ticks`
@@ -38,9 +38,12 @@ class JournalTest : public ::testing::Test {
   // Selects the cell with a click, opens its editor with F2, types `text`
   // and presses Enter; waits for the box a refused text brings up.
   void TypeIntoCell(int row, lab::journal::JournalColumn column, const QString& text);
+  // The same in another journal window than the fixture's.
+  void TypeIntoCell(lab::journal::JournalWindow& journal, int row,
+                    lab::journal::JournalColumn column, const QString& text);
   QString CellText(int row, lab::journal::JournalColumn column);
 
-  // Whether a recovery copy is there once the journal has written it.
+  // Whether the journal's recovery copy is there once it has been written.
   bool RecoveryCopyExists();
   // The recovery copy once the journal has written every change so far.
   std::optional<lab::journal::Journal> RecoveryCopy();
@@ -54,7 +57,7 @@ class JournalTest : public ::testing::Test {
 
  private:
   LabWindow lab_;
-  lab::journal::JournalController controller_;
+  lab::journal::LabJournal listener_;
   std::optional<QMessageBox::StandardButton> answer_;
 };
 

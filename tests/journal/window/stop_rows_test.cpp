@@ -13,7 +13,6 @@
 #include <ostream>
 
 #include "journal/file/journal_file.h"
-#include "journal/file/recovery.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
 #include "tests/support/case_name.h"
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, AStop,
 
 TEST_F(StopRowsTest, WithTheJournalClosedAStopMakesNothing) {
   StopFlight("45", 10);
-  EXPECT_EQ(Controller().Window(), nullptr);  // no journal window, no chart built
+  EXPECT_EQ(Listener().Window(), nullptr);  // no journal window, no chart built
   // The lab looks as a lab without a listener after the same flight.
   {
     LabWindow bare;
@@ -96,18 +95,27 @@ TEST_F(StopRowsTest, WithTheJournalClosedAStopMakesNothing) {
   Journal().close();  // nothing in it: no question
   EXPECT_TRUE(boxes_.Boxes().empty());
   StopFlight("45", 10);
-  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
+  EXPECT_EQ(Listener().Window()->Model()->rowCount(), 0);
 }
 
 TEST_F(StopRowsTest, CtrlJShowsTheOneJournalWindow) {
   lab::journal::JournalWindow* first = &Journal();
   EXPECT_TRUE(first->isVisible());
   EXPECT_TRUE(first->windowTitle().startsWith("Журнал измерений"));
-  // The lab's scale where the theory's curves are.
-  EXPECT_TRUE(first->findChild<QLabel*>("ScaleNote")->text().contains("83⅓ см/с²"));
+  // The lab's scale where the theory's curves are, and the theory in the
+  // theory screen's words: its last two paragraphs, spaces as plain ones.
+  const QString note = first->findChild<QLabel*>("ScaleNote")->text();
+  EXPECT_TRUE(note.contains("83⅓ см/с²"));
+  const QStringList theory = Lab()->Label27->Caption().split('\n');
+  ASSERT_EQ(theory.size(), 4);
+  for (QString paragraph : {theory[2], theory[3]}) {
+    paragraph.replace(QChar(0x00A0), ' ').remove(QChar(0x2060));
+    EXPECT_TRUE(QString(note).replace(QChar(0x00A0), ' ').contains(paragraph))
+        << paragraph.toStdString();
+  }
   QApplication::setActiveWindow(Lab().get());
   QTest::keyClick(Lab().get(), Qt::Key_J, Qt::ControlModifier);
-  EXPECT_EQ(Controller().Window(), first);
+  EXPECT_EQ(Listener().Window(), first);
 }
 
 struct CloseCase {
@@ -139,7 +147,7 @@ TEST_P(UnsavedRows, AskBeforeTheLabCloses) {
   for (const char* text : {"Сохранить", "Не сохранять", "Отмена"})
     EXPECT_TRUE(buttonTexts_[0].contains(QString::fromUtf8(text))) << text;
   EXPECT_EQ(Lab()->isVisible(), !c.labCloses);
-  EXPECT_EQ(Controller().Window()->isVisible(), !c.labCloses);
+  EXPECT_EQ(Listener().Window()->isVisible(), !c.labCloses);
   const lab::journal::LoadResult saved = lab::journal::LoadJournal(path);
   ASSERT_TRUE(saved.journal) << saved.error.toStdString();
   EXPECT_EQ(saved.journal->rows.size(), static_cast<size_t>(c.rowsInFile));
@@ -167,12 +175,12 @@ TEST_F(StopRowsTest, ClosingTheJournalWithUnsavedRowsAsksToo) {
   StopFlight("45", 35);
   AnswerWith(QMessageBox::Cancel);
   Journal().close();
-  EXPECT_TRUE(Controller().Window()->isVisible());
-  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 1);
+  EXPECT_TRUE(Listener().Window()->isVisible());
+  EXPECT_EQ(Listener().Window()->Model()->rowCount(), 1);
   AnswerWith(QMessageBox::Discard);
-  Controller().Window()->close();
-  EXPECT_FALSE(Controller().Window()->isVisible());
-  EXPECT_EQ(Controller().Window()->Model()->rowCount(), 0);
+  Listener().Window()->close();
+  EXPECT_FALSE(Listener().Window()->isVisible());
+  EXPECT_EQ(Listener().Window()->Model()->rowCount(), 0);
   EXPECT_FALSE(RecoveryCopyExists());
 }
 
