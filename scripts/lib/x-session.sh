@@ -87,6 +87,18 @@ x_window_found() {
   return 1
 }
 
+# x_window_named PID PATTERN: whether a window whose name matches PATTERN
+# (a regular expression) is shown; sets X_FOUND to it, and X_SEEN to the
+# names of the windows shown while there is none. Fails if the program PID
+# ends first (showing the end of $WORK/app.log).
+x_window_named() {
+  X_FOUND=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1)
+  [ -n "$X_FOUND" ] && return 0
+  x_running "$1" || fail "the program ended: $(tail -n 5 "$WORK/app.log" 2>/dev/null)"
+  X_SEEN=$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')
+  return 1
+}
+
 # x_frame_at WINDOW X,Y: whether the window manager has framed WINDOW and
 # the frame's outer top-left stands at X,Y. X_SEEN says where it stands.
 x_frame_at() {

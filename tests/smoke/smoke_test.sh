@@ -31,14 +31,7 @@ echo "smoke: $X_SEEN"
 
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
 xdotool key ctrl+j
-JOURNAL=""
-for _ in $(seq 100); do
-  JOURNAL=$(xdotool search --onlyvisible --name "^Журнал измерений" 2>/dev/null | head -n 1)
-  [ -n "$JOURNAL" ] && break
-  kill -0 "$APP" 2>/dev/null || fail "the program ended on Ctrl+J: $(cat "$WORK/app.log")"
-  sleep 0.1
-done
-[ -n "$JOURNAL" ] || fail "Ctrl+J opened no journal"
+x_until "$X_WAIT_SECONDS" "Ctrl+J opened no journal" x_window_named "$APP" "^Журнал измерений"
 echo "smoke: Ctrl+J opened the journal"
 
 wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
