@@ -63,14 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), RussianLines},
         // A decimal comma too: the same.
         LocaleCase{"German", QLocale(QLocale::German, QLocale::Germany), RussianLines},
-        LocaleCase{
-            "C",
-            QLocale::c(),
-            {"\"Vo, см/с\",\"α, °\",\"t, с\",Момент,\"L, см\",\"H, см\",\"Δt, %\",\"ΔL, %\","
-             "\"ΔH, %\",Ученик,Класс",
-             "40,45,0.7,падение,20.16,,3.1,5.0,,Иванова,9Б",
-             "30,60,0.32,верхняя точка,,4,2.6,,-1.2,Иванова,9Б",
-             "1000,45,1234.5,падение,12000,,7174.4,0.0,,Иванова,9Б"}}),
+        LocaleCase{"C",
+                   QLocale::c(),
+                   {"\"Vo, см/с\",\"α, °\",\"t, с\",Момент,\"L, см\",\"H, см\",\"Δt, %\",\"ΔL, %\","
+                    "\"ΔH, %\",Ученик,Класс",
+                    "40,45,0.7,падение,20.16,,3.1,5.0,,Иванова,9Б",
+                    "30,60,0.32,верхняя точка,,4,2.6,,-1.2,Иванова,9Б",
+                    "1000,45,1234.5,падение,12000,,7174.4,0.0,,Иванова,9Б"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A text of the pupil's as typed, and its CSV field.

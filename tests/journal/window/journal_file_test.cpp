@@ -300,9 +300,10 @@ TEST_P(TheCsvExport, WritesTheLocalesNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TheCsvExport,
-    ::testing::Values(
-        ExportCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;падение;19,5;"},
-        ExportCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,падение,19.5,"}),
+    ::testing::Values(ExportCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia),
+                                 "40;45;0,7;падение;19,5;"},
+                      ExportCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                 "40,45,0.7,падение,19.5,"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JournalFileTest, ThePdfExportWritesTheReport) {
