@@ -108,12 +108,7 @@ int FormInstruments::StepTicks(int n) {
 
 StopMoment FormInstruments::Moment() const {
   if (flight_ == nullptr) return StopMoment::InFlight;
-  switch (marks_.MomentAt(ticks_, *flight_)) {
-    case FlightMarks::Moment::Landed: return StopMoment::Landing;
-    case FlightMarks::Moment::Top: return StopMoment::Top;
-    case FlightMarks::Moment::InFlight: return StopMoment::InFlight;
-  }
-  return StopMoment::InFlight;
+  return StopMomentOf(marks_.MomentAt(ticks_, *flight_));
 }
 
 bool FormInstruments::TraceShown() const { return trace_->Shown(); }

@@ -1,6 +1,7 @@
 // The run controls: start, stop and reset the flight, the time readout, the
 // procedure screen and the way out.
 
+#include "lab_contract/stopped_flight.h"
 #include "model/flight_model.h"
 #include "workspace/form1.h"
 #include "workspace/layout.h"
@@ -67,7 +68,7 @@ void TForm1::Button3Click() {  // "стоп"
 // The launch as the pupil set it, the clock as the readout shows it, and the
 // moment of the flight.
 StoppedFlight TForm1::FlightAsItStands() const {
-  return {flight_.SpeedCmS, flight_.AngleDeg, flight_.ElapsedMs / 1000.0, instruments_->Moment()};
+  return StoppedFlightOf(flight_, instruments_->Moment());
 }
 
 // Single ticks after «стоп» go on measuring the stopped flight: its follower

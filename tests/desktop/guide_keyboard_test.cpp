@@ -1,7 +1,7 @@
 // The procedure's steps without a mouse: Enter or Space picks a step's
 // explanation, moving the focus alone picks nothing, and the screen opened
 // again by the keys shows the step picked last. Where the keys take the focus
-// on the guide screens is in the keyboard order's table (keyboard_test.cpp).
+// on the guide screens is in the keyboard order's table (keyboard_order.txt).
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The window without a mouse. One table holds the whole keyboard order: on
 // each screen, from each control, where Tab, Shift+Tab, the arrows, Enter and
-// Space take the focus (and which screen is then on show). Then a whole
+// Space take the focus (and which screen is then on show); it is a file of
+// its own, keyboard_order.txt, which the web page's test runs too. Then a whole
 // measurement with keys alone, and the slider keys as the fields and the
 // flight see them.
 
@@ -9,14 +10,17 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QTest>
+#include <cctype>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/number_text.h"
-#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 
@@ -101,145 +105,102 @@ std::string NameOf(const LabWindow& w, QWidget* widget) {
 
 constexpr Qt::Key NoKey = Qt::Key_unknown;  // the focus as the screen comes up
 
+// One row of the keyboard order (tests/desktop/keyboard_order.txt, which
+// the web page's test reads too).
 struct Order {
-  Screen screen;
+  int line = 0;  // in the file
+  Screen screen = Screen::Title;
   std::string from;  // the control given the focus first; empty: as the screen comes up
-  Qt::Key key;
+  Qt::Key key = NoKey;
   std::string focus;  // where the focus is after the key
-  Screen after;
+  Screen after = Screen::Title;
+  std::string fault;  // what is wrong with the row as written, if anything
 };
 
+// A row as gtest names its parameter in a failure: where it is in the file.
+void PrintTo(const Order& row, std::ostream* out) {
+  *out << "keyboard_order.txt line " << row.line;
+}
+
+std::string Trimmed(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<Screen> ScreenNamed(const std::string& name) {
+  const std::map<std::string, Screen> screens = {{"title", Screen::Title},
+                                                 {"theory", Screen::Theory},
+                                                 {"workspace", Screen::Workspace},
+                                                 {"running", Screen::Running},
+                                                 {"procedure", Screen::Procedure}};
+  const auto found = screens.find(name);
+  if (found == screens.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<Qt::Key> KeyNamed(const std::string& name) {
+  const std::map<std::string, Qt::Key> keys = {{"", NoKey},
+                                               {"Tab", Qt::Key_Tab},
+                                               {"Backtab", Qt::Key_Backtab},
+                                               {"Return", Qt::Key_Return},
+                                               {"Enter", Qt::Key_Enter},
+                                               {"Space", Qt::Key_Space},
+                                               {"Left", Qt::Key_Left},
+                                               {"Right", Qt::Key_Right},
+                                               {"Up", Qt::Key_Up},
+                                               {"Down", Qt::Key_Down}};
+  const auto found = keys.find(name);
+  if (found == keys.end()) return std::nullopt;
+  return found->second;
+}
+
+// Every row of the file, in order; a row that cannot be read carries its
+// fault, so that it fails on its own.
 std::vector<Order> KeyboardOrder() {
-  using S = Screen;
-  std::vector<Order> table = {
-      // Each screen comes up with the focus on its first control.
-      {S::Title, "", NoKey, "«описание работы»", S::Title},
-      {S::Theory, "", NoKey, "«OK»", S::Theory},
-      {S::Workspace, "", NoKey, "«начало»", S::Workspace},
-      {S::Procedure, "", NoKey, "step 1", S::Procedure},
-
-      // The title screen: Tab goes round its two buttons, nothing beneath.
-      {S::Title, "«описание работы»", Qt::Key_Tab, "«эксперимент»", S::Title},
-      {S::Title, "«эксперимент»", Qt::Key_Tab, "«описание работы»", S::Title},
-      {S::Title, "«описание работы»", Qt::Key_Backtab, "«эксперимент»", S::Title},
-      {S::Title, "«эксперимент»", Qt::Key_Backtab, "«описание работы»", S::Title},
-      {S::Title, "«описание работы»", Qt::Key_Return, "«OK»", S::Theory},
-      {S::Title, "«описание работы»", Qt::Key_Space, "«OK»", S::Theory},
-      {S::Title, "«эксперимент»", Qt::Key_Space, "«начало»", S::Workspace},
-      {S::Title, "«эксперимент»", Qt::Key_Enter, "«начало»", S::Workspace},
-
-      // The theory screen's «OK» is its only control.
-      {S::Theory, "«OK»", Qt::Key_Tab, "«OK»", S::Theory},
-      {S::Theory, "«OK»", Qt::Key_Backtab, "«OK»", S::Theory},
-      {S::Theory, "«OK»", Qt::Key_Return, "«начало»", S::Workspace},
-      {S::Theory, "«OK»", Qt::Key_Space, "«начало»", S::Workspace},
-
-      // The workspace: the run controls, the launch parameters, the vertical
-      // ruler, and round again.
-      {S::Workspace, "«начало»", Qt::Key_Tab, "«пуск»", S::Workspace},
-      {S::Workspace, "«пуск»", Qt::Key_Tab, "«ход работы»", S::Workspace},
-      {S::Workspace, "«ход работы»", Qt::Key_Tab, "«выход»", S::Workspace},
-      {S::Workspace, "«выход»", Qt::Key_Tab, "t", S::Workspace},
-      {S::Workspace, "t", Qt::Key_Tab, "Vo", S::Workspace},
-      {S::Workspace, "Vo", Qt::Key_Tab, "Alfa", S::Workspace},
-      {S::Workspace, "Alfa", Qt::Key_Tab, "Vo slider", S::Workspace},
-      {S::Workspace, "Vo slider", Qt::Key_Tab, "Alfa slider", S::Workspace},
-      {S::Workspace, "Alfa slider", Qt::Key_Tab, "vertical ruler", S::Workspace},
-      {S::Workspace, "vertical ruler", Qt::Key_Tab, "«начало»", S::Workspace},
-      {S::Workspace, "«начало»", Qt::Key_Backtab, "vertical ruler", S::Workspace},
-      {S::Workspace, "vertical ruler", Qt::Key_Backtab, "Alfa slider", S::Workspace},
-      {S::Workspace, "Alfa slider", Qt::Key_Backtab, "Vo slider", S::Workspace},
-      {S::Workspace, "Vo slider", Qt::Key_Backtab, "Alfa", S::Workspace},
-      {S::Workspace, "Alfa", Qt::Key_Backtab, "Vo", S::Workspace},
-      {S::Workspace, "Vo", Qt::Key_Backtab, "t", S::Workspace},
-      {S::Workspace, "t", Qt::Key_Backtab, "«выход»", S::Workspace},
-      {S::Workspace, "«выход»", Qt::Key_Backtab, "«ход работы»", S::Workspace},
-      {S::Workspace, "«ход работы»", Qt::Key_Backtab, "«пуск»", S::Workspace},
-      {S::Workspace, "«пуск»", Qt::Key_Backtab, "«начало»", S::Workspace},
-      // The ruler's own keys keep the focus on it.
-      {S::Workspace, "vertical ruler", Qt::Key_Left, "vertical ruler", S::Workspace},
-      {S::Workspace, "vertical ruler", Qt::Key_Return, "vertical ruler", S::Workspace},
-      // «пуск» and «стоп» share a place: the focus goes along when they swap,
-      // and Tab meets whichever shows.
-      {S::Workspace, "«пуск»", Qt::Key_Space, "«стоп»", S::Running},
-      {S::Workspace, "«пуск»", Qt::Key_Return, "«стоп»", S::Running},
-      {S::Running, "«стоп»", Qt::Key_Space, "«пуск»", S::Workspace},
-      {S::Running, "«стоп»", Qt::Key_Enter, "«пуск»", S::Workspace},
-      {S::Running, "«начало»", Qt::Key_Tab, "«стоп»", S::Running},
-      {S::Running, "«стоп»", Qt::Key_Tab, "«ход работы»", S::Running},
-      {S::Running, "«ход работы»", Qt::Key_Backtab, "«стоп»", S::Running},
-      {S::Running, "vertical ruler", Qt::Key_Tab, "«начало»", S::Running},
-      // «ход работы» opens the procedure on its first step.
-      {S::Workspace, "«ход работы»", Qt::Key_Return, "step 1", S::Procedure},
-      {S::Running, "«ход работы»", Qt::Key_Space, "step 1", S::Procedure},
-
-      // The procedure: «ОК» after the nine steps, round again on the screen;
-      // «ОК» gives the focus back to «ход работы».
-      {S::Procedure, "step 9", Qt::Key_Tab, "«ОК»", S::Procedure},
-      {S::Procedure, "«ОК»", Qt::Key_Tab, "step 1", S::Procedure},
-      {S::Procedure, "step 1", Qt::Key_Backtab, "«ОК»", S::Procedure},
-      {S::Procedure, "«ОК»", Qt::Key_Backtab, "step 9", S::Procedure},
-      {S::Procedure, "«ОК»", Qt::Key_Return, "«ход работы»", S::Workspace},
-      {S::Procedure, "«ОК»", Qt::Key_Space, "«ход работы»", S::Workspace},
-      // The arrows stop at the first and the last step, and pick nothing.
-      {S::Procedure, "step 1", Qt::Key_Up, "step 1", S::Procedure},
-      {S::Procedure, "step 1", Qt::Key_Left, "step 1", S::Procedure},
-      {S::Procedure, "step 9", Qt::Key_Down, "step 9", S::Procedure},
-      {S::Procedure, "step 9", Qt::Key_Right, "step 9", S::Procedure},
-      // Enter or Space picks a step's explanation and leaves the focus on it.
-      {S::Procedure, "step 4", Qt::Key_Return, "step 4", S::Procedure},
-      {S::Procedure, "step 4", Qt::Key_Space, "step 4", S::Procedure},
-  };
-  // Between the steps, Tab and the arrows go one step on or back, in step
-  // order (not the order they were laid out in).
-  for (int n = 1; n < 9; ++n) {
-    const std::string step = "step " + std::to_string(n), next = "step " + std::to_string(n + 1);
-    table.push_back({Screen::Procedure, step, Qt::Key_Tab, next, Screen::Procedure});
-    table.push_back({Screen::Procedure, next, Qt::Key_Backtab, step, Screen::Procedure});
-    table.push_back({Screen::Procedure, step, Qt::Key_Down, next, Screen::Procedure});
-    table.push_back({Screen::Procedure, step, Qt::Key_Right, next, Screen::Procedure});
-    table.push_back({Screen::Procedure, next, Qt::Key_Up, step, Screen::Procedure});
-    table.push_back({Screen::Procedure, next, Qt::Key_Left, step, Screen::Procedure});
+  std::vector<Order> table;
+  std::ifstream file(LAB_KEYBOARD_ORDER);
+  std::string text;
+  for (int line = 1; std::getline(file, text); ++line) {
+    if (Trimmed(text).empty() || Trimmed(text)[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream row(text);
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(Trimmed(cell));
+    Order order;
+    order.line = line;
+    if (cells.size() != 5) {
+      order.fault = "not five columns: " + text;
+    } else {
+      const auto screen = ScreenNamed(cells[0]), after = ScreenNamed(cells[4]);
+      const auto key = KeyNamed(cells[2]);
+      if (!screen || !after || !key) {
+        order.fault = "no such screen or key: " + text;
+      } else {
+        order.screen = *screen;
+        order.from = cells[1];
+        order.key = *key;
+        order.focus = cells[3];
+        order.after = *after;
+      }
+    }
+    table.push_back(order);
   }
   return table;
 }
 
-// A row's name: the screen, the control the key starts from and the key.
-std::string RowName(const Order& row) {
-  static const std::map<std::string, std::string> controls = {
-      {"«начало»", "Begin"},
-      {"«пуск»", "Start"},
-      {"«стоп»", "Stop"},
-      {"«ход работы»", "Procedure"},
-      {"«выход»", "Exit"},
-      {"t", "Readout"},
-      {"Vo", "Speed"},
-      {"Alfa", "Angle"},
-      {"Vo slider", "SpeedSlider"},
-      {"Alfa slider", "AngleSlider"},
-      {"vertical ruler", "Ruler"},
-      {"«описание работы»", "Description"},
-      {"«эксперимент»", "Experiment"},
-      {"«OK»", "TheoryOk"},
-      {"«ОК»", "ProcedureOk"},
-  };
-  std::string from = "AtTheStart";
-  if (row.from.rfind("step ", 0) == 0)
-    from = "Step" + row.from.substr(5);
-  else if (const auto found = controls.find(row.from); found != controls.end())
-    from = found->second;
-  const std::string key =
-      row.key == NoKey ? "NoKey" : QKeySequence(row.key).toString().toStdString();
-  return lab_test::DescriptionName(NameOf(row.screen)) + "_" + from + "_" +
-         lab_test::DescriptionName(key);
+TEST(KeyboardOrderFileTest, IsThere) {
+  EXPECT_TRUE(std::ifstream(LAB_KEYBOARD_ORDER).good()) << LAB_KEYBOARD_ORDER;
+  EXPECT_FALSE(KeyboardOrder().empty());
 }
-
-void PrintTo(const Order& row, std::ostream* os) { *os << RowName(row); }
 
 class KeyboardOrderTest : public ::testing::TestWithParam<Order> {};
 
 TEST_P(KeyboardOrderTest, EachKeyTakesTheFocusWhereTheTableSays) {
   const Order& row = GetParam();
+  ASSERT_TRUE(row.fault.empty()) << "line " << row.line << ": " << row.fault;
+  SCOPED_TRACE(testing::Message() << "line " << row.line << ", " << NameOf(row.screen) << ": from "
+                                  << (row.from.empty() ? "the start" : row.from) << ", key "
+                                  << QKeySequence(row.key).toString().toStdString());
   const std::unique_ptr<LabWindow> w = WindowOn(row.screen);
   ASSERT_EQ(OnShow(*w), row.screen);
   if (!row.from.empty()) {
@@ -258,8 +219,18 @@ TEST_P(KeyboardOrderTest, EachKeyTakesTheFocusWhereTheTableSays) {
   EXPECT_EQ(NameOf(OnShow(*w)), std::string(NameOf(row.after)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, KeyboardOrderTest, ::testing::ValuesIn(KeyboardOrder()),
-                         [](const auto& info) { return RowName(info.param); });
+// Each row named by its line in the file and what it does, as
+// "line42_workspace_Tab".
+std::string RowName(const ::testing::TestParamInfo<Order>& info) {
+  const Order& row = info.param;
+  std::string name = "line" + std::to_string(row.line) + "_" + NameOf(row.screen);
+  if (row.key != NoKey) name += "_" + QKeySequence(row.key).toString().toStdString();
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyboardOrderTest, ::testing::ValuesIn(KeyboardOrder()), RowName);
 
 // ---------------------------------------------------------------------------
 // Work with the keys.

@@ -9,19 +9,32 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "lab_contract/lab_instruments.h"
+#include "lab_contract/stopped_flight.h"
+#include "model/flight_marks.h"
 #include "model/flight_model.h"
 #include "model/flight_state.h"
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "texts/lab_texts.h"
+#include "texts/laid_out_lines.h"
 
 namespace {
 
 lab::FlightState flight;
 lab::PlainScene scene;
+// The top and the landing of the flight since the last throw, tick by tick,
+// for the crosses of the path.
+lab::FlightMarks marks;
+std::int64_t ticksSinceThrow = 0;
 std::string lastError;
 std::string returned;  // the text of the last export that returns one
 
@@ -35,6 +48,45 @@ int Guarded(Steps steps) {
     lastError = error.what();
     return 0;
   }
+}
+
+// A text as a JSON string: quotes, backslashes and control characters
+// escaped, UTF-8 as it is.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += hex[(c >> 4) & 0xF];
+      out += hex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// A number as JSON: the shortest text that reads back as the same double.
+std::string JsonNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// A stopped flight as the page hands it to the journal: the contract's
+// struct field for field (the binding stops compiling when a field comes or
+// goes; the page's test holds the names to lab_contract/stopped_flight.h).
+std::string Json(const lab::StoppedFlight& stopped) {
+  const auto& [speed, angle, timeS, moment] = stopped;
+  const char* momentName = moment == lab::StopMoment::Landing ? "Landing"
+                           : moment == lab::StopMoment::Top   ? "Top"
+                                                              : "InFlight";
+  return "{\"speed\":" + JsonNumber(speed) + ",\"angle\":" + JsonNumber(angle) +
+         ",\"timeS\":" + JsonNumber(timeS) + ",\"moment\":\"" + momentName + "\"}";
 }
 
 const char* Returned(std::string text) {
@@ -125,10 +177,41 @@ EMSCRIPTEN_KEEPALIVE double lab_flight(int field) {
   return field >= 0 && field < 9 ? values[field] : 0.0;
 }
 
-// The launch of the flight in the pupil's units: 0 speed (cm/s), 1 angle
-// (degrees), as a stopped flight reports it.
-EMSCRIPTEN_KEEPALIVE double lab_launch_value(int field) {
-  return field == 0 ? flight.SpeedCmS : flight.AngleDeg;
+// «стоп» and the single ticks after it: the flight as the lab's listener
+// gets it (StoppedFlightOf with the moment the path's marks read, as the
+// desktop window makes it), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* lab_stopped_flight() {
+  return Returned(Json(
+      lab::StoppedFlightOf(flight, lab::StopMomentOf(marks.MomentAt(ticksSinceThrow, flight)))));
+}
+
+// The instruments' speeds of time (LabInstruments::Slowdowns), as JSON.
+EMSCRIPTEN_KEEPALIVE const char* lab_slowdowns() {
+  std::string json = "[";
+  for (const int slowdown : lab::LabInstruments::Slowdowns)
+    json += (json.size() > 1 ? "," : "") + std::to_string(slowdown);
+  return Returned(json + "]");
+}
+
+// The path's marks (model/flight_marks.h): a new throw forgets them; after
+// each tick the model reads the ball's figure. lab_marks_after_tick returns
+// 1 when the top has just become known, 2 for the landing, 3 for both.
+EMSCRIPTEN_KEEPALIVE void lab_marks_new_throw() {
+  marks = lab::FlightMarks();
+  ticksSinceThrow = 0;
+}
+EMSCRIPTEN_KEEPALIVE int lab_marks_after_tick() {
+  if (marks.Landing()) return 0;
+  const bool peakKnown = marks.Peak().has_value();
+  marks.AfterTick(++ticksSinceThrow, flight, scene);
+  return (!peakKnown && marks.Peak() ? 1 : 0) | (marks.Landing() ? 2 : 0);
+}
+// A mark's figure box: mark 0 the top, 1 the landing; field 0 left, 1 top;
+// -1000000 while the mark is not known.
+EMSCRIPTEN_KEEPALIVE int lab_mark(int mark, int field) {
+  const std::optional<lab::FigureMark>& m = mark == 0 ? marks.Peak() : marks.Landing();
+  if (!m) return -1000000;
+  return field == 0 ? m->left : m->top;
 }
 
 // The shared texts by index: their names and their UTF-8 texts.
@@ -140,6 +223,28 @@ EMSCRIPTEN_KEEPALIVE const char* lab_text_name(int index) {
 }
 EMSCRIPTEN_KEEPALIVE const char* lab_text(int index) {
   return Returned(std::string(lab::texts::AllTexts()[static_cast<size_t>(index)].text));
+}
+
+// The wrapped texts as the window lays them out (texts/laid_out_lines.h),
+// as JSON: [{"name", "pixelSize", "lineHeight", "lines": [...], "widths":
+// [...]}, ...], each line as the window shows it, a paragraph's line break
+// kept at its end, and the width of its words; a text whose table row no
+// longer fits it has no lines.
+EMSCRIPTEN_KEEPALIVE const char* lab_laid_out_texts() {
+  std::string json = "[";
+  for (const lab::texts::LaidOutText& laidOut : lab::texts::LaidOutTexts()) {
+    if (json.size() > 1) json += ",";
+    json += "{\"name\":" + JsonString(laidOut.name) +
+            ",\"pixelSize\":" + std::to_string(laidOut.pixelSize) +
+            ",\"lineHeight\":" + std::to_string(laidOut.lineHeight) + ",\"lines\":[";
+    const std::vector<std::string> lines = lab::texts::LaidOutLines(laidOut);
+    for (size_t i = 0; i < lines.size(); ++i) json += (i ? "," : "") + JsonString(lines[i]);
+    json += "],\"widths\":[";
+    for (size_t i = 0; i < lines.size(); ++i)
+      json += (i ? "," : "") + std::to_string(laidOut.lines[i].width);
+    json += "]}";
+  }
+  return Returned(json + "]");
 }
 
 }  // extern "C"

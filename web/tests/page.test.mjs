@@ -1,10 +1,13 @@
 // The lab page in headless Chromium against the desktop program: the same
-// texts and places (desktop-lab layout), the same flights tick for tick
-// (projectile-table --trace, from the page's state and from its canvas), the
-// same pixels of figures and rulers at stopped states (desktop-lab grab), the
-// desktop's keyboard order, typed values and the error box. Every wait is
-// for a signal of the page (lab:ready, lab:tick) or a condition, never a
-// time.
+// texts and places (desktop-lab layout), the wrapped texts' lines
+// (desktop-lab lines), the same flights tick for tick (projectile-table
+// --trace, from the page's state and from its canvas), the same pixels of
+// figures and rulers at stopped states (desktop-lab grab) and of each
+// control in each state (desktop-lab control), the angle field's texts
+// (desktop-lab field), the desktop's keyboard order (its own file), the
+// lab's contract (lab_contract/), typed values and the error box. Every
+// wait is for a signal of the page (lab:ready, lab:tick) or a condition,
+// never a time.
 //
 // DESKTOP_LAB and NATIVE_TABLE name the native helpers
 // (scripts/stages/60-web.sh); the page is build-web/site.
@@ -32,7 +35,10 @@ async function openLab(browser, options) {
   await page.bringToFront();
   return page;
 }
+// The keyboard order's rows share one page.
+let keyboardPage = null;
 after(async () => {
+  await keyboardPage?.close();
   await session?.close();
   rmSync(scratch, { recursive: true, force: true });
 });
@@ -118,6 +124,39 @@ function readPpm(path) {
   return { width, height, rgb: bytes.subarray(bytes.length - width * height * 3) };
 }
 
+// The page's pixels in a region of the lab (window coordinates) as the
+// screen shows them, RGB: a screenshot, decoded by the browser.
+async function shownPixels(page, { left, top, width, height }) {
+  const [x, y] = await page.evaluate(() => {
+    const r = document.getElementById('lab').getBoundingClientRect();
+    return [r.left, r.top];
+  });
+  const png = await page.screenshot({ clip: { x: x + left, y: y + top, width, height }, encoding: 'base64' });
+  const rgb = await page.evaluate(async (png, width, height) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const c = canvas.getContext('2d');
+    c.drawImage(image, 0, 0);
+    const data = c.getImageData(0, 0, width, height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 4) s += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+    return btoa(s);
+  }, png, width, height);
+  return { width, height, rgb: Buffer.from(rgb, 'base64') };
+}
+
+// The part of an image at (left, top), width × height.
+function cropped(image, left, top, width, height) {
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y)
+    image.rgb.copy(rgb, y * width * 3, ((top + y) * image.width + left) * 3, ((top + y) * image.width + left + width) * 3);
+  return { width, height, rgb };
+}
+
 const pixel = (image, x, y) => {
   const i = (y * image.width + x) * 3;
   return (image.rgb[i] << 16) | (image.rgb[i + 1] << 8) | image.rgb[i + 2];
@@ -181,6 +220,53 @@ test('every text and place of the window as the desktop has it', async () => {
     const box = hiddenBoxes[d.id];
     assert.deepEqual([box.left, box.top], [d.left, d.top], `place of ${d.id}`);
     if (!sizedToText.test(d.id)) assert.deepEqual([box.width, box.height], [d.width, d.height], `size of ${d.id}`);
+  }
+});
+
+// The wrapped texts line for line as the desktop window lays them out
+// (desktop-lab lines): the same lines at the same font size, one line
+// height apart, each as wide as the desktop's (its letters spread to the
+// desktop's hinted advances, to within half a pixel) and none wider than
+// its box, so that none is cut off.
+test('every wrapped text breaks its lines where the desktop does', async () => {
+  const desktop = run(desktopLab, ['lines']).toString().trim().split('\n').map((l) => JSON.parse(l));
+  assert.ok(desktop.length > 0);
+  const page = await openLab(session.browser);
+  const shown = await page.evaluate((ids) => {
+    const out = {};
+    for (const e of document.querySelectorAll('#lab [hidden]')) e.hidden = false;
+    for (const id of ids) {
+      const box = document.getElementById(id);
+      if (!box) continue;
+      const lines = [...box.querySelectorAll('.line')];
+      out[id] = {
+        fontSize: parseFloat(getComputedStyle(box).fontSize),
+        width: box.clientWidth,
+        lines: lines.map((l) => l.textContent.replace(/\n$/, '')),
+        tops: lines.map((l) => l.getBoundingClientRect().top - box.getBoundingClientRect().top),
+        // The width of each line's words: up to its trailing spaces.
+        widths: lines.map((l) => {
+          const text = l.firstChild;
+          const range = document.createRange();
+          range.setStart(text, 0);
+          range.setEnd(text, text.textContent.trimEnd().length);
+          return range.getBoundingClientRect().right - box.getBoundingClientRect().left;
+        }),
+      };
+    }
+    return out;
+  }, desktop.map((d) => d.id));
+  for (const d of desktop) {
+    const p = shown[d.id];
+    assert.ok(p, `the page has no ${d.id}`);
+    assert.deepEqual(p.lines, d.lines, `lines of ${d.id} (${d.name})`);
+    assert.equal(p.fontSize, d.pixelSize, `font size of ${d.id}`);
+    assert.deepEqual(p.tops, d.lines.map((_, i) => i * d.lineHeight), `line tops of ${d.id}`);
+    p.widths.forEach((w, i) => {
+      const where = `${d.id} line ${i + 1}`;
+      assert.ok(Math.abs(w - d.widths[i]) <= 0.5, `${where} is ${w} px wide, on the desktop ${d.widths[i]}`);
+      assert.ok(w <= p.width, `${where} is ${w} px wide, its box ${p.width}`);
+    });
   }
 });
 
@@ -282,8 +368,10 @@ async function stagePoint(page, x, y) {
   return [box.left + x + 0.5, box.top + y + 0.5];
 }
 
-// The desktop's keyboard table (tests/desktop/keyboard_test.cpp) where it
-// applies: screen, control focused first, key, focus after, screen after.
+// The desktop's keyboard order, the same file its test reads
+// (tests/desktop/keyboard_order.txt): screen, control focused first, key,
+// focus after, screen after; every row runs on the page, each a test of its
+// own.
 const controls = {
   '«начало»': 'Button2', '«пуск»': 'Button1', '«стоп»': 'Button3', '«ход работы»': 'Button4',
   '«выход»': 'Button5', 't': 'Edit3', 'Vo': 'Edit1', 'Alfa': 'Edit2', 'Vo slider': 'ScrollBar1',
@@ -291,52 +379,15 @@ const controls = {
   '«эксперимент»': 'Button8', '«OK»': 'Panel8', '«ОК»': 'Button6',
 };
 for (let n = 1; n <= 9; ++n) controls[`step ${n}`] = `step${n}`;
-const keyboardOrder = [
-  ['title', '', '', '«описание работы»', 'title'],
-  ['theory', '', '', '«OK»', 'theory'],
-  ['workspace', '', '', '«начало»', 'workspace'],
-  ['procedure', '', '', 'step 1', 'procedure'],
-  ['title', '«описание работы»', 'Tab', '«эксперимент»', 'title'],
-  ['title', '«эксперимент»', 'Tab', '«описание работы»', 'title'],
-  ['title', '«описание работы»', 'Shift+Tab', '«эксперимент»', 'title'],
-  ['title', '«описание работы»', 'Enter', '«OK»', 'theory'],
-  ['title', '«описание работы»', 'Space', '«OK»', 'theory'],
-  ['title', '«эксперимент»', 'Space', '«начало»', 'workspace'],
-  ['theory', '«OK»', 'Tab', '«OK»', 'theory'],
-  ['theory', '«OK»', 'Enter', '«начало»', 'workspace'],
-  ['theory', '«OK»', 'Space', '«начало»', 'workspace'],
-  ['workspace', '«начало»', 'Tab', '«пуск»', 'workspace'],
-  ['workspace', '«пуск»', 'Tab', '«ход работы»', 'workspace'],
-  ['workspace', '«ход работы»', 'Tab', '«выход»', 'workspace'],
-  ['workspace', '«выход»', 'Tab', 't', 'workspace'],
-  ['workspace', 't', 'Tab', 'Vo', 'workspace'],
-  ['workspace', 'Vo', 'Tab', 'Alfa', 'workspace'],
-  ['workspace', 'Alfa', 'Tab', 'Vo slider', 'workspace'],
-  ['workspace', 'Vo slider', 'Tab', 'Alfa slider', 'workspace'],
-  ['workspace', 'Alfa slider', 'Tab', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Tab', '«начало»', 'workspace'],
-  ['workspace', '«начало»', 'Shift+Tab', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Shift+Tab', 'Alfa slider', 'workspace'],
-  ['workspace', 'Vo', 'Shift+Tab', 't', 'workspace'],
-  ['workspace', '«пуск»', 'Shift+Tab', '«начало»', 'workspace'],
-  ['workspace', 'vertical ruler', 'ArrowLeft', 'vertical ruler', 'workspace'],
-  ['workspace', 'vertical ruler', 'Enter', 'vertical ruler', 'workspace'],
-  ['workspace', '«пуск»', 'Space', '«стоп»', 'running'],
-  ['workspace', '«пуск»', 'Enter', '«стоп»', 'running'],
-  ['running', '«стоп»', 'Space', '«пуск»', 'workspace'],
-  ['running', '«начало»', 'Tab', '«стоп»', 'running'],
-  ['running', '«стоп»', 'Tab', '«ход работы»', 'running'],
-  ['workspace', '«ход работы»', 'Enter', 'step 1', 'procedure'],
-  ['procedure', 'step 9', 'Tab', '«ОК»', 'procedure'],
-  ['procedure', '«ОК»', 'Tab', 'step 1', 'procedure'],
-  ['procedure', 'step 1', 'Shift+Tab', '«ОК»', 'procedure'],
-  ['procedure', '«ОК»', 'Enter', '«ход работы»', 'workspace'],
-  ['procedure', 'step 1', 'ArrowUp', 'step 1', 'procedure'],
-  ['procedure', 'step 9', 'ArrowDown', 'step 9', 'procedure'],
-  ['procedure', 'step 4', 'Enter', 'step 4', 'procedure'],
-  ['procedure', 'step 4', 'ArrowDown', 'step 5', 'procedure'],
-  ['procedure', 'step 5', 'ArrowLeft', 'step 4', 'procedure'],
-];
+// The file's key names as puppeteer presses them (Enter is the keypad's).
+const keys = {
+  Tab: ['Tab'], Backtab: ['Shift', 'Tab'], Return: ['Enter'], Enter: ['NumpadEnter'], Space: ['Space'],
+  Left: ['ArrowLeft'], Right: ['ArrowRight'], Up: ['ArrowUp'], Down: ['ArrowDown'],
+};
+const keyboardOrderFile = new URL('../../tests/desktop/keyboard_order.txt', import.meta.url);
+const keyboardOrder = readFileSync(keyboardOrderFile, 'utf8').split('\n')
+  .map((text, i) => ({ line: i + 1, cells: text.split('|').map((c) => c.trim()) }))
+  .filter(({ cells }) => cells[0] !== '' && !cells[0].startsWith('#'));
 
 async function onScreen(page, screen) {
   if (screen === 'title') return;
@@ -348,24 +399,145 @@ async function onScreen(page, screen) {
 
 const screenOf = (s) => (s.screen === 'workspace' && s.running ? 'running' : s.screen);
 
-test('the desktop\'s keyboard order and keys', async () => {
-  const page = await openLab(session.browser);
-  for (const [screen, from, key, focus, after] of keyboardOrder) {
-    const where = `${screen}: from ${from || 'the start'}, key ${key || 'none'}`;
+// One page for all the rows (keyboardPage), its lab started again from the
+// title screen (as «выход» does) before each.
+for (const { line, cells } of keyboardOrder) {
+  const [screen, from, key, focus, after] = cells;
+  test(`keyboard order, line ${line}: ${screen}, from ${from || 'the start'}, key ${key || 'none'}`, async () => {
+    assert.equal(cells.length, 5, `line ${line} has ${cells.length} columns`);
+    for (const name of [from, focus]) if (name) assert.ok(controls[name], `no control named ${name}`);
+    if (key) assert.ok(keys[key], `no key named ${key}`);
+    keyboardPage ??= await openLabPage(session.browser);
+    const page = keyboardPage;
+    await page.bringToFront();
     await page.evaluate(() => document.getElementById('lab').dispatchEvent(new CustomEvent('lab:exit')));
     await page.waitForFunction(() => window.lab !== null && document.activeElement?.id === 'Button7');
     await onScreen(page, screen);
     if (from) await page.focus(`#${controls[from]}`);
     if (key) {
-      const [modifier, k] = key.includes('+') ? key.split('+') : [null, key];
-      if (modifier) await page.keyboard.down(modifier);
-      await page.keyboard.press(k);
-      if (modifier) await page.keyboard.up(modifier);
+      const pressed = keys[key];
+      for (const k of pressed.slice(0, -1)) await page.keyboard.down(k);
+      await page.keyboard.press(pressed[pressed.length - 1]);
+      for (const k of pressed.slice(0, -1)) await page.keyboard.up(k);
     }
-    assert.equal(await page.evaluate(() => document.activeElement?.id), controls[focus], where);
-    assert.equal(screenOf(await state(page)), after, where);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), controls[focus]);
+    assert.equal(screenOf(await state(page)), after);
     await page.evaluate(() => window.lab.stop());
-  }
+  });
+}
+// The page's side of the lab's contract (web/page/src/lab_contract.ts)
+// against the C++ headers it mirrors (lab_contract/*.h): every field and
+// method by name, then the page's listener calls and instruments at work.
+const contractDir = new URL('../../lab_contract/', import.meta.url);
+function contractHeader(file) { return readFileSync(new URL(file, contractDir), 'utf8'); }
+// The body of `struct Name { ... };` or `class Name { ... };` in a header.
+function declaration(header, name) {
+  const start = header.search(new RegExp(`(struct|class) ${name} (: [^{]*)?\\{`));
+  assert.ok(start >= 0, `no declaration of ${name}`);
+  return header.slice(start, header.indexOf('\n};', start));
+}
+// Data members (a type, a name, perhaps a default), not operators.
+// The type is a number, a flag or one of the contract's own (an enum).
+const fieldsOf = (body) => [...body.matchAll(/^\s*(?:double|int|bool|float|[A-Z]\w*)\s+(\w+)\s*(?:=[^;(]*)?;/gm)].map((m) => m[1]);
+const membersOf = (body) => [
+  ...[...body.matchAll(/static constexpr [^;]*?\b(\w+)\{[^}]*\};/g)].map((m) => m[1]),
+  ...[...body.matchAll(/virtual [\w:<>&\s]*?\b(\w+)\(/g)].map((m) => m[1]),
+  ...[...body.matchAll(/std::function<[^;]*>\s+(\w+);/g)].map((m) => m[1]),
+];
+
+test('the page\'s contract names every field and method as lab_contract/ does', async () => {
+  const instruments = contractHeader('lab_instruments.h');
+  const expected = {
+    StoppedFlight: fieldsOf(declaration(contractHeader('stopped_flight.h'), 'StoppedFlight')),
+    InstrumentState: fieldsOf(declaration(instruments, 'InstrumentState')),
+    LabListener: membersOf(declaration(contractHeader('lab_listener.h'), 'LabListener')),
+    LabInstruments: membersOf(declaration(instruments, 'LabInstruments')),
+  };
+  for (const names of Object.values(expected)) assert.ok(names.length > 0);
+  const page = await openLab(session.browser);
+  const mirrored = await page.evaluate(() => ContractNames);
+  for (const [name, names] of Object.entries(expected))
+    assert.deepEqual([...mirrored[name]].sort(), [...names].sort(), `the names of ${name}`);
+  // The instruments the page hands on have every member, the state every
+  // field, and the speeds of time are the header's.
+  const seen = await page.evaluate(() => ({
+    members: ContractNames.LabInstruments.filter((m) => !(m in window.lab.instruments)),
+    state: Object.keys(window.lab.instruments.State()),
+    slowdowns: [...window.lab.instruments.Slowdowns],
+  }));
+  assert.deepEqual(seen.members, [], 'members the page\'s instruments lack');
+  assert.deepEqual(seen.state.sort(), [...expected.InstrumentState].sort());
+  const slowdowns = instruments.match(/Slowdowns\{([^}]*)\}/)[1].split(',').map(Number);
+  assert.deepEqual(seen.slowdowns, slowdowns);
+});
+
+// A listener set on the page hears what the desktop window's hears, and
+// the instruments tell their changes through OnChange.
+test('the listener hears «стоп», Ctrl+J and «выход»; the instruments tell their changes', async () => {
+  const page = await workspace();
+  await page.evaluate(() => {
+    window.heard = [];
+    window.mayClose = false;
+    window.lab.setListener({
+      FlightStopped: (flight) => window.heard.push(['FlightStopped', flight]),
+      FlightStepped: (flight) => window.heard.push(['FlightStepped', flight]),
+      JournalRequested: () => window.heard.push(['JournalRequested']),
+      LabMayClose: () => { window.heard.push(['LabMayClose']); return window.mayClose; },
+    });
+    window.lab.instruments.OnChange = (state) => window.heard.push(['OnChange', state]);
+  });
+  const heard = () => page.evaluate(() => window.heard.splice(0));
+
+  // Ten ticks, then «пуск» and «стоп» at once: the flight as it stopped, in
+  // the pupil's units, and the readout's time.
+  for (let i = 0; i < 10; ++i) await stepOnce(page);
+  await page.click('#Button1');
+  await page.click('#Button3');
+  const s = await state(page);
+  const calls = await heard();
+  const stopped = calls.find(([call]) => call === 'FlightStopped');
+  assert.ok(stopped, JSON.stringify(calls));
+  assert.deepEqual(Object.keys(stopped[1]).sort(), ['angle', 'moment', 'speed', 'timeS']);
+  assert.deepEqual([stopped[1].speed, stopped[1].angle], [40, 45]);
+  assert.equal(stopped[1].timeS, Number(s.readout.replace(',', '.')));
+  assert.ok(['InFlight', 'Top', 'Landing'].includes(stopped[1].moment), stopped[1].moment);
+  assert.deepEqual(calls.filter(([call]) => call === 'OnChange').map(([, st]) => st.canStep), [false, true]);
+
+  // A single tick after «стоп» reaches the listener as the same flight at
+  // the readout's new time; after «начало» it no longer does.
+  await page.keyboard.press('.');
+  const stepped = (await heard()).filter(([call]) => call === 'FlightStepped');
+  assert.equal(stepped.length, 1);
+  assert.deepEqual([stepped[0][1].speed, stepped[0][1].angle], [40, 45]);
+  assert.equal(stepped[0][1].timeS, Number((await state(page)).readout.replace(',', '.')));
+  await page.click('#Button2');
+  await page.keyboard.press('.');
+  assert.deepEqual((await heard()).filter(([call]) => call === 'FlightStepped'), []);
+
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyJ');
+  await page.keyboard.up('Control');
+  assert.deepEqual(await heard(), [['JournalRequested']]);
+
+  // A slower time and the path: each change once, through OnChange.
+  assert.equal(await page.evaluate(() => window.lab.instruments.SetSlowdown(3)), false);
+  assert.equal(await page.evaluate(() => window.lab.instruments.SetSlowdown(4)), true);
+  await page.keyboard.press('t');
+  assert.deepEqual(await heard(), [
+    ['OnChange', { slowdown: 4, traceShown: false, canStep: true }],
+    ['OnChange', { slowdown: 4, traceShown: true, canStep: true }],
+  ]);
+  assert.match((await state(page)).title, /×¼$/);
+
+  // «выход» asks the listener first: refused, the lab stays as it is.
+  await page.click('#Button5');
+  assert.deepEqual(await heard(), [['LabMayClose']]);
+  assert.equal((await state(page)).screen, 'workspace');
+  await page.evaluate(() => { window.mayClose = true; });
+  const exited = page.evaluate(() => new Promise((resolve) =>
+    document.getElementById('lab').addEventListener('lab:exit', () => resolve(true), { once: true })));
+  await page.click('#Button5');
+  assert.equal(await exited, true);
 });
 
 // Typed values and the error box, as the number-text tests list them.
@@ -425,6 +597,77 @@ test('a cleared speed field and the angle slider: the field echoes, then the err
     [before.Speed, before.AngleRad, before.VelX, before.VelY]);
 });
 
+// A text's ink in an image of a field (navy on the face colour): its
+// columns and rows, and its mass (the sum of each pixel's darkness), which
+// falls when a glyph is cut off by the field's edge.
+function inkOf(image) {
+  let left = Infinity, right = -Infinity, top = Infinity, bottom = -Infinity, mass = 0;
+  for (let y = 0; y < image.height; ++y)
+    for (let x = 0; x < image.width; ++x) {
+      const i = (y * image.width + x) * 3;
+      const darkness = Math.max(0, 200 - (image.rgb[i] + image.rgb[i + 1] + image.rgb[i + 2]) / 3);
+      mass += darkness;
+      if (darkness > 72) {
+        left = Math.min(left, x); right = Math.max(right, x);
+        top = Math.min(top, y); bottom = Math.max(bottom, y);
+      }
+    }
+  return { left, right, top, bottom, mass };
+}
+
+// The same characters, whole, at the same places: each edge of the ink
+// within a pixel of the desktop's (the two rasterisers smooth a glyph's
+// edge differently) and as much ink, to within a fifth (a glyph cut off
+// by the field's edge loses a third of its ink or more).
+function assertShownAlike(page, desktop, where) {
+  const p = inkOf(page), d = inkOf(desktop);
+  for (const edge of ['left', 'right', 'top', 'bottom'])
+    assert.ok(Math.abs(p[edge] - d[edge]) <= 1, `${where}: ink ${edge} ${p[edge]}, on the desktop ${d[edge]}`);
+  const ratio = p.mass / d.mass;
+  assert.ok(ratio > 0.8 && ratio < 1.25, `${where}: ${Math.round(ratio * 100)} % of the desktop's ink`);
+}
+
+// The angle field (15 × 21 pixels, laid out for a narrower font) shows
+// every angle the slider writes as the desktop does, and so typed texts
+// wider than the field, which show their end as the focus leaves them
+// after typing (desktop-lab field).
+const angleField = { left: 456 + 43, top: 146 + 40, width: 15, height: 21 };
+test('the angle field shows every angle of the slider, 0 to 90, whole, as the desktop does', async () => {
+  const angles = Array.from({ length: 91 }, (_, i) => String(i));
+  const stripPath = join(scratch, 'angles.ppm');
+  run(desktopLab, ['field', stripPath, 'set', ...angles]);
+  const strip = readPpm(stripPath);
+  const page = await workspace();
+  await page.focus('#ScrollBar2');
+  await page.keyboard.press('Home');
+  for (const angle of angles) {
+    if (angle !== '0') await page.keyboard.press('ArrowRight');
+    const s = await state(page);
+    assert.equal(s.angleField, angle);
+    const fits = await page.evaluate(() => {
+      const field = document.getElementById('Edit2');
+      return field.scrollWidth <= field.clientWidth;
+    });
+    assert.ok(fits, `${angle} is wider than the field`);
+    assertShownAlike(await shownPixels(page, angleField), cropped(strip, 0, Number(angle) * 21, 15, 21),
+      `the angle ${angle}`);
+  }
+});
+
+const typedAngleTexts = ['45', '-30', '33,3', '1e17', '-12,5'];
+test('typed angles wider than the field show their end, as the desktop shows them', async () => {
+  const stripPath = join(scratch, 'typed.ppm');
+  run(desktopLab, ['field', stripPath, 'typed', ...typedAngleTexts]);
+  const strip = readPpm(stripPath);
+  const page = await workspace();
+  for (const [i, text] of typedAngleTexts.entries()) {
+    await typeInto(page, 'Edit2', text);
+    await page.focus('#Button2');
+    assert.equal((await state(page)).angleField, text);
+    assertShownAlike(await shownPixels(page, angleField), cropped(strip, 0, i * 21, 15, 21), `typed ${text}`);
+  }
+});
+
 test('the speed slider to 30: the field shows 30, Speed is 17.7', async () => {
   const page = await workspace();
   await page.focus('#ScrollBar1');
@@ -433,6 +676,127 @@ test('the speed slider to 30: the field shows 30, Speed is 17.7', async () => {
   assert.deepEqual([s.speedSlider, s.speedField], [30, '30']);
   assert.equal((await page.evaluate(() => window.lab.flight())).Speed, 17.7);
 });
+
+// Each control as the desktop's style draws it, at rest, focused (after a
+// key, as the desktop marks the focus only once the keyboard is used),
+// pressed and disabled: the control's region of the page against the
+// desktop window's grab in the same state (desktop-lab control). The
+// control's text is masked: the pixels that change when its text is
+// blanked, on either side, and their neighbours, since Qt and Chromium
+// smooth glyphs differently. Elsewhere a pixel may differ by 2 levels in a
+// channel: the page's faces repeat the toolkit's gradient tables and 8-bit
+// blending, which leaves at most a level of rounding, and Chromium shows
+// the picture unscaled at ratio 1. In the 4 × 4 pixels at each corner of a
+// button's rounded face, 24: the toolkit strokes the rounded corner with
+// its thin-line stroker, segment by segment, the page by the area the pen
+// covers, which gives those few pixels a slightly darker edge.
+const controlStates = [
+  // control, state, the slider's position (none: as laid out)
+  ['Button2', 'rest'], ['Button2', 'focus'], ['Button2', 'pressed'], ['Button2', 'disabled'],
+  ['Button1', 'rest'], ['Button4', 'focus'], ['Button5', 'pressed'],
+  ['Button6', 'rest'], ['Button6', 'focus'], ['Button6', 'pressed'],
+  ['Button7', 'rest'], ['Button7', 'focus'], ['Button8', 'pressed'], ['Button8', 'disabled'],
+  ['Panel8', 'rest'], ['Panel8', 'focus'],
+  ['ScrollBar1', 'rest'], ['ScrollBar1', 'focus'], ['ScrollBar1', 'pressed'], ['ScrollBar1', 'arrow'],
+  ['ScrollBar1', 'rest', 5], ['ScrollBar1', 'rest', 22], ['ScrollBar1', 'disabled', 30],
+  ['ScrollBar2', 'rest'], ['ScrollBar2', 'focus'], ['ScrollBar2', 'pressed'], ['ScrollBar2', 'arrow'],
+  ['ScrollBar2', 'rest', 0], ['ScrollBar2', 'focus', 0], ['ScrollBar2', 'rest', 90], ['ScrollBar2', 'arrow', 89],
+  ['ScrollBar2', 'pressed', 70],
+  ['GroupBox1', 'rest'], ['GroupBox2', 'rest'],
+  ['Edit1', 'focus'], ['Edit2', 'focus'], ['Edit3', 'focus'],
+  ['Panel2', 'focus'],
+];
+const screenOfControl = (id) => ({ Button6: 'procedure', Panel8: 'theory', Button7: 'title', Button8: 'title' }[id] ?? 'workspace');
+let desktopPlaces = null;  // desktop-lab layout, by id
+
+// Where the compared pixels are, in the control's box: all of it, but a
+// group box's frame alone (its controls are compared on their own), a
+// field's edge alone (where its focus mark runs; inside it the desktop
+// draws a blinking cursor), and the ruler's mark alone, as the mark of
+// the desktop's focus tests runs.
+function comparedPart(id, w, h) {
+  if (id.startsWith('GroupBox')) return (x, y) => x < 3 || x > w - 4 || y < 9 || y > h - 4;
+  if (id.startsWith('Edit')) return (x, y) => x === 0 || y === 0 || x === w - 1 || y === h - 1;
+  // The ruler's region starts at the window's top, 15 pixels into it; its
+  // numbers (text, rows 61 to 79 and 211 to 229) are left out.
+  if (id === 'Panel2') {
+    return (x, y) => ((x === 2 || x === 29) && y >= 2 && y <= 367 || (y === 2 || y === 367) && x >= 2 && x <= 29) &&
+      !(x >= 11 && (Math.abs(y - 70) <= 9 || Math.abs(y - 220) <= 9));
+  }
+  return () => true;
+}
+
+for (const [id, state, at] of controlStates) {
+  test(`${id} ${state}${at === undefined ? '' : ` at ${at}`} looks as on the desktop`, async () => {
+    desktopPlaces ??= Object.fromEntries(run(desktopLab, ['layout']).toString().trim().split('\n')
+      .map((l) => JSON.parse(l)).map((d) => [d.id, d]));
+    // The control's box, as far as it lies in the window.
+    const place = desktopPlaces[id];
+    const left = Math.max(0, place.left), top = Math.max(0, place.top);
+    const region = {
+      left, top, width: Math.min(632, place.left + place.width) - left, height: Math.min(446, place.top + place.height) - top,
+    };
+    const grab = (caption) => {
+      const path = join(scratch, `control-${caption}.ppm`);
+      run(desktopLab, ['control', path, id, state, caption, ...(at === undefined ? [] : [String(at)])]);
+      return cropped(readPpm(path), region.left, region.top, region.width, region.height);
+    };
+    const desktop = grab('1'), desktopBlank = grab('0');
+
+    const page = await openLab(session.browser);
+    const screen = screenOfControl(id);
+    if (screen !== 'title') await page.click('#Button7');
+    if (screen === 'workspace' || screen === 'procedure') await page.click('#Panel8');
+    if (screen === 'procedure') await page.click('#Button4');
+    const selector = `#${id}`;
+    if (at !== undefined) await page.evaluate((id, at) => { document.getElementById(id).value = String(at); }, id, at);
+    if (at !== undefined) await page.evaluate((id) => document.getElementById(id).dispatchEvent(new Event('lab:restyle')), id);
+    if (state === 'focus') {
+      await page.keyboard.press('Shift');  // a key: the focus mark shows from now on
+      await page.focus(selector);
+    } else if (state === 'disabled') {
+      await page.evaluate((id) => { document.getElementById(id).disabled = true; }, id);
+    } else if (state === 'pressed' || state === 'arrow') {
+      // The button's middle; on a slider, its thumb's or its right arrow's.
+      const point = await page.evaluate((id, state) => {
+        const e = document.getElementById(id), r = e.getBoundingClientRect();
+        if (e.type !== 'range') return [r.left + Math.floor((r.width - 1) / 2), r.top + Math.floor((r.height - 1) / 2)];
+        const g = sliderGeometry(r.width, r.height, Number(e.min), Number(e.max), Number(e.value));
+        const x = state === 'arrow' ? r.width - g.button + Math.floor((g.button - 1) / 2) : g.thumbStart + Math.floor((g.thumb - 1) / 2);
+        return [r.left + x + 0.5, r.top + Math.floor((r.height - 1) / 2) + 0.5];
+      }, id, state);
+      await page.mouse.move(...point);
+      await page.mouse.down();
+    }
+    const shown = await shownPixels(page, region);
+    await page.evaluate((id) => { document.getElementById(id).style.color = 'transparent'; }, id);
+    const shownBlank = await shownPixels(page, region);
+    if (state === 'pressed' || state === 'arrow') await page.mouse.up();
+
+    const { width: w, height: h } = region;
+    const differs = (a, b, x, y) => [0, 1, 2].some((k) => a.rgb[(y * w + x) * 3 + k] !== b.rgb[(y * w + x) * 3 + k]);
+    const text = new Set();
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x)
+        if (differs(desktop, desktopBlank, x, y) || differs(shown, shownBlank, x, y))
+          for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) text.add(`${x + dx},${y + dy}`);
+    const rounded = id.startsWith('Button');
+    const corner = (x, y) => rounded && (x < 4 || x >= w - 4) && (y < 4 || y >= h - 4);
+    const compared = comparedPart(id, w, h);
+    let worst = null, count = 0;
+    for (let y = 0; y < h; ++y)
+      for (let x = 0; x < w; ++x) {
+        if (text.has(`${x},${y}`) || !compared(x, y)) continue;
+        ++count;
+        const i = (y * w + x) * 3;
+        const diff = Math.max(...[0, 1, 2].map((k) => Math.abs(shown.rgb[i + k] - desktop.rgb[i + k])));
+        const allowed = corner(x, y) ? 24 : 2;
+        if (diff > allowed && !worst) worst = `(${x}, ${y}): page ${[...shown.rgb.subarray(i, i + 3)]}, desktop ${[...desktop.rgb.subarray(i, i + 3)]}`;
+      }
+    assert.ok(count > 0, 'no pixels compared');
+    assert.equal(worst, null, `${id} ${state}: first differing pixel`);
+  });
+}
 
 for (const ratio of [1.25, 1.5, 2]) {
   test(`crisp at devicePixelRatio ${ratio}: canvases in device pixels, figures without grey`, async () => {
@@ -447,5 +811,48 @@ for (const ratio of [1.25, 1.5, 2]) {
     assert.deepEqual([seen.width, seen.height], [Math.round(632 * ratio), Math.round(446 * ratio)]);
     // Face, black and white only: no smoothed edge anywhere on the field.
     assert.deepEqual(seen.colours.sort(), [0x000000, 0xd4d0c8, 0xffffff].sort());
+  });
+}
+
+// The controls' faces are shown unscaled at every ratio: the stage's left
+// edge on a whole device pixel (in a window of odd width too) and each
+// face's picture as many device pixels as the browser gives its control's
+// box (from the device pixel nearest its left edge to the one nearest its
+// right, and so down); a picture of another size would be resampled, and
+// blurred.
+for (const ratio of [1, 1.25, 1.5, 2]) {
+  test(`the controls' faces at devicePixelRatio ${ratio} lie on device pixels, unscaled`, async () => {
+    const page = await workspace({ ratio });
+    await page.setViewport({ width: 801, height: 600, deviceScaleFactor: ratio });
+    // The window's resize is handled before the next frame is drawn.
+    await page.waitForFunction(() => window.innerWidth === 801);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const stageLeft = await page.evaluate(() => document.getElementById('lab').getBoundingClientRect().left);
+    assert.ok(Math.abs(stageLeft * ratio - Math.round(stageLeft * ratio)) < 1e-6, `the stage's left at ${stageLeft}`);
+    const faces = await page.evaluate(async (r) => {
+      const stage = document.getElementById('lab').getBoundingClientRect();
+      const out = [];
+      for (const e of document.querySelectorAll('#lab .button, #lab .group, #lab .slider')) {
+        if (e.offsetParent === null) continue;  // hidden («стоп»)
+        const url = getComputedStyle(e).getPropertyValue('--face').trim().replace(/^url\("?|"?\)$/g, '');
+        const image = new Image();
+        image.src = url;
+        await image.decode();
+        const b = e.getBoundingClientRect();
+        const x = b.left - stage.left, y = b.top - stage.top;
+        // The picture's size on the page, in device pixels.
+        const shown = getComputedStyle(e).getPropertyValue('--face-size').trim().split(/\s+/).map((v) => parseFloat(v) * r);
+        out.push({
+          id: e.id, picture: [image.naturalWidth, image.naturalHeight], shown: shown.map((v) => Math.round(v * 1000) / 1000),
+          box: [Math.round((x + b.width) * r) - Math.round(x * r), Math.round((y + b.height) * r) - Math.round(y * r)],
+        });
+      }
+      return out;
+    }, ratio);
+    assert.ok(faces.length > 0);
+    for (const f of faces) {
+      assert.deepEqual(f.picture, f.box, `the face of ${f.id}`);
+      assert.deepEqual(f.shown, f.box, `the face of ${f.id} as shown`);
+    }
   });
 }

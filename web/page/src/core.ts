@@ -20,14 +20,28 @@ const FlightFields = ['ElapsedMs', 'Gravity', 'TimeStep', 'VelX', 'VelY', 'PosX'
   'Speed', 'AngleRad'] as const;
 type FlightRecord = Record<typeof FlightFields[number], number>;
 
+// A wrapped text as the desktop window lays it out: its font's size, the
+// height of a line, the lines (a paragraph's line break kept at the end
+// of its last line) and the width of each line's words.
+interface LaidOutText {
+  name: string;
+  pixelSize: number;
+  lineHeight: number;
+  lines: string[];
+  widths: number[];
+}
+
 class LabCore {
   readonly texts = new Map<string, string>();
+  private readonly laidOut = new Map<string, LaidOutText>();
 
   private constructor(private readonly m: EmscriptenModule) {
     const count = this.call('lab_text_count', 'number') as number;
     for (let i = 0; i < count; ++i)
       this.texts.set(this.call('lab_text_name', 'string', ['number'], [i]) as string,
         this.call('lab_text', 'string', ['number'], [i]) as string);
+    for (const text of JSON.parse(this.call('lab_laid_out_texts', 'string') as string) as LaidOutText[])
+      this.laidOut.set(text.name, text);
   }
 
   static async Load(): Promise<LabCore> {
@@ -38,6 +52,13 @@ class LabCore {
     const text = this.texts.get(name);
     if (text === undefined) throw new Error(`no text named ${name}`);
     return text;
+  }
+
+  // The desktop's lines of a wrapped text, or none (the text is not one the
+  // window wraps, or its lines no longer fit it).
+  laidOutText(name: string): LaidOutText | undefined {
+    const laidOut = this.laidOut.get(name);
+    return laidOut && laidOut.lines.length > 0 ? laidOut : undefined;
   }
 
   setSeparator(separator: string): void {
@@ -83,10 +104,25 @@ class LabCore {
     });
     return record;
   }
-  // The launch in the pupil's units, as a stopped flight reports it.
-  launchValues(): { speed: number; angle: number } {
-    const value = (f: number) => this.call('lab_launch_value', 'number', ['number'], [f]) as number;
-    return { speed: value(0), angle: value(1) };
+  // «стоп»: the flight as the lab's listener gets it, made by the model's
+  // side of the contract (StoppedFlightOf).
+  stoppedFlight(): StoppedFlight {
+    return JSON.parse(this.call('lab_stopped_flight', 'string') as string) as StoppedFlight;
+  }
+  // The instruments' speeds of time, LabInstruments::Slowdowns.
+  slowdowns(): number[] { return JSON.parse(this.call('lab_slowdowns', 'string') as string) as number[]; }
+
+  // The path's marks (model/flight_marks.h): forgotten at a new throw; after
+  // each tick, the top or the landing of the ball's figure if either has
+  // just become known.
+  marksNewThrow(): void { this.call('lab_marks_new_throw', null); }
+  marksAfterTick(): { peak: { left: number; top: number } | null; landing: { left: number; top: number } | null } {
+    const news = this.call('lab_marks_after_tick', 'number') as number;
+    const mark = (m: number) => ({
+      left: this.call('lab_mark', 'number', ['number', 'number'], [m, 0]) as number,
+      top: this.call('lab_mark', 'number', ['number', 'number'], [m, 1]) as number,
+    });
+    return { peak: news & 1 ? mark(0) : null, landing: news & 2 ? mark(1) : null };
   }
 
   private call(name: string, returns: string | null, types: string[] = [], values: unknown[] = []): unknown {

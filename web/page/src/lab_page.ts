@@ -6,14 +6,15 @@
 // order (LabCore). Controls are real HTML elements; the figures, the path
 // and the rulers are canvases drawn with the desktop's pixel rules.
 //
-// What the page tells whoever follows the pupil's work (the lab journal, in
-// a later page), as events on #lab:
+// Whoever follows the pupil's work (the lab journal, in a later page) gets
+// what the desktop window gives its journal (lab_contract.ts): a listener
+// (setListener) told of «стоп», Ctrl+J and a close it may refuse, and the
+// instruments. Until a listener is set, the page tells the document, as
+// events on #lab:
 //   lab:ready    the page is built and the workspace is reset
 //   lab:tick     after every tick of the flight; detail: the page's state
-//   lab:stopped  «стоп»; detail: { speed, angle, timeS } in the pupil's units
+//   lab:stopped  «стоп»; detail: the StoppedFlight
 //   lab:journal  Ctrl+J, the journal asked for
-
-interface StoppedFlight { speed: number; angle: number; timeS: number }
 
 interface PageState {
   screen: 'title' | 'theory' | 'procedure' | 'workspace';
@@ -36,8 +37,6 @@ interface PageState {
   errorBox: { caption: string; text: string } | null;
 }
 
-const Slowdowns = [1, 2, 4, 10];
-
 function element<K extends keyof HTMLElementTagNameMap>(tag: K, parent: HTMLElement, id: string,
   bounds: Partial<Bounds>, className = ''): HTMLElementTagNameMap[K] {
   const e = document.createElement(tag);
@@ -52,12 +51,38 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, parent: HTMLElem
   return e;
 }
 
+// Spreads a line's letters so that its words end where the desktop's do:
+// the browser's glyph advances are the font's own, the desktop's hinted
+// ones a little wider at one size and narrower at another. Measured on a
+// canvas in the line's font, so that a line on a hidden screen is fitted
+// too.
+const measuring = document.createElement('canvas').getContext('2d')!;
+function fitLineWidth(line: HTMLElement, font: string, width: number): void {
+  const words = (line.textContent ?? '').replace(/[ \n]+$/, '');
+  const letters = [...words.replace(/\p{Cf}/gu, '')].length;
+  if (letters === 0) return;
+  measuring.font = font;
+  const natural = measuring.measureText(words).width;
+  line.style.letterSpacing = `${(width - natural) / letters}px`;
+}
+
+// A text the program sets shows from its start, the cursor before its
+// first character, as the desktop's TEdit::SetText: a readout wider than
+// its field shows "10,7" of 10,74, never "0,74".
+function setFieldText(field: HTMLInputElement, text: string): void {
+  field.value = text;
+  field.setSelectionRange(0, 0);
+  field.scrollLeft = 0;
+  field.dispatchEvent(new Event('lab:set'));
+}
+
 class LabPage {
   // Figures and path, the two rulers.
   private readonly field: HTMLCanvasElement;
   private readonly Panel1: HTMLCanvasElement;
   private readonly Panel2: HTMLDivElement;
   private readonly Panel2Canvas: HTMLCanvasElement;
+  private readonly Panel2Mark: HTMLDivElement;
   // Run controls.
   private readonly Button2: HTMLButtonElement;  // «начало»
   private readonly Button1: HTMLButtonElement;  // «пуск»
@@ -87,6 +112,8 @@ class LabPage {
   private readonly hMarks = new StrokeBitmap(Layout.horizontalMarks.width, Layout.horizontalMarks.height);
   private readonly vMarks = new StrokeBitmap(Layout.verticalMarks.width, Layout.verticalMarks.height);
   private ratio = 1;
+  // The controls' faces, as the desktop style draws them.
+  private readonly looks = new ControlLooks();
   private fieldPicture: DevicePicture | null = null;
   // Every listener outside the lab's own elements, removed by dispose().
   private readonly listening = new AbortController();
@@ -95,20 +122,25 @@ class LabPage {
   // What the last ticks cost, ms: the model, the readout and the field's
   // repaint (bench/run reads them).
   readonly tickCosts: number[] = [];
-  private slowdown = 1;
   private errorReturnFocus: HTMLElement | null = null;
-  // The path since the last throw: its dots and crosses, as the desktop's
-  // instruments record them whether shown or not.
-  private traceShown = false;
-  private dots: { x: number; y: number }[] = [];
-  private markers: { x: number; y: number }[] = [];
-  private traceStarted = false;
-  private highest: { x: number; y: number } | null = null;
-  private peak: { x: number; y: number } | null = null;
-  private landing: { x: number; y: number } | null = null;
+  // The instruments, as the journal drives them, and the lab's listener.
+  readonly instruments: PageInstruments;
+  private listener: LabListener | null;
+  // «стоп» was the last of «пуск», «стоп», «начало» and a slider's throw:
+  // single ticks then reach the listener as the stopped flight's.
+  private stepsFollowStop = false;
 
   constructor(private readonly stage: HTMLElement, private readonly core: LabCore) {
     const t = (name: string) => core.text(name);
+    this.listener = new DocumentListener(stage);
+    this.instruments = new PageInstruments(core, {
+      running: () => this.timer !== null,
+      runTick: () => this.Timer1Timer(),
+      setTimerSlowdown: (divisor) => this.setTimerSlowdown(divisor),
+      redrawPath: () => this.drawField(),
+      guard: (handler) => this.guard(handler),
+      stepped: () => this.SingleTicksStepped(),
+    });
     stage.replaceChildren();
     stage.setAttribute('role', 'application');
     stage.setAttribute('aria-label', t('WindowCaption'));
@@ -124,6 +156,7 @@ class LabPage {
     this.Panel1.setAttribute('aria-hidden', 'true');
 
     const group1 = element('div', stage, 'GroupBox1', Layout.runControls, 'group');
+    this.looks.groupBox(group1, Layout.runControls.width, Layout.runControls.height);
     this.Button2 = this.button(group1, 'Button2', Layout.resetButton, t('ResetCaption'), () => this.Button2Click());
     this.Button1 = this.button(group1, 'Button1', Layout.startButton, t('StartCaption'), () => this.Button1Click());
     this.Button3 = this.button(group1, 'Button3', Layout.stopButton, t('StopCaption'), () => this.Button3Click());
@@ -139,6 +172,7 @@ class LabPage {
     group1.insertBefore(this.Edit3, null);
 
     const group2 = element('div', stage, 'GroupBox2', Layout.parameters, 'group');
+    this.looks.groupBox(group2, Layout.parameters.width, Layout.parameters.height);
     this.label(group2, 'Label1', Layout.speedLabel, t('SpeedLabel'));
     this.Edit1 = this.edit(group2, 'Edit1', Layout.speedField, this.core.formatReal(Layout.speedRange.position), t('SpeedName'));
     this.label(group2, 'Label2', Layout.angleLabel, t('AngleLabel'));
@@ -158,6 +192,10 @@ class LabPage {
     this.Panel2.setAttribute('aria-valuemin', '0');
     this.Panel2.setAttribute('aria-valuemax', String(Layout.client.width - 1));
     this.Panel2Canvas = element('canvas', this.Panel2, '', { left: 0, top: 0 }, 'surface');
+    // Its focus mark, over the picture, two pixels inside the part of the
+    // ruler in the window.
+    this.Panel2Mark = element('div', this.Panel2, '', {}, 'ruler-mark');
+    this.Panel2Mark.setAttribute('aria-hidden', 'true');
     // A click on the ruler takes no focus, as on the desktop.
     this.Panel2.addEventListener('pointerdown', (e) => e.preventDefault());
     this.Panel2.addEventListener('keydown', (e) => { if (this.Panel2KeyDown(e)) e.preventDefault(); });
@@ -173,12 +211,13 @@ class LabPage {
         t(`Step${step}`), 'step');
       s.setAttribute('role', 'listitem');
       s.tabIndex = 0;
+      this.looks.focusFrame(s);
       s.addEventListener('click', () => this.ShowExplanation(step));
       s.addEventListener('keydown', (e) => this.onStepKey(e, step));
       this.steps.push(s);
     }
     for (let step = 1; step <= 9; ++step) {
-      const box = this.label(this.Panel3, `explanation${step}`, Layout.explanation, t(`Explanation${step}`), 'explanation');
+      const box = this.textBox(this.Panel3, `explanation${step}`, Layout.explanation, `Explanation${step}`, 'explanation');
       box.hidden = step !== 1;
       this.explanations.push(box);
     }
@@ -186,9 +225,10 @@ class LabPage {
 
     this.Panel6 = this.screen('Panel6');
     this.picture(this.Panel6, 'Image3', Layout.portrait, 'portrait.jpg', t('PortraitName'));
-    this.label(this.Panel6, 'Label26', Layout.portraitCaption, t('PortraitCaption'), 'box');
-    this.label(this.Panel6, 'Label27', Layout.theory, t('Theory'), 'box');
+    this.textBox(this.Panel6, 'Label26', Layout.portraitCaption, 'PortraitCaption', 'box');
+    this.textBox(this.Panel6, 'Label27', Layout.theory, 'Theory', 'box');
     this.Panel8 = element('div', this.Panel6, 'Panel8', Layout.theoryClose, 'panel small-button');
+    this.looks.panelButton(this.Panel8, Layout.theoryClose.width, Layout.theoryClose.height);
     this.Panel8.textContent = t('TheoryClose');
     this.Panel8.setAttribute('role', 'button');
     this.Panel8.tabIndex = 0;
@@ -198,14 +238,12 @@ class LabPage {
     });
 
     this.Panel7 = this.screen('Panel7');
-    const title = this.label(this.Panel7, 'Label28', Layout.title, t('Title'), 'box title');
+    this.textBox(this.Panel7, 'Label28', Layout.title, 'Title', 'box title');
     this.label(this.Panel7, 'Label29', Layout.labWork, t('LabWork'), 'lab-work');
-    const goal = this.label(this.Panel7, 'Label30', Layout.goal, t('Goal'), 'box');
+    this.textBox(this.Panel7, 'Label30', Layout.goal, 'Goal', 'box');
     this.picture(this.Panel7, 'Image4', Layout.titlePicture, 'title.jpg', t('TitlePictureName'));
     this.Button7 = this.button(this.Panel7, 'Button7', Layout.descriptionButton, t('DescriptionCaption'), () => this.Button7Click());
     this.Button8 = this.button(this.Panel7, 'Button8', Layout.experimentButton, t('ExperimentCaption'), () => this.Button8Click());
-    this.fitFontToBox(title);
-    this.fitFontToBox(goal);
 
     // The error box: the program's name as its caption, the message, OK.
     this.errorBox = element('div', stage, 'errorBox', {}, 'modal');
@@ -219,6 +257,7 @@ class LabPage {
     this.errorText = element('div', dialog, 'errorText', {}, 'error-text');
     dialog.setAttribute('aria-describedby', 'errorText');
     this.errorOk = element('button', dialog, 'errorOk', {}, 'error-ok');
+    this.looks.button(this.errorOk, 75, 23);
     this.errorOk.textContent = 'OK';
     this.errorOk.addEventListener('click', () => this.closeErrorBox());
     this.errorBox.addEventListener('keydown', (e) => {
@@ -230,8 +269,19 @@ class LabPage {
     // press on the field).
     const signal = this.listening.signal;
     document.addEventListener('keydown', (e) => this.onStageKey(e), { signal });
+    // The focus mark shows once a key has been pressed, as on the desktop:
+    // a pupil who only clicks never sees one. A lab started again (after
+    // «выход») starts without it, as the program run again does.
+    stage.classList.remove('keyboard-used');
+    document.addEventListener('keydown', () => stage.classList.add('keyboard-used'), { signal, capture: true });
     this.readSeparator();
     window.addEventListener('languagechange', () => this.readSeparator(), { signal });
+    window.addEventListener('resize', () => this.placeStage(), { signal });
+    // The page's tab closing is the window's close box: the listener may
+    // keep it open, and the browser then asks the pupil.
+    window.addEventListener('beforeunload', (e) => {
+      if (this.listener && !this.listener.LabMayClose()) e.preventDefault();
+    }, { signal });
 
     drawRulerMarks(this.hMarks, this.vMarks);
     this.FormCreate();
@@ -248,20 +298,30 @@ class LabPage {
   }
 
   private Button1Click(): void {  // «пуск»
+    this.stepsFollowStop = false;
     this.setTimer(true);
     this.swap(this.Button1, this.Button3);
+    this.instruments.RunStateChanged();
   }
 
   private Button3Click(): void {  // «стоп»
     this.setTimer(false);
     this.swap(this.Button3, this.Button1);
-    const launch = this.core.launchValues();
-    const stopped: StoppedFlight = { speed: launch.speed, angle: launch.angle, timeS: this.core.flight().ElapsedMs / 1000 };
-    this.stage.dispatchEvent(new CustomEvent('lab:stopped', { detail: stopped }));
+    this.instruments.RunStateChanged();
+    this.stepsFollowStop = true;
+    this.listener?.FlightStopped(this.core.stoppedFlight());
+  }
+
+  // Single ticks after «стоп» go on measuring the stopped flight: its
+  // follower takes the new time and moment, until the flight runs again or
+  // is reset or thrown anew.
+  private SingleTicksStepped(): void {
+    if (this.stepsFollowStop) this.listener?.FlightStepped(this.core.stoppedFlight());
   }
 
   private Button2Click(): void {  // «начало»: the timer and the buttons stay as they are
-    this.newThrow();
+    this.stepsFollowStop = false;
+    this.instruments.NewThrow();  // first: a bad angle text stops the reset half-way
     const ok = this.core.reset(this.ScrollBar1.position, this.Edit2.value);
     this.showScene();
     if (!ok) this.showError();
@@ -269,9 +329,9 @@ class LabPage {
 
   private Timer1Timer(): void {
     const began = performance.now();
-    this.beforeTick();
+    this.instruments.BeforeTick();
     this.core.step();
-    this.afterTick();
+    this.instruments.AfterTick();
     this.showScene();
     this.tickCosts.push(performance.now() - began);
     if (this.tickCosts.length > 1000) this.tickCosts.shift();
@@ -283,21 +343,26 @@ class LabPage {
 
   // «выход»: a page cannot close itself; the lab starts again from its title
   // screen, as the program does when it is run again.
+  // The listener may keep the lab open, as the desktop's close may be
+  // refused.
   private Button5Click(): void {
+    if (this.listener && !this.listener.LabMayClose()) return;
     this.setTimer(false);
     this.stage.dispatchEvent(new CustomEvent('lab:exit'));
   }
 
   private ScrollBar1Change(): void {  // speed slider: echo, then relaunch
-    this.Edit1.value = this.core.formatReal(this.ScrollBar1.position);
+    setFieldText(this.Edit1, this.core.formatReal(this.ScrollBar1.position));
     if (!this.core.speedSliderLaunch(this.ScrollBar1.position, this.Edit2.value)) throw this.modelError();
-    this.newThrow();
+    this.instruments.NewThrow();  // the ball flies off anew from where it is
+    this.stepsFollowStop = false;
   }
 
   private ScrollBar2Change(): void {  // angle slider: echo, then relaunch
-    this.Edit2.value = this.core.formatInt(this.ScrollBar2.position);
+    setFieldText(this.Edit2, this.core.formatInt(this.ScrollBar2.position));
     if (!this.core.angleSliderLaunch(this.Edit1.value, this.Edit2.value)) throw this.modelError();
-    this.newThrow();
+    this.instruments.NewThrow();
+    this.stepsFollowStop = false;
   }
 
   // Only presses on the bare surface: a figure's box keeps its own.
@@ -336,81 +401,18 @@ class LabPage {
   private Panel8Click(): void { this.show(this.Panel6, false); }  // «OK»
 
   // -------------------------------------------------------------------------
-  // The instruments: slow motion, single ticks, the path.
+  // The listener and the instruments.
 
-  setSlowdown(divisor: number): boolean {
-    if (!Slowdowns.includes(divisor)) return false;
-    this.slowdown = divisor;
+  // Whoever follows the pupil's work from now on; null: no one (the lab
+  // works the same).
+  setListener(listener: LabListener | null): void { this.listener = listener; }
+
+  // The instruments' time control: the timer's real interval, and the
+  // page's title, which names the speed as the desktop window's does.
+  private setTimerSlowdown(divisor: number): void {
     const suffix: Record<number, string> = { 2: 'SlowdownHalf', 4: 'SlowdownQuarter', 10: 'SlowdownTenth' };
     document.title = this.core.text('WindowCaption') + (suffix[divisor] ? this.core.text(suffix[divisor]) : '');
     if (this.timer !== null) this.setTimer(true);
-    return true;
-  }
-
-  stepTicks(n: number): number {
-    let ran = 0;
-    for (; ran < n && this.timer === null; ++ran) this.Timer1Timer();
-    return ran;
-  }
-
-  setTraceShown(shown: boolean): void {
-    this.traceShown = shown;
-    this.drawField();
-  }
-
-  private newThrow(): void {
-    this.dots = [];
-    this.markers = [];
-    this.traceStarted = false;
-    this.highest = this.peak = this.landing = null;
-    if (this.traceShown) this.drawField();
-  }
-
-  private ballCentre(): { x: number; y: number } {
-    const b = this.core.figure(0);
-    return { x: b.left + Math.floor(b.width / 2), y: b.top + Math.floor(b.height / 2) };
-  }
-
-  private addDot(p: { x: number; y: number }): void {
-    const last = this.dots[this.dots.length - 1];
-    if (last && last.x === p.x && last.y === p.y) return;
-    if (p.x + 2 <= 0 || p.y + 2 <= 0 || p.x - 1 >= Layout.client.width || p.y - 1 >= Layout.client.height) return;
-    this.dots.push(p);
-  }
-
-  private beforeTick(): void {
-    if (this.traceStarted) return;
-    this.addDot(this.ballCentre());
-    this.traceStarted = true;
-  }
-
-  // The points of the ball the rulers read, where the crosses stand, as on
-  // the desktop: heights from the ball's bottom (read at its middle), the
-  // range from its left edge.
-  private ballBottomMiddle(): { x: number; y: number } {
-    const b = this.core.figure(0);
-    return { x: b.left + Math.floor(b.width / 2), y: b.top + b.height };
-  }
-
-  private ballBottomLeft(): { x: number; y: number } {
-    const b = this.core.figure(0);
-    return { x: b.left, y: b.top + b.height };
-  }
-
-  private afterTick(): void {
-    this.addDot(this.ballCentre());
-    if (this.landing) return;
-    const landed = this.core.landingClampActs();
-    const bottom = this.ballBottomMiddle();
-    if (!this.highest || bottom.y < this.highest.y) this.highest = bottom;
-    if (!this.peak && (bottom.y > this.highest.y || landed)) {
-      this.peak = this.highest;
-      this.markers.push(this.peak);
-    }
-    if (landed) {
-      this.landing = this.ballBottomLeft();
-      this.markers.push(this.landing);
-    }
   }
 
   // -------------------------------------------------------------------------
@@ -423,8 +425,7 @@ class LabPage {
   }
 
   private showScene(): void {
-    this.Edit3.value = this.core.readout();
-    this.Edit3.setSelectionRange(0, 0);
+    setFieldText(this.Edit3, this.core.readout());
     this.drawField();
   }
 
@@ -436,9 +437,10 @@ class LabPage {
       this.fieldPicture = new DevicePicture(this.field, { left: 0, top: 0, ...Layout.client }, this.ratio);
     const p = this.fieldPicture;
     p.fillRect(0, 0, Layout.client.width, Layout.client.height, Colors.btnFace);
-    if (this.traceShown) {
-      for (const d of this.dots) p.fillRect(d.x - 1, d.y - 1, 3, 3, Colors.pathDot);
-      for (const m of this.markers) {
+    if (this.instruments.TraceShown()) {
+      const path = this.instruments.Path();
+      for (const d of path.dots) p.fillRect(d.x - 1, d.y - 1, 3, 3, Colors.pathDot);
+      for (const m of path.markers) {
         p.fillRect(m.x - 4, m.y, 9, 1, Colors.pathMarker);
         p.fillRect(m.x, m.y - 4, 1, 9, Colors.pathMarker);
       }
@@ -471,6 +473,13 @@ class LabPage {
     const p = new DevicePicture(this.Panel2Canvas, r, this.ratio);
     this.Panel2.style.left = `${r.left}px`;
     this.Panel2.setAttribute('aria-valuenow', String(r.left));
+    const shown = {
+      left: Math.max(0, -r.left), top: Math.max(0, -r.top),
+      right: Math.min(r.width, Layout.client.width - r.left), bottom: Math.min(r.height, Layout.client.height - r.top),
+    };
+    const mark = { left: shown.left + 2, top: shown.top + 2, width: shown.right - shown.left - 4, height: shown.bottom - shown.top - 4 };
+    Object.assign(this.Panel2Mark.style, { left: `${mark.left}px`, top: `${mark.top}px`, width: `${mark.width}px`, height: `${mark.height}px` });
+    if (mark.width > 0 && mark.height > 0) this.looks.dots(this.Panel2Mark, mark.width, mark.height);
     p.fillRect(0, 0, r.width, r.height, Colors.btnFace);
     drawRaisedBevel(p, r.width, r.height);
     this.vMarks.render(p, Layout.verticalMarks.left, Layout.verticalMarks.top, Colors.white);
@@ -503,16 +512,26 @@ class LabPage {
     context.restore();
   }
 
-  // Canvases in device pixels: redrawn whenever the ratio changes (a zoom,
-  // a move to another screen).
+  // Canvases and the controls' faces in device pixels: made again whenever
+  // the ratio changes (a zoom, a move to another screen).
   private watchRatio(): void {
     const ratio = window.devicePixelRatio || 1;
+    this.looks.setRatio(ratio);
+    this.placeStage(ratio);
     if (ratio !== this.ratio) {
       this.ratio = ratio;
       this.drawAll();
     }
     matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.watchRatio(),
       { once: true, signal: this.listening.signal });
+  }
+
+  // The stage in the middle of the page, its left edge on a whole device
+  // pixel: then every picture on it (figures, rulers, the controls' faces)
+  // lies on device pixels as it was drawn, unscaled.
+  private placeStage(ratio = this.ratio): void {
+    const free = Math.max(0, document.documentElement.clientWidth - Layout.client.width);
+    this.stage.style.marginLeft = `${Math.floor(free / 2 * ratio) / ratio}px`;
   }
 
   // -------------------------------------------------------------------------
@@ -551,7 +570,7 @@ class LabPage {
     if (!this.errorBox.hidden) return;
     if (e.key === 'j' && e.ctrlKey || e.code === 'KeyJ' && e.ctrlKey) {
       e.preventDefault();
-      this.stage.dispatchEvent(new CustomEvent('lab:journal'));
+      this.listener?.JournalRequested();
       return;
     }
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
@@ -564,29 +583,7 @@ class LabPage {
       return;
     }
     if (this.topScreen() === null && !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text'))
-      if (this.instrumentKey(e)) e.preventDefault();
-  }
-
-  // `[` slower, `]` faster, `.` one tick, Shift+`.` ten ticks, `T` the
-  // path; told apart by the key's place, so a Russian layout's х ъ ю е work.
-  private instrumentKey(e: KeyboardEvent): boolean {
-    if (e.ctrlKey || e.altKey || e.metaKey) return false;
-    const code = e.code;
-    const key = e.key.toLowerCase();
-    if (code === 'BracketLeft' || key === '[' || key === 'х') {
-      const at = Slowdowns.indexOf(this.slowdown);
-      if (at + 1 < Slowdowns.length) this.setSlowdown(Slowdowns[at + 1]);
-    } else if (code === 'BracketRight' || key === ']' || key === 'ъ') {
-      const at = Slowdowns.indexOf(this.slowdown);
-      if (at > 0) this.setSlowdown(Slowdowns[at - 1]);
-    } else if (code === 'Period' || code === 'NumpadDecimal' || key === '.' || key === '>' || key === 'ю') {
-      this.stepTicks(e.shiftKey || key === '>' ? 10 : 1);
-    } else if (code === 'KeyT' || key === 't' || key === 'е') {
-      if (!e.repeat) this.setTraceShown(!this.traceShown);
-    } else {
-      return false;
-    }
-    return true;
+      if (this.instruments.HandleKey(e)) e.preventDefault();
   }
 
   private onStepKey(e: KeyboardEvent, step: number): void {
@@ -665,7 +662,8 @@ class LabPage {
 
   private setTimer(on: boolean): void {
     if (this.timer !== null) window.clearInterval(this.timer);
-    this.timer = on ? window.setInterval(() => this.Timer1Timer(), this.core.timerInterval() * this.slowdown) : null;
+    const slowdown = this.instruments.State().slowdown;
+    this.timer = on ? window.setInterval(() => this.Timer1Timer(), this.core.timerInterval() * slowdown) : null;
   }
 
   private swap(from: HTMLButtonElement, to: HTMLButtonElement): void {
@@ -679,6 +677,7 @@ class LabPage {
     const b = element('button', parent, id, bounds, 'button');
     b.type = 'button';
     b.textContent = caption;
+    this.looks.button(b, bounds.width, bounds.height);
     b.addEventListener('click', () => this.guard(onClick));
     return b;
   }
@@ -699,13 +698,21 @@ class LabPage {
     // The text stands on the labels' line, as the desktop's borderless
     // field sets it, however tall the field.
     e.style.paddingBottom = `${Math.max(0, bounds.height - 17)}px`;
+    // As the focus leaves, the text stays scrolled as typing left it (the
+    // cursor in view), as on the desktop; the browser would show its start.
+    let scrolled = 0;
+    const keep = () => { if (document.activeElement === e) scrolled = e.scrollLeft; };
+    for (const event of ['input', 'keyup', 'select', 'scroll', 'pointerup']) e.addEventListener(event, keep);
+    e.addEventListener('focusout', () => { e.scrollLeft = scrolled; });
+    e.addEventListener('lab:set', () => { scrolled = 0; });
+    this.looks.focusFrame(e);
     return e;
   }
 
   private slider(parent: HTMLElement, id: string, bounds: Bounds, range: { min: number; max: number; position: number },
     name: string): LabSlider {
     const input = element('input', parent, id, bounds, 'slider');
-    const s = new LabSlider(input, range.min, range.max, Layout.sliderSmallChange, Layout.sliderLargeChange);
+    const s = new LabSlider(input, range.min, range.max, Layout.sliderSmallChange, Layout.sliderLargeChange, bounds, this.looks);
     s.position = range.position;
     input.setAttribute('aria-label', name);
     return s;
@@ -721,6 +728,30 @@ class LabPage {
 
   private screen(id: string): HTMLDivElement {
     return element('div', this.stage, id, Layout.screen, 'panel screen');
+  }
+
+  // A text in a box of fixed size, set line by line as the desktop window
+  // lays it out (its font's size, its line height, its lines), since the
+  // browser's own word wrap, with other glyph advances, would break the
+  // lines elsewhere. A text the desktop's table does not fit is wrapped by
+  // the browser instead, its size stepped down until it fits its box.
+  private textBox(parent: HTMLElement, id: string, bounds: Bounds, name: string, className: string): HTMLDivElement {
+    const laidOut = this.core.laidOutText(name);
+    if (!laidOut) {
+      const box = this.label(parent, id, bounds, this.core.text(name), `${className} wrapped`);
+      this.fitFontToBox(box);
+      return box;
+    }
+    const box = element('div', parent, id, bounds, `${className} laid-out`);
+    box.style.fontSize = `${laidOut.pixelSize}px`;
+    box.style.lineHeight = `${laidOut.lineHeight}px`;
+    laidOut.lines.forEach((text, i) => {
+      const line = element('div', box, '', {}, 'line');
+      line.style.height = `${laidOut.lineHeight}px`;
+      line.textContent = text;
+      fitLineWidth(line, `bold ${laidOut.pixelSize}px "Lab Sans"`, laidOut.widths[i]);
+    });
+    return box;
   }
 
   // As on the desktop: a text laid out for a narrower face steps its size
@@ -753,8 +784,8 @@ class LabPage {
       angleSlider: this.ScrollBar2.position,
       rulerLeft: this.rulerLeft,
       explanation: this.explanations.findIndex((b) => !b.hidden) + 1,
-      slowdown: this.slowdown,
-      traceShown: this.traceShown,
+      slowdown: this.instruments.State().slowdown,
+      traceShown: this.instruments.TraceShown(),
       title: document.title,
       errorBox: this.errorBox.hidden ? null
         : { caption: this.core.text('ProgramName'), text: this.errorText.textContent ?? '' },
@@ -762,8 +793,9 @@ class LabPage {
   }
 
   flight(): FlightRecord { return this.core.flight(); }
-  path(): { dots: { x: number; y: number }[]; markers: { x: number; y: number }[] } {
-    return { dots: [...this.dots], markers: [...this.markers] };
+  path(): { dots: PathPoint[]; markers: PathPoint[] } {
+    const path = this.instruments.Path();
+    return { dots: [...path.dots], markers: [...path.markers] };
   }
 
   stop(): void { this.setTimer(false); }

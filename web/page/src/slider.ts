@@ -1,20 +1,22 @@
 // A horizontal slider that works as the desktop's TScrollBar: a real
 // <input type="range"> (so the browser gives it focus and a screen reader
-// its value), but moved as the desktop bar moves: arrows 1, a press in the
-// track 5 towards the press, the thumb dragged through every position;
-// Right, Down and Page Down increase, Left, Up and Page Up decrease, Home
-// and End go to the ends. onChange fires for the pupil's changes only, never
-// for a position the program sets.
-
-const ArrowWidth = 12;  // px at each end of the bar
-const ThumbWidth = 8;
+// its value), but laid out, drawn and moved as the desktop bar: arrow boxes
+// as wide as the bar is high, a square thumb (control_faces.ts); a press
+// on an arrow moves 1 and shows the arrow held down, a press in the track
+// 5 towards the press, the thumb dragged through every position; Right,
+// Down and Page Down increase, Left, Up and Page Up decrease, Home and End
+// go to the ends. onChange fires for the pupil's changes only, never for a
+// position the program sets.
 
 class LabSlider {
   onChange: (() => void) | null = null;
   private dragging: number | null = null;  // the pointer dragging the thumb
+  private grab = 0;                        // where on the thumb it holds it, px
+  private held: 'thumb' | 'add' | 'sub' | null = null;
 
   constructor(readonly input: HTMLInputElement, readonly min: number, readonly max: number,
-    private readonly smallChange: number, private readonly largeChange: number) {
+    private readonly smallChange: number, private readonly largeChange: number, bounds: Bounds,
+    looks: ControlLooks) {
     input.type = 'range';
     input.min = String(min);
     input.max = String(max);
@@ -23,20 +25,40 @@ class LabSlider {
     input.addEventListener('pointerdown', (e) => this.onPointerDown(e));
     input.addEventListener('pointermove', (e) => this.onPointerMove(e));
     input.addEventListener('pointerup', () => this.cancelDrag());
-    input.addEventListener('lostpointercapture', () => { this.dragging = null; });
+    input.addEventListener('lostpointercapture', () => this.letGo());
     // The browser's own changes (a wheel, an assistive tool's increment) are
     // the pupil's too.
     input.addEventListener('input', () => this.changed());
+    looks.slider(input, bounds.width, bounds.height, () => ({
+      value: this.position, min: this.min, max: this.max, held: this.held,
+    }));
   }
 
   get position(): number { return Number(this.input.value); }
-  set position(value: number) { this.input.value = String(value); }
+  set position(value: number) {
+    this.input.value = String(value);
+    this.repaint();
+  }
 
-  // Lets go of a dragged thumb (an error box is about to show).
+  // Lets go of a dragged thumb or a held arrow (an error box is about to
+  // show, or the button came up).
   cancelDrag(): void {
     if (this.dragging !== null && this.input.hasPointerCapture(this.dragging))
       this.input.releasePointerCapture(this.dragging);
+    this.letGo();
+  }
+
+  private letGo(): void {
     this.dragging = null;
+    if (this.held === null) return;
+    this.held = null;
+    this.repaint();
+  }
+
+  private repaint(): void { this.input.dispatchEvent(new Event('lab:restyle')); }
+
+  private geometry(): SliderGeometry {
+    return sliderGeometry(this.input.clientWidth, this.input.clientHeight, this.min, this.max, this.position);
   }
 
   private moveBy(delta: number): void { this.moveTo(this.position + delta); }
@@ -48,7 +70,10 @@ class LabSlider {
     this.changed();
   }
 
-  private changed(): void { this.onChange?.(); }
+  private changed(): void {
+    this.repaint();
+    this.onChange?.();
+  }
 
   private onKey(e: KeyboardEvent): void {
     if (e.altKey || e.ctrlKey || e.metaKey) return;
@@ -68,37 +93,38 @@ class LabSlider {
     step();
   }
 
-  // The thumb's left edge, in the bar's pixels, at a position.
-  private thumbLeft(value: number): number {
-    const travel = this.input.clientWidth - 2 * ArrowWidth - ThumbWidth;
-    return ArrowWidth + travel * (value - this.min) / (this.max - this.min);
-  }
-
-  private valueAt(x: number): number {
-    const travel = this.input.clientWidth - 2 * ArrowWidth - ThumbWidth;
-    const t = (x - ArrowWidth - ThumbWidth / 2) / travel;
-    return Math.round(this.min + t * (this.max - this.min));
-  }
-
   private onPointerDown(e: PointerEvent): void {
     if (e.button !== 0) return;
     e.preventDefault();  // not the browser's jump to the press
     this.input.focus({ preventScroll: true });
     const x = e.offsetX;
+    const g = this.geometry();
     const width = this.input.clientWidth;
-    const thumb = this.thumbLeft(this.position);
-    if (x < ArrowWidth) this.moveBy(-this.smallChange);
-    else if (x >= width - ArrowWidth) this.moveBy(this.smallChange);
-    else if (x < thumb) this.moveBy(-this.largeChange);
-    else if (x >= thumb + ThumbWidth) this.moveBy(this.largeChange);
-    else {
-      this.dragging = e.pointerId;
-      this.input.setPointerCapture(e.pointerId);
+    // The part held shows held down until the button comes up.
+    this.input.setPointerCapture(e.pointerId);
+    this.dragging = e.pointerId;
+    if (x < g.button) {
+      this.held = 'sub';
+      this.moveBy(-this.smallChange);
+    } else if (x >= width - g.button) {
+      this.held = 'add';
+      this.moveBy(this.smallChange);
+    } else if (x < g.thumbStart) {
+      this.moveBy(-this.largeChange);
+    } else if (x >= g.thumbStart + g.thumb) {
+      this.moveBy(this.largeChange);
+    } else {
+      this.held = 'thumb';
+      this.grab = x - g.thumbStart;
     }
+    this.repaint();
   }
 
+  // The thumb follows the pointer, as the desktop's: the value whose thumb
+  // stands where the pointer holds it.
   private onPointerMove(e: PointerEvent): void {
-    if (this.dragging !== e.pointerId) return;
-    this.moveTo(this.valueAt(e.offsetX));
+    if (this.dragging !== e.pointerId || this.held !== 'thumb') return;
+    const g = this.geometry();
+    this.moveTo(sliderValue(this.min, this.max, e.offsetX - this.grab - g.grooveStart, g.grooveLength - g.thumb));
   }
 }
