@@ -279,26 +279,45 @@ void CheckJournal(const Tree& tree) {
   Check(summary != nullptr, QStringLiteral("the summary is not named"));
 }
 
-int Run(QDBusConnection bus) {
-  Tree tree(bus);
+// The tree is complete once the last thing the window builds is on the bus:
+// for the lab, the procedure's nine steps (made after its first frame); for
+// the journal, its four charts (made when it is first shown).
+bool Complete(const Tree& tree) {
+  int charts = 0;
+  for (const Node& n : tree.nodes) {
+    if (!journal && n.role == QStringLiteral("list") && n.name == QStringLiteral("ХОД РАБОТЫ") &&
+        n.children.size() == 9)
+      return true;
+    if (n.role == QStringLiteral("chart")) ++charts;
+  }
+  return journal && charts == 4;
+}
 
+// How long the program may take to put its tree on the bus before the
+// check goes on with what is there: far beyond a busy machine's start-up,
+// only so that a fault ends with the tree printed.
+constexpr qint64 HangBoundMs = 180'000;
+
+int Run(QDBusConnection bus) {
   // The program registers with the registry once its window is up; its
   // frame is then a child of its application object.
   const Ref registry{QStringLiteral("org.a11y.atspi.Registry"),
                      QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
   QList<Ref> apps;
+  Tree tree(bus);
   QElapsedTimer waited;
   waited.start();
-  while (waited.elapsed() < 20000) {
+  for (;;) {
     apps = tree.Children(registry);
-    if (!apps.isEmpty() && !tree.Children(apps.front()).isEmpty()) break;
+    tree = Tree(bus);
+    if (!apps.isEmpty()) tree.Walk(apps.front(), 0, -1);
+    if (Complete(tree) || waited.elapsed() > HangBoundMs) break;
     QThread::msleep(100);
   }
   if (apps.isEmpty()) {
     std::printf("atspi: no application on the accessibility bus\n");
     return 1;
   }
-  tree.Walk(apps.front(), 0, -1);
   if (journal)
     CheckJournal(tree);
   else

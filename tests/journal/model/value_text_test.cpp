@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 
 namespace lab::journal {
 namespace {
@@ -24,7 +27,23 @@ struct InputCase {
   const char* message;  // a part of the message of a refused text
 };
 
-TEST_F(ValueTextTest, ReadsOrRefusesWithAReason) {
+std::string QuantityName(Quantity q) {
+  switch (q) {
+    case Quantity::Speed: return "Speed";
+    case Quantity::Angle: return "Angle";
+    case Quantity::Time: return "Time";
+    case Quantity::Range: return "Range";
+    case Quantity::Height: return "Height";
+  }
+  return "Unknown";
+}
+
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << QuantityName(c.q) << " '" << lab_test::CaseName(c.text) << "' with '" << c.separator
+      << "'";
+}
+
+std::vector<InputCase> InputCases() {
   // clang-format off
   const InputCase cases[] = {
       {",", Quantity::Range, "19,5", true, 19.5, ""},
@@ -53,19 +72,30 @@ TEST_F(ValueTextTest, ReadsOrRefusesWithAReason) {
       {",", Quantity::Time, "-0,02", false, std::nullopt, "Время"},
   };
   // clang-format on
-  for (const InputCase& c : cases) {
-    lab::SetDecimalSeparator(c.separator);
-    SCOPED_TRACE(std::string("'") + c.text + "' with '" + c.separator + "'");
-    const ValueInput input = ReadValueText(c.q, c.text);
-    EXPECT_EQ(input.accepted, c.accepted) << input.message;
-    EXPECT_EQ(input.value, c.value);
-    if (c.accepted) {
-      EXPECT_TRUE(input.message.empty());
-    } else {
-      EXPECT_NE(input.message.find(c.message), std::string::npos) << input.message;
-    }
+  return {std::begin(cases), std::end(cases)};
+}
+
+class ValueTextInput : public ValueTextTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(ValueTextInput, IsReadOrRefusedWithAReason) {
+  const InputCase& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  const ValueInput input = ReadValueText(c.q, c.text);
+  EXPECT_EQ(input.accepted, c.accepted) << input.message;
+  EXPECT_EQ(input.value, c.value);
+  if (c.accepted) {
+    EXPECT_TRUE(input.message.empty());
+  } else {
+    EXPECT_NE(input.message.find(c.message), std::string::npos) << input.message;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, ValueTextInput, ::testing::ValuesIn(InputCases()),
+                         [](const auto& info) {
+                           return QuantityName(info.param.q) +
+                                  (*info.param.separator == ',' ? "_Comma_" : "_Point_") +
+                                  lab_test::CaseName(info.param.text);
+                         });
 
 TEST_F(ValueTextTest, QuotesAtMostFortyCharactersOfALongText) {
   std::string text;

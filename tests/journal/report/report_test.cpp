@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -126,10 +127,17 @@ TEST(ReportPages, PagesArePaintedWithTextCurvesAndMarkers) {
   EXPECT_GT(markers, 20);          // the rows' points
 }
 
+// The words of a PDF's text layer, as pdftotext lays them out.
+QStringList Words(const QString& text) {
+  return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
 TEST(ReportPages, LongJournalRunsOverPagesWithTheHeadingOnEach) {
   Journal j = PupilJournal();
   j.rows.clear();
-  for (int i = 0; i < 200; ++i) j.rows.push_back({40, 5.0 + i % 17 * 5, 0.5, 10.0, 3.0});
+  // Each row's range is its own: 100,5 cm for the first, then a centimetre
+  // more for each row (three rows with values of their own).
+  for (int i = 0; i < 200; ++i) j.rows.push_back({40, 5.0 + i % 17 * 5, 0.5, 100.5 + i, 3.0});
   j.rows.front().rangeCm = 11.375;
   j.rows[99].rangeCm = 12.625;
   j.rows.back().rangeCm = 77.125;
@@ -144,6 +152,18 @@ TEST(ReportPages, LongJournalRunsOverPagesWithTheHeadingOnEach) {
   const QString text = lab_test::PdfText(path);
   for (const char* s : {"11,375", "12,625", "77,125", "конец"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+  // Every row is there, the ones that start a page too, in order.
+  const QStringList words = Words(text);
+  qsizetype after = -1;
+  for (int i = 0; i < 200; ++i) {
+    const QString range = i == 0     ? QStringLiteral("11,375")
+                          : i == 99  ? QStringLiteral("12,625")
+                          : i == 199 ? QStringLiteral("77,125")
+                                     : QString::number(100 + i) + QStringLiteral(",5");
+    const qsizetype at = words.indexOf(range, after + 1);
+    EXPECT_GE(at, 0) << "row " << i + 1 << " (L = " << range.toStdString() << ") is missing";
+    if (at >= 0) after = at;
+  }
   EXPECT_TRUE(text.contains(QStringLiteral("Страница 1 из %1").arg(pages)));
   EXPECT_TRUE(text.contains(QStringLiteral("Страница %1 из %1").arg(pages)));
   // 200 rows take at least four pages, each with the table's heading.

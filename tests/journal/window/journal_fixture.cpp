@@ -15,6 +15,7 @@
 #include "journal/window/value_delegate.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 
@@ -67,7 +68,7 @@ lab::journal::JournalWindow& JournalTest::Journal() {
   if (!listener_.Window() || !listener_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (listener_.Window()) (void)QTest::qWaitForWindowExposed(listener_.Window());
+    if (listener_.Window()) (void)WaitForExposed(listener_.Window());
   }
   return *listener_.Window();
 }
@@ -105,20 +106,24 @@ void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
   ASSERT_NE(delegate, nullptr);
   const QSignalSpy refused(delegate, &lab::journal::ValueDelegate::ValueRefused);
   QTest::keyClick(editor, Qt::Key_Return);
-  // The delegate commits and closes the editor in a posted call; a refused
-  // text's box comes after that, and the watcher then records and answers
-  // it. An accepted text brings none.
-  const QPointer<QLineEdit> typed(editor);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return typed.isNull() || !typed->isVisible(); }));
+  // The Return commits the text and closes the editor from a call it posts;
+  // a refused text's box comes from a call posted as the editor closes, and
+  // the watcher then records and answers it; an accepted one brings none.
+  const QPointer<QLineEdit> open = editor;  // the view deletes it as it closes
+  ASSERT_TRUE(WaitFor([&open] { return open.isNull(); }));
+  ASSERT_TRUE(DeliverPosted());
   if (!refused.isEmpty()) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }));
+    EXPECT_TRUE(WaitFor([&] { return boxes_.Boxes().size() > before; }));
   }
 }
 
-bool JournalTest::RecoveryCopyExists() {
-  if (!listener_.Window()) return false;
-  const QString path = listener_.Window()->RecoveryCopyPath();
-  return !path.isEmpty() && lab::journal::LoadJournal(path).journal.has_value();
+bool JournalTest::RecoveryCopyExists() { return RecoveryCopy().has_value(); }
+
+std::optional<lab::journal::Journal> JournalTest::RecoveryCopy() {
+  if (!listener_.Window()) return std::nullopt;
+  const QString path = listener_.Window()->RecoveryCopyPath();  // once written
+  if (path.isEmpty()) return std::nullopt;
+  return lab::journal::LoadJournal(path).journal;
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {

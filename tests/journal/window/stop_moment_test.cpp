@@ -10,11 +10,9 @@
 #include <QTableView>
 #include <QTest>
 
-#include "journal/model/deviation.h"
-#include "journal/model/theory.h"
 #include "tests/journal/window/journal_fixture.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 namespace {
@@ -24,12 +22,9 @@ using lab::journal::JournalColumn;
 
 class StopMomentTest : public JournalTest {
  protected:
-  // «начало», «пуск», `ticks` ticks, «стоп» at the default launch, the
-  // timer ticking only as fired.
-  void Stop(int ticks) {
-    TimerHold hold;
-    StopFlight("45", ticks);
-  }
+  // «начало», «пуск», `ticks` ticks, «стоп» at the default launch (the
+  // lab's timer ticks only as fired).
+  void Stop(int ticks) { StopFlight("45", ticks); }
   // One «.» in the lab window: a single tick.
   void StepOnce() {
     QApplication::setActiveWindow(Lab().get());
@@ -56,7 +51,7 @@ class StopMomentTest : public JournalTest {
     while (list->currentIndex() > wanted) QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     // The view commits the choice and closes the list once the key is done.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CellText(row, JournalColumn::Moment) == word; }));
+    EXPECT_TRUE(WaitFor([&] { return CellText(row, JournalColumn::Moment) == word; }));
   }
   // A key to the journal's table, as the pupil who turned to it presses it.
   void JournalKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -113,15 +108,12 @@ TEST_F(StopMomentTest, TheDeviationsFollowTheMomentThePupilMayChange) {
   Journal();
   Stop(35);
   TypeIntoCell(0, JournalColumn::Height, "4,9");
-  const lab::journal::Theory t = lab::journal::TheoryOf(40, 45);
   EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "+3,1");    // 0.7 / 0.6788
   EXPECT_EQ(CellText(0, JournalColumn::HeightDeviation), "+2,1");  // 4.9 / 4.8
   PickMoment(0, "верхняя точка");
   EXPECT_EQ(Row(0).moment, StopMoment::Top);
-  // 0.7 s against the rise's 0.3394 s.
-  EXPECT_EQ(
-      CellText(0, JournalColumn::TimeDeviation),
-      QString::number((0.7 / (t.timeS / 2) - 1) * 100, 'f', 1).prepend('+').replace('.', ','));
+  // 0.7 s against the rise's 40 * sin 45° / (250/3) = 0.33941 s: +106.24 %.
+  EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "+106,2");
   EXPECT_EQ(CellText(0, JournalColumn::HeightDeviation), "+2,1");
   PickMoment(0, "в полёте");
   EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "");
@@ -166,12 +158,9 @@ TEST_F(StopMomentTest, ThePupilsTimeAndALaterStopEndTheFollowing) {
   StepOnce();
   EXPECT_EQ(Row(0).timeS, 0.68);
 
-  {
-    TimerHold hold;
-    QTest::mouseClick(Lab()->Button1, Qt::LeftButton);  // пуск, from 0,62 s
-    Lab()->Timer1->Fire();
-    QTest::mouseClick(Lab()->Button3, Qt::LeftButton);  // стоп at 0,64 s
-  }
+  QTest::mouseClick(Lab()->Button1, Qt::LeftButton);  // пуск, from 0,62 s
+  Lab()->Timer1->Fire();
+  QTest::mouseClick(Lab()->Button3, Qt::LeftButton);  // стоп at 0,64 s
   ASSERT_EQ(Journal().Model()->rowCount(), 2);
   for (int i = 0; i < 3; ++i) StepOnce();
   EXPECT_EQ(Row(0).timeS, 0.68);
