@@ -32,7 +32,8 @@ QWidget* ValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     for (const StopMoment m : Moments)
       box->addItem(QString::fromStdString(MomentText(m)), static_cast<int>(m));
     box->setAccessibleName(EditorName(index));
-    box->setAccessibleDescription(QStringLiteral("Выберите момент полёта, который записан в строке"));
+    box->setAccessibleDescription(
+        QStringLiteral("Выберите момент полёта, который записан в строке"));
     return box;
   }
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);

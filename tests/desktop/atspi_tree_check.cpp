@@ -241,8 +241,8 @@ void CheckJournal(const Tree& tree) {
   struct CellCase {
     int row, column;
     const char* name;
-  } cells[] = {{0, 0, "Vo = 40 см/с"}, {1, 1, "α = 30°"},          {0, 3, "Момент: падение"},
-               {0, 4, "L = 19,5 см"},  {0, 5, "H = 4,7 см"},       {1, 5, "H не измерена"},
+  } cells[] = {{0, 0, "Vo = 40 см/с"}, {1, 1, "α = 30°"},    {0, 3, "Момент: падение"},
+               {0, 4, "L = 19,5 см"},  {0, 5, "H = 4,7 см"}, {1, 5, "H не измерена"},
                {0, 7, "ΔL = +1,6 %"}};
   for (const CellCase& c : cells) {
     if (table == nullptr) break;

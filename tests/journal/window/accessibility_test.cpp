@@ -75,8 +75,8 @@ TEST_F(JournalAccessibilityTest, EachCellNamesItsQuantityAndUnit) {
 // file, its values tell it; a row in flight has no deviations to say.
 TEST_F(JournalAccessibilityTest, TheMomentIsSaidAsItsWord) {
   lab::journal::Journal journal;
-  journal.rows = {{40, 45, 0.68, 19.5, 4.7},                                    // landed
-                  {30, 45, 0.26, std::nullopt, 2.6},                            // at the top
+  journal.rows = {{40, 45, 0.68, 19.5, 4.7},          // landed
+                  {30, 45, 0.26, std::nullopt, 2.6},  // at the top
                   {40, 60, 0.3, std::nullopt, std::nullopt, lab::StopMoment::InFlight}};
   Journal().SetJournal(journal, QString(), false);
   // clang-format off
