@@ -13,7 +13,7 @@ std::string JournalCsvBytes(const Journal& journal, std::string_view decimal) {
   std::vector<std::string> header;
   for (int c = 0; c < JournalColumnCount; ++c)
     header.push_back(CsvField(ColumnTitle(static_cast<JournalColumn>(c)), separator));
-  header.push_back(CsvField("Ученик", separator));
+  header.push_back(CsvField("Фамилия, имя", separator));
   header.push_back(CsvField("Класс", separator));
   AppendCsvLine(out, header, separator);
 
