@@ -222,20 +222,21 @@ void Points(JsonWriter& out, const std::vector<GraphPoint>& points) {
   out.EndList();
 }
 
-// An axis's range and the marks the printed report labels, with their
-// labels in the lab's number text.
-void Axis(JsonWriter& out, const AxisRange& axis, bool angle) {
-  const std::vector<double> ticks = AxisTicks(axis, angle);
+// An axis's range and its marks (AxisTicks) with their labels in the lab's
+// number text, as the desktop's charts label them.
+void Axis(JsonWriter& out, const AxisRange& axis, const std::vector<AxisTick>& ticks) {
   out.BeginObject();
   out.Key("min");
   out.Number(axis.min);
   out.Key("max");
   out.Number(axis.max);
   out.Key("ticks");
-  Numbers(out, ticks);
+  out.BeginList();
+  for (const AxisTick& tick : ticks) out.Number(tick.value);
+  out.EndList();
   out.Key("labels");
   out.BeginList();
-  for (const double tick : ticks) out.Text(ValueText(tick));
+  for (const AxisTick& tick : ticks) out.Text(tick.text);
   out.EndList();
   out.EndObject();
 }
@@ -246,6 +247,17 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   out.Text(GraphName(graph.kind));
   out.Key("title");
   out.Text(graph.title);
+  // The title in the two lines a narrow chart gives it (before «от», then
+  // from it), or the whole title alone.
+  out.Key("titleLines");
+  out.BeginList();
+  if (graph.titleBreak > 0 && graph.titleBreak < graph.title.size()) {
+    out.Text(graph.title.substr(0, graph.titleBreak));
+    out.Text(graph.title.substr(graph.titleBreak + 1));
+  } else {
+    out.Text(graph.title);
+  }
+  out.EndList();
   out.Key("shows");
   out.Text(graph.shows);
   out.Key("xTitle");
@@ -253,21 +265,14 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   out.Key("yTitle");
   out.Text(graph.yTitle);
   out.Key("x");
-  Axis(out, graph.x, AngleAxis(graph.kind));
+  Axis(out, graph.x, graph.xTicks);
   out.Key("y");
-  Axis(out, graph.y, false);
+  Axis(out, graph.y, graph.yTicks);
   out.Key("points");
   Points(out, graph.points);
-  // The points in the lab's number text, for the graph's description.
-  out.Key("pointTexts");
-  out.BeginList();
-  for (const GraphPoint& p : graph.points) {
-    out.BeginList();
-    out.Text(ValueText(p.x));
-    out.Text(ValueText(p.y));
-    out.EndList();
-  }
-  out.EndList();
+  // What it shows in words, as the desktop's chart tells a screen reader.
+  out.Key("description");
+  out.Text(GraphDescription(graph));
   out.Key("curve");
   Points(out, graph.curve);
   out.Key("speed");

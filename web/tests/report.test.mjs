@@ -9,7 +9,8 @@
 // pages; an empty journal gives a form to fill in. The lab itself prints
 // nothing of its screen. Expected numbers are worked out by hand. And word
 // for word the report holds the desktop program's own report of the same
-// journal (projectile-lab --export-pdf, LAB_PROGRAM), with the date beside.
+// journal (projectile-lab --export-pdf, LAB_PROGRAM), each dated the day
+// it is made.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -69,21 +70,24 @@ function pixelsNear(image, [r, g, b]) {
   return count;
 }
 
-const graphTitles = ['Дальность полёта L от угла α', 'Время полёта t от угла α',
-  'Высота подъёма H от угла α', 'Дальность L от скорости Vo'];
+// Each title in the two lines of a narrow chart, as the desktop's report
+// prints them.
+const graphTitles = ['Зависимость дальности полёта L', 'Зависимость времени полёта t',
+  'Зависимость высоты подъёма H', 'от угла бросания α', 'от начальной скорости Vo'];
 
 const separators = [
   {
-    // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: -2,1 %; at
+    // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: −2,1 % (a
+    // minus sign, not a hyphen); at
     // 50 cm/s L 30,5 against 30: +1,7 %.
     name: 'decimal comma', separator: ',',
-    present: ['19,5', '0,68', '+1,6', '-2,1', '+1,7', 'при Vo = 40 см/с', '83⅓ см/с²'],
-    absent: ['19.5', '0.68', '+1.6', '0.2'],
+    present: ['19,5', '0,68', '+1,6', '−2,1', '+1,7', 'при Vo = 40 см/с', '83⅓ см/с²'],
+    absent: ['19.5', '0.68', '+1.6', '0.2', '-2,1'],
   },
   {
     name: 'decimal point', separator: '.',
-    present: ['19.5', '0.68', '+1.6', '-2.1', '+1.7', 'при Vo = 40 см/с'],
-    absent: ['19,5', '0,68', '+1,6', '0,2'],
+    present: ['19.5', '0.68', '+1.6', '−2.1', '+1.7', 'при Vo = 40 см/с'],
+    absent: ['19,5', '0,68', '+1,6', '0,2', '-2.1'],
   },
 ];
 
@@ -108,8 +112,8 @@ for (const c of separators) {
 
 test('report: the means are the rows\' deviations averaged', async () => {
   const text = pdfText(await printReport(pupilJournal, ','));
-  // Heights at 40 cm/s: 2,5 against 2,4 (+4,2), 4,7/4,8 (-2,1), 7,1/7,2
-  // (-1,4), 9,1/8,957 (+1,6), and at 30 cm/s 2,8/2,7 (+3,7): five rows,
+  // Heights at 40 cm/s: 2,5 against 2,4 (+4,2), 4,7/4,8 (−2,1), 7,1/7,2
+  // (−1,4), 9,1/8,957 (+1,6), and at 30 cm/s 2,8/2,7 (+3,7): five rows,
   // mean +1,2, by magnitude 2,6.
   assert.match(text, /Высота подъёма H\s+5\s+\+1,2\s+2,6/);
 });
@@ -174,10 +178,12 @@ test('report: on the screen the report stays hidden', async () => {
 });
 
 // The words of a report's text layer, each with how often it occurs, less
-// the page numbers' lines (the two may break a page elsewhere).
+// the page numbers' lines (the two may break a page elsewhere) and the
+// date's (each report is dated the day it is made).
 function words(text) {
   const counts = new Map();
-  for (const word of text.replace(/Страница \d+ из \d+/g, '').split(/\s+/).filter(Boolean))
+  const kept = text.replace(/Страница \d+ из \d+/g, '').replace(/Дата: \d+ \S+ \d+ г\./g, 'Дата:');
+  for (const word of kept.split(/\s+/).filter(Boolean))
     counts.set(word, (counts.get(word) ?? 0) + 1);
   return counts;
 }
@@ -215,9 +221,6 @@ for (const c of sameAsDesktop) {
   test(`report: word for word the desktop's report, ${c.name}`, async () => {
     const web = words(pdfText(await printReport(c.journal, c.separator)));
     const desktop = words(pdfText(desktopReport(c.journal, c.locale)));
-    // The web's report adds the date it was printed on.
-    for (const [word, count] of words('Дата: 31 декабря 2026 г.'))
-      web.set(word, web.get(word) - count);
     const differ = [...new Set([...web.keys(), ...desktop.keys()])]
       .filter((w) => (web.get(w) ?? 0) !== (desktop.get(w) ?? 0))
       .map((w) => `${w}: web ${web.get(w) ?? 0}, desktop ${desktop.get(w) ?? 0}`);

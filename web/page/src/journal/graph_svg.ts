@@ -18,13 +18,14 @@ interface JournalGraphAxis {
 interface JournalGraph {
   kind: string;
   title: string;
+  titleLines: string[];
   shows: string;
   xTitle: string;
   yTitle: string;
   x: JournalGraphAxis;
   y: JournalGraphAxis;
   points: [number, number][];
-  pointTexts: [string, string][];
+  description: string;
   curve: [number, number][];
   speed: number | null;
   angle: number | null;
@@ -51,7 +52,7 @@ const GraphLook = {
   // Room around the plot for the titles, labels and legend.
   marginLeft: 50,
   marginRight: 14,
-  marginTop: 38,
+  marginTop: 52,
   marginBottom: 56,
 } as const;
 
@@ -59,7 +60,6 @@ const GraphTexts = {
   theory: 'Теория',
   measured: 'Измерения',
   noRows: ' — нет измерений',
-  noPoints: 'Измерений на графике нет.',
   leftOut: 'Не на графике строк',
 } as const;
 
@@ -86,14 +86,11 @@ function GraphShows(graph: JournalGraph): string {
   return graph.shows + (empty ? GraphTexts.noRows : '');
 }
 
-// «Измерения: 15 — 9,8; 30 — 16,5.», or that there are none on it.
+// The graph in words for a screen reader: the title and which rows, then
+// the core's description (the desktop chart's): its points, at most twenty,
+// and the theory's greatest value; and the rows not on it.
 function GraphDescription(graph: JournalGraph): string {
-  const axis = (title: string) => title.split(',')[0];
-  let text = `${graph.title}, ${GraphShows(graph)}. ${axis(graph.xTitle)} от ${graph.x.labels[0] ?? graph.x.min}` +
-    ` до ${graph.x.labels[graph.x.labels.length - 1] ?? graph.x.max}. `;
-  text += graph.pointTexts.length === 0 ? GraphTexts.noPoints
-    : `${GraphTexts.measured} (${graph.xTitle}; ${graph.yTitle}): ` +
-      graph.pointTexts.map(([x, y]) => `${x} — ${y}`).join('; ') + '.';
+  let text = `${graph.title}, ${GraphShows(graph)}. ${graph.description}.`;
   if (graph.leftOut > 0) text += ` ${GraphTexts.leftOut}: ${graph.leftOut}.`;
   return text;
 }
@@ -120,9 +117,15 @@ function GraphSvg(graph: JournalGraph, size: GraphSvgSize): SVGSVGElement {
   const py = (y: number) => plot.bottom - (y - graph.y.min) / spanY * (plot.bottom - plot.top);
   const round = (v: number) => Math.round(v * 100) / 100;
 
-  svgText(svg, graph.title, { x: size.width / 2, y: L.titleSize + 2, 'text-anchor': 'middle',
+  // The title in the desktop's two lines (before «от», then from it).
+  const title = svgText(svg, '', { x: size.width / 2, y: L.titleSize, 'text-anchor': 'middle',
     'font-size': L.titleSize, 'font-weight': 'bold', class: 'graph-title' });
-  svgText(svg, GraphShows(graph), { x: size.width / 2, y: 2 * L.titleSize + 6, 'text-anchor': 'middle',
+  graph.titleLines.forEach((line, i) => {
+    const span = svgElement('tspan', { x: size.width / 2, dy: i === 0 ? 0 : L.titleSize + 1 }, title);
+    span.textContent = (i > 0 ? ' ' : '') + line;
+  });
+  const showsY = L.titleSize + graph.titleLines.length * (L.titleSize + 1) + 1;
+  svgText(svg, GraphShows(graph), { x: size.width / 2, y: showsY, 'text-anchor': 'middle',
     'font-size': L.labelSize, class: 'graph-shows' });
 
   // The grid and the marks with their labels, then the frame over them.
