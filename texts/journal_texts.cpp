@@ -58,9 +58,8 @@ std::string StopRefusedFull(std::string_view rows) {
                  " строк, больше не помещается; сохраните журнал и создайте новый."});
 }
 
-std::string NewRowSentence(std::string_view number, std::string_view speed,
-                           std::string_view angle, std::string_view time,
-                           std::string_view moment) {
+std::string NewRowSentence(std::string_view number, std::string_view speed, std::string_view angle,
+                           std::string_view time, std::string_view moment) {
   return Joined({"Новая строка ", number, ": Vo = ", speed, " см/с, α = ", angle, "°, t = ", time,
                  " с", moment.empty() ? "" : ", ", moment,
                  ". Введите L и H, измеренные по линейкам."});

@@ -65,11 +65,14 @@ inline constexpr std::string_view BlankNotAllowed =
 
 // The limits of a row's values, whole sentences without their full stop
 // (a message adds it, or goes on after a colon in lower case).
-inline constexpr std::string_view SpeedLimit = "Скорость Vo должна быть больше 0 и не больше 1000 см/с";
+inline constexpr std::string_view SpeedLimit =
+    "Скорость Vo должна быть больше 0 и не больше 1000 см/с";
 inline constexpr std::string_view AngleLimit = "Угол α должен быть от \u221290 до 90°";
 inline constexpr std::string_view TimeLimit = "Время t должно быть от 0 до 1000000 с";
-inline constexpr std::string_view RangeLimit = "Дальность L должна быть от \u22121000000 до 1000000 см";
-inline constexpr std::string_view HeightLimit = "Высота H должна быть от \u22121000000 до 1000000 см";
+inline constexpr std::string_view RangeLimit =
+    "Дальность L должна быть от \u22121000000 до 1000000 см";
+inline constexpr std::string_view HeightLimit =
+    "Высота H должна быть от \u22121000000 до 1000000 см";
 
 // Above the graphs: the theory's curves are the flight without air.
 inline constexpr std::string_view TheoryCurvesNote =
@@ -113,9 +116,8 @@ std::string StopRefused(std::string_view limit);
 std::string StopRefusedFull(std::string_view rows);
 // "Новая строка 3: Vo = 40 см/с, α = 45°, t = 0,7 с, падение. Введите L и H,
 // измеренные по линейкам." (the moment left out when the lab told none).
-std::string NewRowSentence(std::string_view number, std::string_view speed,
-                           std::string_view angle, std::string_view time,
-                           std::string_view moment);
+std::string NewRowSentence(std::string_view number, std::string_view speed, std::string_view angle,
+                           std::string_view time, std::string_view moment);
 // After single ticks moved the row of the last «стоп»: "Строка 3: t = 0,72
 // с, в полёте — по тактам после «стоп». L и H не изменились."
 std::string StepRowSentence(std::string_view number, std::string_view time,

@@ -62,9 +62,9 @@ std::string SummaryText(const Journal& journal) {
       continue;
     }
     const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, q);
-    parts += texts::SummaryPart(name, DeviationText(*mean.percent),
-                                TenthsText(magnitude.percent.value_or(0)),
-                                std::to_string(mean.rows));
+    parts +=
+        texts::SummaryPart(name, DeviationText(*mean.percent),
+                           TenthsText(magnitude.percent.value_or(0)), std::to_string(mean.rows));
   }
   return texts::SummarySentence(parts);
 }
@@ -76,8 +76,8 @@ std::optional<std::string> StopRefusal(const Measurement& row, std::size_t rows)
 }
 
 std::string NewRowText(std::size_t number, const Measurement& row) {
-  return texts::NewRowSentence(std::to_string(number), ValueText(row.speed),
-                               ValueText(row.angle), ValueText(row.timeS),
+  return texts::NewRowSentence(std::to_string(number), ValueText(row.speed), ValueText(row.angle),
+                               ValueText(row.timeS),
                                row.moment ? MomentText(*row.moment) : std::string());
 }
 

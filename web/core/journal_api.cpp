@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "journal/format/journal_csv.h"
 #include "journal/format/journal_format.h"
 #include "journal/format/journal_keys.h"
 #include "journal/format/journal_reader.h"
 #include "journal/format/journal_writer.h"
 #include "journal/format/json_reader.h"
 #include "journal/format/json_writer.h"
-#include "journal/format/journal_csv.h"
 #include "journal/format/utf8_text.h"
 #include "journal/graphs/graph_data.h"
 #include "journal/model/deviation.h"
@@ -115,8 +115,8 @@ class Request {
   // A count or a position: a whole number from 0 up to 2^53.
   std::size_t Count(std::string_view key) const {
     const double value = Number(key);
-    if (!(value >= 0 && value <= 9007199254740992.0) || value != static_cast<double>(
-                                                               static_cast<long long>(value)))
+    if (!(value >= 0 && value <= 9007199254740992.0) ||
+        value != static_cast<double>(static_cast<long long>(value)))
       throw Fault("\"" + std::string(key) + "\" is not a whole number from 0");
     return static_cast<std::size_t>(value);
   }
@@ -186,7 +186,8 @@ void RowView(JsonWriter& out, const Measurement& row) {
   out.Text(MomentName(MomentOf(row)));
   out.Key("cells");
   out.BeginList();
-  for (int c = 0; c < JournalColumnCount; ++c) out.Text(CellText(row, static_cast<JournalColumn>(c)));
+  for (int c = 0; c < JournalColumnCount; ++c)
+    out.Text(CellText(row, static_cast<JournalColumn>(c)));
   out.EndList();
   out.Key("spoken");
   out.BeginList();
@@ -266,16 +267,6 @@ void Ticks(JsonWriter& out, const std::vector<AxisTick>& ticks) {
   out.EndList();
 }
 
-// The title in the two lines of a narrow chart: up to the space before «от»,
-// and the rest.
-void TitleLines(JsonWriter& out, const GraphData& graph) {
-  const std::string_view title(graph.title);
-  const std::size_t at = std::min(graph.titleBreak, title.size());
-  std::string_view rest = title.substr(at);
-  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  Texts(out, {title.substr(0, at), rest});
-}
-
 void Graph(JsonWriter& out, const GraphData& graph) {
   out.BeginObject();
   out.Key("kind");
@@ -303,9 +294,10 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   out.Key("leftOut");
   out.Number(graph.leftOut);
   out.Key("titleLines");
-  TitleLines(out, graph);
+  const std::array<std::string, 2> lines = GraphTitleLines(graph);
+  Texts(out, {lines[0], lines[1]});
   out.Key("name");
-  out.Text(graph.title + ", " + graph.shows);
+  out.Text(GraphName(graph));
   out.Key("xTicks");
   Ticks(out, graph.xTicks);
   out.Key("yTicks");
@@ -440,9 +432,11 @@ void JournalWords(JsonWriter& out) {
   out.Text(texts::BlankNotAllowed);
   out.Key("limits");
   out.BeginObject();
-  const std::pair<std::string_view, std::string_view> limits[] = {
-      {"speed", texts::SpeedLimit}, {"angle", texts::AngleLimit}, {"time", texts::TimeLimit},
-      {"range", texts::RangeLimit}, {"height", texts::HeightLimit}};
+  const std::pair<std::string_view, std::string_view> limits[] = {{"speed", texts::SpeedLimit},
+                                                                  {"angle", texts::AngleLimit},
+                                                                  {"time", texts::TimeLimit},
+                                                                  {"range", texts::RangeLimit},
+                                                                  {"height", texts::HeightLimit}};
   for (const auto& [name, limit] : limits) {
     out.Key(name);
     out.Text(limit);
