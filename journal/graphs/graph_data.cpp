@@ -143,6 +143,16 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
+std::array<std::string, 2> GraphTitleLines(const GraphData& graph) {
+  const std::string_view title(graph.title);
+  const size_t at = std::min(graph.titleBreak, title.size());
+  std::string_view rest = title.substr(at);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return {std::string(title.substr(0, at)), std::string(rest)};
+}
+
+std::string GraphName(const GraphData& graph) { return graph.title + ", " + graph.shows; }
+
 std::string ShowsText(const GraphData& graph, const std::string& separator) {
   if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
   if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";

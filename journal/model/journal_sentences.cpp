@@ -5,6 +5,7 @@
 #include "journal/model/theory.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
+#include "model/theory_note.h"
 #include "texts/journal_texts.h"
 
 namespace lab::journal {
@@ -82,6 +83,10 @@ std::string NewRowText(std::size_t number, const Measurement& row) {
 
 std::string StepRowText(std::size_t number, double timeS, StopMoment moment) {
   return texts::StepRowSentence(std::to_string(number), ValueText(timeS), MomentText(moment));
+}
+
+std::string GraphsNoteText() {
+  return Words(texts::TheoryCurvesNote) + "\n" + TheoryNote() + " " + ScaleNote();
 }
 
 }  // namespace lab::journal

@@ -41,4 +41,8 @@ std::string NewRowText(std::size_t number, const Measurement& row);
 // last «стоп» to `timeS` and `moment`.
 std::string StepRowText(std::size_t number, double timeS, StopMoment moment);
 
+// The note beside the graphs: the theory's curves are the flight without
+// air, their formulas and the lab's scale.
+std::string GraphsNoteText();
+
 }  // namespace lab::journal

@@ -50,7 +50,6 @@
 #include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
-#include "model/theory_note.h"
 #include "texts/journal_texts.h"
 
 namespace lab::journal {
@@ -60,12 +59,6 @@ namespace {
 const QString CaptionText = QString::fromUtf8(texts::JournalCaption);
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The theory's formulas and the lab's scale, where the pupil sees the curves.
-QString ScaleNoteText() {
-  return QString::fromStdString(std::string(texts::TheoryCurvesNote) + "\n" + TheoryNote() + " " +
-                                ScaleNote());
-}
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -432,7 +425,7 @@ QWidget* JournalWindow::BuildTablePart() {
 QWidget* JournalWindow::BuildGraphPart() {
   auto* part = new QWidget(this);
   auto* layout = new QVBoxLayout(part);
-  graphs_ = new GraphPanel(ScaleNoteText(), part);
+  graphs_ = new GraphPanel(Text(GraphsNoteText()), part);
   layout->addWidget(graphs_, 1);
   return part;
 }
