@@ -1,5 +1,7 @@
 #include "journal/file/csv_text.h"
 
+#include "journal/model/value_text.h"
+
 namespace lab::journal {
 
 QChar CsvSeparator(const QLocale& locale) {
@@ -12,7 +14,7 @@ QChar CsvDecimal(const QLocale& locale) {
 }
 
 QString CsvNumber(double value, bool deviation, QChar decimal) {
-  QString text = deviation ? QString::number(value, 'f', 1)
+  QString text = deviation ? QString::number(RoundedDeviation(value), 'f', 1)
                            : QString::number(value, 'f', QLocale::FloatingPointShortest);
   if (text == QLatin1String("-0.0") || text == QLatin1String("-0")) text.remove(0, 1);
   return text.replace(QLatin1Char('.'), decimal);

@@ -18,8 +18,10 @@ QChar CsvSeparator(const QLocale& locale);
 // read it).
 QChar CsvDecimal(const QLocale& locale);
 
-// A number in fixed notation with the fewest digits that read back to it, or
-// to one decimal for a deviation, with `decimal` and no group separators.
+// A number as a spreadsheet reads one: fixed notation with the fewest digits
+// that read back to it (a deviation rounded to the one decimal the window and
+// the report show, RoundedDeviation), `decimal` as the separator, no groups,
+// '-' for a negative one and no '+'.
 QString CsvNumber(double value, bool deviation, QChar decimal);
 
 // Quoted when it holds the separator, a quote or a line break.

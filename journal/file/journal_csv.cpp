@@ -19,7 +19,7 @@ QByteArray JournalCsv(const Journal& journal, const QLocale& locale) {
   for (int c = 0; c < JournalColumnCount; ++c)
     header << CsvField(QString::fromStdString(ColumnTitle(static_cast<JournalColumn>(c))),
                        separator);
-  header << CsvField(QStringLiteral("Ученик"), separator)
+  header << CsvField(QStringLiteral("Фамилия, имя"), separator)
          << CsvField(QStringLiteral("Класс"), separator);
   QString out = header.join(separator) + QLatin1String("\r\n");
 

@@ -12,16 +12,16 @@ std::optional<std::string> CheckValue(Quantity q, double value) {
       return "Скорость Vo должна быть больше 0 и не больше 1000 см/с";
     case Quantity::Angle:
       if (value >= -MaxAngle && value <= MaxAngle) return std::nullopt;
-      return "Угол α должен быть от -90 до 90°";
+      return "Угол α должен быть от \u221290 до 90°";
     case Quantity::Time:
       if (value >= 0 && value <= MaxTime) return std::nullopt;
       return "Время t должно быть от 0 до 1000000 с";
     case Quantity::Range:
       if (std::fabs(value) <= MaxLength) return std::nullopt;
-      return "Дальность L должна быть от -1000000 до 1000000 см";
+      return "Дальность L должна быть от \u22121000000 до 1000000 см";
     case Quantity::Height:
       if (std::fabs(value) <= MaxLength) return std::nullopt;
-      return "Высота H должна быть от -1000000 до 1000000 см";
+      return "Высота H должна быть от \u22121000000 до 1000000 см";
   }
   return "Неизвестная величина";
 }

@@ -1,11 +1,14 @@
 #include "journal/window/journal_table_model.h"
 
+#include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 #include "journal/model/journal_column.h"
 #include "journal/model/row_order.h"
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
+#include "journal/window/rows_command.h"
 
 namespace lab::journal {
 
@@ -25,14 +28,74 @@ QString TheoryTip(const Measurement& row, Quantity q) {
            QString::fromUtf8(unit));
 }
 
+// The runs of neighbouring positions, from the last: where each starts among
+// the positions, its first and its last.
+template <typename Run>
+void ForEachRunFromTheLast(const std::vector<int>& ascending, Run run) {
+  auto end = ascending.end();
+  while (end != ascending.begin()) {
+    auto first = end - 1;
+    while (first != ascending.begin() && *(first - 1) == *first - 1) --first;
+    run(static_cast<size_t>(first - ascending.begin()), *first, *(end - 1));
+    end = first;
+  }
+}
+
+// A cell as a screen reader says it: what it holds and in what unit,
+// «H = 0,7 см», or what it lacks, «L не измерена»; the moment as its word,
+// «Момент: верхняя точка» (a row always has one).
+QString SpokenCell(const Measurement& row, JournalColumn column) {
+  if (IsMomentColumn(column))
+    return QStringLiteral("Момент: %1").arg(Text(MomentText(MomentOf(row))));
+  struct Spoken {
+    const char* name;
+    const char* unit;
+    const char* missing;
+  };
+  const auto spoken = [](JournalColumn c) -> Spoken {
+    switch (c) {
+      case JournalColumn::Speed: return {"Vo", " см/с", "Vo не задана"};
+      case JournalColumn::Angle: return {"α", "°", "α не задан"};
+      case JournalColumn::Time: return {"t", " с", "t не измерено"};
+      case JournalColumn::Moment: break;  // a word, said above
+      case JournalColumn::Range: return {"L", " см", "L не измерена"};
+      case JournalColumn::Height: return {"H", " см", "H не измерена"};
+      case JournalColumn::TimeDeviation: return {"Δt", " %", "Δt не определено"};
+      case JournalColumn::RangeDeviation: return {"ΔL", " %", "ΔL не определено"};
+      case JournalColumn::HeightDeviation: return {"ΔH", " %", "ΔH не определено"};
+    }
+    return {"", "", ""};
+  }(column);
+  const std::optional<double> value = ColumnValue(row, column);
+  if (!value) return QString::fromUtf8(spoken.missing);
+  const std::string number = IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value);
+  return QStringLiteral("%1 = %2%3")
+      .arg(QString::fromUtf8(spoken.name), Text(number), QString::fromUtf8(spoken.unit));
+}
+
+// What a step is called after «Отменить» or «Повторить».
+QString EditName(Quantity q) {
+  switch (q) {
+    case Quantity::Speed: return QStringLiteral("изменение Vo");
+    case Quantity::Angle: return QStringLiteral("изменение α");
+    case Quantity::Time: return QStringLiteral("изменение t");
+    case Quantity::Range: return QStringLiteral("изменение L");
+    case Quantity::Height: return QStringLiteral("изменение H");
+  }
+  return QStringLiteral("изменение");
+}
+
 }  // namespace
 
-JournalTableModel::JournalTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+JournalTableModel::JournalTableModel(QObject* parent)
+    : QAbstractTableModel(parent), history_(new QUndoStack(this)) {}
 
 void JournalTableModel::SetRows(std::vector<Measurement> rows) {
+  history_->clear();
   beginResetModel();
   rows_ = std::move(rows);
   endResetModel();
+  ShowSort(-1, Qt::AscendingOrder);
   emit RowsChanged();
 }
 
@@ -47,13 +110,47 @@ void JournalTableModel::AppendRow(const Measurement& row) {
 void JournalTableModel::RemoveRowsAt(std::vector<int> positions) {
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                 [this](int at) { return at < 0 || at >= rowCount(); }),
+                  positions.end());
   if (positions.empty()) return;
-  // From the last, so the positions still to remove stay where they were.
-  for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
-    if (*it < 0 || *it >= rowCount()) continue;
-    beginRemoveRows({}, *it, *it);
-    rows_.erase(rows_.begin() + *it);
+  std::vector<Measurement> removed;
+  removed.reserve(positions.size());
+  for (int at : positions) removed.push_back(rows_[static_cast<size_t>(at)]);
+  const QString name =
+      positions.size() == 1 ? QStringLiteral("удаление строки") : QStringLiteral("удаление строк");
+  history_->push(new RowsCommand(
+      name, [this, positions] { RemoveRuns(positions); },
+      [this, positions, removed = std::move(removed)] { InsertRuns(positions, removed); }));
+}
+
+void JournalTableModel::RemoveRuns(const std::vector<int>& ascending) {
+  // One removal per run of neighbouring rows, from the last run, so that the
+  // runs still to remove stay where they were: the view and its header do
+  // the work of a removal once per run, not once per row.
+  ForEachRunFromTheLast(ascending, [this](size_t, int first, int last) {
+    beginRemoveRows({}, first, last);
+    rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
     endRemoveRows();
+  });
+  emit RowsChanged();
+}
+
+void JournalTableModel::InsertRuns(const std::vector<int>& ascending,
+                                   const std::vector<Measurement>& rows) {
+  // The positions are those of the rows put back: from the first run on,
+  // each lands where it was.
+  std::vector<std::pair<size_t, std::pair<int, int>>> runs;
+  ForEachRunFromTheLast(ascending, [&](size_t from, int first, int last) {
+    runs.push_back({from, {first, last}});
+  });
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    const auto [from, span] = *run;
+    const auto [first, last] = span;
+    beginInsertRows({}, first, last);
+    rows_.insert(rows_.begin() + first, rows.begin() + static_cast<std::ptrdiff_t>(from),
+                 rows.begin() + static_cast<std::ptrdiff_t>(from) + (last - first + 1));
+    endInsertRows();
   }
   emit RowsChanged();
 }
@@ -70,21 +167,27 @@ QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& 
   const Quantity q = ColumnQuantity(ColumnAt(index.column()));
   const ValueInput input = ReadValueText(q, text.toStdString());
   if (!input.accepted) return Text(input.message);
-  Measurement& row = rows_[static_cast<size_t>(index.row())];
-  const Measurement before = row;
-  SetValue(row, q, input.value);
-  if (row == before) return {};
-  RowChanged(index.row());
+  const int row = index.row();
+  const std::optional<double> before = ValueOf(rows_[static_cast<size_t>(row)], q);
+  Measurement changed = rows_[static_cast<size_t>(row)];
+  SetValue(changed, q, input.value);
+  if (changed == rows_[static_cast<size_t>(row)]) return {};
+  const std::optional<double> after = input.value;
+  history_->push(new RowsCommand(
+      EditName(q), [this, row, q, after] { PutValue(row, q, after); },
+      [this, row, q, before] { PutValue(row, q, before); }));
   return {};
 }
 
 void JournalTableModel::SetMoment(int row, StopMoment moment) {
   if (row < 0 || row >= rowCount()) return;
-  Measurement& r = rows_[static_cast<size_t>(row)];
-  // A row of an old file keeps the moment its values tell until one is set.
-  if (r.moment == moment) return;
-  r.moment = moment;
-  RowChanged(row);
+  // A row of an old file keeps the moment its values tell until one is set,
+  // and an undo gives it back that state.
+  const std::optional<StopMoment> before = rows_[static_cast<size_t>(row)].moment;
+  if (before == moment) return;
+  history_->push(new RowsCommand(
+      QStringLiteral("изменение момента"), [this, row, moment] { PutMoment(row, moment); },
+      [this, row, before] { PutMoment(row, before); }));
 }
 
 void JournalTableModel::SetTimeAndMoment(int row, double timeS, StopMoment moment) {
@@ -93,6 +196,16 @@ void JournalTableModel::SetTimeAndMoment(int row, double timeS, StopMoment momen
   if (r.timeS == timeS && r.moment == moment) return;
   r.timeS = timeS;
   r.moment = moment;
+  RowChanged(row);
+}
+
+void JournalTableModel::PutValue(int row, Quantity q, std::optional<double> value) {
+  SetValue(rows_[static_cast<size_t>(row)], q, value);
+  RowChanged(row);
+}
+
+void JournalTableModel::PutMoment(int row, std::optional<StopMoment> moment) {
+  rows_[static_cast<size_t>(row)].moment = moment;
   RowChanged(row);
 }
 
@@ -123,6 +236,8 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
       return int((IsMomentColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    case Qt::AccessibleTextRole: return SpokenCell(row, column);
+    case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
       if (IsMomentColumn(column))
         return QStringLiteral(
@@ -160,24 +275,55 @@ bool JournalTableModel::setData(const QModelIndex& index, const QVariant& value,
 
 void JournalTableModel::sort(int column, Qt::SortOrder order) {
   // The view asks for column -1 when no heading has been clicked yet.
-  if (column < 0 || column >= JournalColumnCount || rows_.size() < 2) return;
-  const std::vector<size_t> sortedOrder =
-      SortedOrder(rows_, ColumnAt(column), order == Qt::AscendingOrder);
-  std::vector<Measurement> sorted;
-  sorted.reserve(rows_.size());
-  for (const size_t i : sortedOrder) sorted.push_back(rows_[i]);
-  if (sorted == rows_) return;
+  if (column < 0 || column >= JournalColumnCount) return;
+  std::vector<size_t> sorted = SortedOrder(rows_, ColumnAt(column), order == Qt::AscendingOrder);
+  bool moved = false;
+  for (size_t i = 0; i < sorted.size() && !moved; ++i) moved = sorted[i] != i;
+  if (!moved) {
+    ShowSort(column, order);  // already in that order: nothing to undo
+    return;
+  }
+  std::vector<size_t> back(sorted.size());
+  for (size_t i = 0; i < sorted.size(); ++i) back[sorted[i]] = i;
+  const int columnBefore = sortColumn_;
+  const Qt::SortOrder orderBefore = sortOrder_;
+  history_->push(new RowsCommand(
+      QStringLiteral("сортировку по %1").arg(Text(ColumnTitle(ColumnAt(column)))),
+      [this, sorted = std::move(sorted), column, order] { Reorder(sorted, column, order); },
+      [this, back = std::move(back), columnBefore, orderBefore] {
+        Reorder(back, columnBefore, orderBefore);
+      }));
+}
+
+void JournalTableModel::Reorder(const std::vector<size_t>& order, int column,
+                                Qt::SortOrder direction) {
+  // A layout change, not a reset: the view keeps its selection and current
+  // cell on their rows, and so does every persistent index (the row that
+  // single ticks after a stop follow).
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   std::vector<int> newRow(rows_.size());
-  for (size_t to = 0; to < sortedOrder.size(); ++to) newRow[sortedOrder[to]] = static_cast<int>(to);
+  for (size_t to = 0; to < order.size(); ++to) newRow[order[to]] = static_cast<int>(to);
+  for (size_t at = order.size(); at < rows_.size(); ++at) newRow[at] = static_cast<int>(at);
+  std::vector<Measurement> reordered;
+  reordered.reserve(rows_.size());
+  for (size_t at : order) reordered.push_back(rows_[at]);
+  for (size_t at = order.size(); at < rows_.size(); ++at) reordered.push_back(rows_[at]);
+  rows_ = std::move(reordered);
   const QModelIndexList before = persistentIndexList();
   QModelIndexList after;
+  after.reserve(before.size());
   for (const QModelIndex& i : before)
     after << index(newRow[static_cast<size_t>(i.row())], i.column());
-  rows_ = std::move(sorted);
   changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  ShowSort(column, direction);
   emit RowsChanged();
+}
+
+void JournalTableModel::ShowSort(int column, Qt::SortOrder direction) {
+  sortColumn_ = column;
+  sortOrder_ = direction;
+  emit SortShown(column, direction);
 }
 
 }  // namespace lab::journal

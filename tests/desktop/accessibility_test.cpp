@@ -108,9 +108,9 @@ const RoleCase RoleCases[] = {
     {"procedure's ОК", Member<&lab::TForm1::Button6>, QAccessible::Button, "ОК"},
     {"speed field", Member<&lab::TForm1::Edit1>, QAccessible::EditableText, "Vo, см/с"},
     {"speed slider", Member<&lab::TForm1::ScrollBar1>, QAccessible::ScrollBar, "Vo, см/с"},
-    {"angle field", Member<&lab::TForm1::Edit2>, QAccessible::EditableText, "Alfa, градусы"},
-    {"angle slider", Member<&lab::TForm1::ScrollBar2>, QAccessible::ScrollBar, "Alfa, градусы"},
-    {"time readout", Member<&lab::TForm1::Edit3>, QAccessible::EditableText, "t, c"},
+    {"angle field", Member<&lab::TForm1::Edit2>, QAccessible::EditableText, "Угол α, градусы"},
+    {"angle slider", Member<&lab::TForm1::ScrollBar2>, QAccessible::ScrollBar, "Угол α, градусы"},
+    {"time readout", Member<&lab::TForm1::Edit3>, QAccessible::EditableText, "Время t, с"},
     {"launch", Member<&lab::TForm1::Button1>, QAccessible::Button, "пуск"},
 };
 

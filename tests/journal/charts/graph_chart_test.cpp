@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <memory>
 
 #include "journal/charts/graph_chart.h"
@@ -18,9 +18,9 @@ std::vector<GraphPoint> Read(const QXYSeries* series) {
   return out;
 }
 
-QValueAxis* AxisOf(const QChart& chart, Qt::Orientation orientation) {
+QCategoryAxis* AxisOf(const QChart& chart, Qt::Orientation orientation) {
   const auto axes = chart.axes(orientation);
-  return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.first()) : nullptr;
+  return axes.size() == 1 ? qobject_cast<QCategoryAxis*>(axes.first()) : nullptr;
 }
 
 Journal TwoSpeeds() {
@@ -46,10 +46,16 @@ TEST_P(TheChart, HoldsTheGraphsPointsCurveAndAxes) {
   ASSERT_NE(TheorySeries(chart.get()), nullptr);
   EXPECT_EQ(Read(MeasuredSeries(chart.get())), graph.points);
   EXPECT_EQ(Read(TheorySeries(chart.get())), graph.curve);
-  EXPECT_TRUE(chart->title().startsWith(QString::fromStdString(graph.title)));
+  // The title on two lines, broken before its «от», then which rows.
+  const QString title = QString::fromStdString(graph.title);
+  const qsizetype at = title.indexOf(QStringLiteral(" от "));
+  ASSERT_GT(at, 0);
+  EXPECT_TRUE(
+      chart->title().startsWith(title.left(at) + QStringLiteral("<br>") + title.mid(at + 1)))
+      << chart->title().toStdString();
   EXPECT_TRUE(chart->title().contains(QString::fromStdString(graph.shows)));
-  QValueAxis* x = AxisOf(*chart, Qt::Horizontal);
-  QValueAxis* y = AxisOf(*chart, Qt::Vertical);
+  QCategoryAxis* x = AxisOf(*chart, Qt::Horizontal);
+  QCategoryAxis* y = AxisOf(*chart, Qt::Vertical);
   ASSERT_TRUE(x && y);
   EXPECT_EQ(x->titleText(), QString::fromStdString(graph.xTitle));
   EXPECT_EQ(y->titleText(), QString::fromStdString(graph.yTitle));
@@ -57,6 +63,16 @@ TEST_P(TheChart, HoldsTheGraphsPointsCurveAndAxes) {
   EXPECT_EQ(x->max(), graph.x.max);
   EXPECT_EQ(y->min(), graph.y.min);
   EXPECT_EQ(y->max(), graph.y.max);
+  // The graph's marks, each labelled with its text at its value.
+  for (const auto& [axis, ticks] : {std::pair{x, &graph.xTicks}, std::pair{y, &graph.yTicks}}) {
+    ASSERT_FALSE(ticks->empty());
+    const QStringList labels = axis->categoriesLabels();
+    ASSERT_EQ(labels.size(), static_cast<qsizetype>(ticks->size()));
+    for (size_t i = 0; i < ticks->size(); ++i) {
+      EXPECT_EQ(labels[static_cast<qsizetype>(i)], QString::fromStdString((*ticks)[i].text));
+      EXPECT_EQ(axis->endValue(labels[static_cast<qsizetype>(i)]), (*ticks)[i].value);
+    }
+  }
   // Both series are drawn against these two axes, not a default pair.
   for (QAbstractSeries* series : chart->series()) {
     EXPECT_EQ(series->attachedAxes().size(), 2);
@@ -77,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Graphs, TheChart, ::testing::ValuesIn(GraphKinds), [](c
 
 TEST(GraphChartTest, FillChartShowsANewStateInTheSameSeries) {
   std::unique_ptr<QChart> chart(MakeChart(MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 40.0)));
-  QScatterSeries* points = MeasuredSeries(chart.get());
-  QLineSeries* curve = TheorySeries(chart.get());
+  QXYSeries* points = MeasuredSeries(chart.get());
+  QXYSeries* curve = TheorySeries(chart.get());
   const GraphData other = MakeGraph(GraphKind::RangeByAngle, TwoSpeeds(), 60.0);
   FillChart(chart.get(), other);
   EXPECT_EQ(MeasuredSeries(chart.get()), points);

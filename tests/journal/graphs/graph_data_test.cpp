@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -157,7 +158,7 @@ TEST(GraphData, WithoutRows) {
   EXPECT_FALSE(byAngle.speed);
   EXPECT_TRUE(byAngle.curve.empty());
   EXPECT_EQ(byAngle.shows, "измерений пока нет");
-  EXPECT_EQ(byAngle.title, "Время полёта t от угла α");
+  EXPECT_EQ(byAngle.title, "Зависимость времени полёта t от угла бросания α");
   EXPECT_EQ(byAngle.yTitle, "Время t, с");
   // A speed picked without rows still has its curve; the speed graph always does.
   EXPECT_FALSE(MakeGraph(GraphKind::TimeByAngle, empty, 40.0).curve.empty());
@@ -165,6 +166,99 @@ TEST(GraphData, WithoutRows) {
   EXPECT_EQ(bySpeed.angle, 45);
   EXPECT_EQ(bySpeed.x, (AxisRange{0, 50}));
   EXPECT_DOUBLE_EQ(bySpeed.curve.back().y, 2500 / (250.0 / 3));
+}
+
+struct TicksCase {
+  const char* name;
+  AxisRange range;
+  bool angles;
+  std::vector<double> values;  // the multiples of the step, worked out by hand
+  std::vector<const char*> texts;
+};
+
+std::ostream& operator<<(std::ostream& out, const TicksCase& c) { return out << c.name; }
+
+class AxisTicksTest : public GraphDataTest, public ::testing::WithParamInterface<TicksCase> {};
+
+// clang-format off
+const TicksCase TickCases[] = {
+    {"AnglesEveryFifteen", {0, 90}, true, {0, 15, 30, 45, 60, 75, 90},
+     {"0", "15", "30", "45", "60", "75", "90"}},
+    {"AnglesBelowTheHorizon", {-90, 90}, true, {-90, -60, -30, 0, 30, 60, 90},
+     {"−90", "−60", "−30", "0", "30", "60", "90"}},
+    // A fifth of 20 is 4: up to 5.
+    {"Twenty", {0, 20}, false, {0, 5, 10, 15, 20}, {"0", "5", "10", "15", "20"}},
+    {"One", {0, 1}, false, {0, 0.2, 0.4, 0.6, 0.8, 1}, {"0", "0,2", "0,4", "0,6", "0,8", "1"}},
+    {"TwoAndAHalf", {0, 2.5}, false, {0, 0.5, 1, 1.5, 2, 2.5},
+     {"0", "0,5", "1", "1,5", "2", "2,5"}},
+    {"Quarter", {0, 0.25}, false, {0, 0.05, 0.1, 0.15, 0.2, 0.25},
+     {"0", "0,05", "0,1", "0,15", "0,2", "0,25"}},
+    // A fifth of 52 is 10,4: up to 20, from 0; −2 itself is not a multiple.
+    {"FromBelowZero", {-2, 50}, false, {0, 20, 40}, {"0", "20", "40"}},
+    {"Million", {0, 1e6}, false, {0, 2e5, 4e5, 6e5, 8e5, 1e6},
+     {"0", "200000", "400000", "600000", "800000", "1000000"}},
+    {"BothWaysAMillion", {-1e6, 1e6}, false, {-1e6, -5e5, 0, 5e5, 1e6},
+     {"−1000000", "−500000", "0", "500000", "1000000"}},
+    {"NoLength", {3, 3}, false, {}, {}},
+    {"Infinite", {0, std::numeric_limits<double>::infinity()}, false, {}, {}},
+};
+// clang-format on
+
+TEST_P(AxisTicksTest, MarksTheMultiplesOfARoundStep) {
+  const TicksCase& c = GetParam();
+  const std::vector<AxisTick> ticks = AxisTicks(c.range, c.angles);
+  ASSERT_EQ(ticks.size(), c.values.size());
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    EXPECT_NEAR(ticks[i].value, c.values[i], 1e-9 * std::max(1.0, std::fabs(c.values[i])));
+    EXPECT_EQ(ticks[i].text, c.texts[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, AxisTicksTest, ::testing::ValuesIn(TickCases),
+                         [](const ::testing::TestParamInfo<TicksCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// However long or short the axis, a dozen marks at most, all on it, rising.
+TEST(GraphData, AxisTicksStayFewOnEveryRange) {
+  for (double end : {1e-320, 1e-300, 1e-5, 0.7, 3.0, 19.2, 1e4, 1e6, 1e300}) {
+    for (const AxisRange range : {AxisRange{0, end}, AxisRange{-end, end}, AxisRange{-end, 0}}) {
+      SCOPED_TRACE(testing::Message() << range.min << " .. " << range.max);
+      const std::vector<AxisTick> ticks = AxisTicks(range, false);
+      EXPECT_LE(ticks.size(), 13u);
+      for (size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks[i].value, range.min);
+        EXPECT_LE(ticks[i].value, range.max);
+        if (i > 0) {
+          EXPECT_LT(ticks[i - 1].value, ticks[i].value);
+        }
+      }
+    }
+  }
+}
+
+// The count of points in words, as Russian says it, and a long list cut at
+// twenty with the rest counted.
+TEST_F(GraphDataTest, TheDescriptionCountsThePointsInWords) {
+  const std::pair<int, const char*> counts[] = {
+      {1, "1 точка:"},   {2, "2 точки:"},   {4, "4 точки:"},     {5, "5 точек:"},
+      {11, "11 точек:"}, {12, "12 точек:"}, {14, "14 точек:"},   {21, "21 точка:"},
+      {22, "22 точки:"}, {25, "25 точек:"}, {111, "111 точек:"}, {102, "102 точки:"}};
+  for (auto [count, words] : counts) {
+    SCOPED_TRACE(count);
+    Journal j;
+    for (int i = 0; i < count; ++i) j.rows.push_back({40, 45, 0.68, 19.0 + i, std::nullopt});
+    const std::string text = GraphDescription(MakeGraph(GraphKind::RangeByAngle, j));
+    EXPECT_EQ(text.rfind(words, 0), 0u) << text;
+    const size_t listed = std::count(text.begin(), text.end(), ';');  // points after the first
+    EXPECT_EQ(listed, static_cast<size_t>(std::min(count, 20)) + (count > 20 ? 1 : 0)) << text;
+    if (count > 20) {
+      EXPECT_NE(text.find("; и ещё " + std::to_string(count - 20) + "; теория"), std::string::npos)
+          << text;
+    }
+  }
+  // No rows: no points, and no theory without a speed to draw it for.
+  EXPECT_EQ(GraphDescription(MakeGraph(GraphKind::TimeByAngle, Journal{})), "нет точек");
 }
 
 struct AxisEndCase {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -62,10 +63,12 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
   ASSERT_FALSE(text.isEmpty());
   std::vector<std::string> expected = {
       "Движение тела, брошенного под углом к горизонту", "Иванова Мария", "9 «Б»",
-      "Дальность полёта наибольшая при угле 45°", "Отклонения не больше трёх процентов.",
-      // The four graphs' titles.
-      "Дальность полёта L от угла α", "Время полёта t от угла α", "Высота подъёма H от угла α",
-      "Дальность L от скорости Vo"};
+      "Дальность полёта наибольшая при угле 45°", "Отклонения не больше трёх процентов."};
+  // Each graph's title, on the two lines of its chart.
+  for (const char* line :
+       {"Зависимость дальности полёта L", "Зависимость времени полёта t",
+        "Зависимость высоты подъёма H", "от угла бросания α", "от начальной скорости Vo"})
+    expected.push_back(line);
   for (const char* s : GetParam().present) expected.push_back(s);
   for (const std::string& s : expected) EXPECT_TRUE(text.contains(QString::fromStdString(s))) << s;
   for (const char* s : GetParam().absent) EXPECT_FALSE(text.contains(QString::fromUtf8(s))) << s;
@@ -76,16 +79,17 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReportPdf,
     ::testing::Values(
-        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: -2,1 %; at
-        // 50 cm/s L 30,5 against 30: +1,7 %.
+        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: −2,1 %
+        // (with the minus sign, not a hyphen); at 50 cm/s L 30,5 against
+        // 30: +1,7 %.
         LocaleCase{"Russian",
                    QLocale(QLocale::Russian, QLocale::Russia),
-                   {"19,5", "0,68", "+1,6", "-2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
-                   {"19.5", "0.68", "+1.6", "0.2"}},
+                   {"19,5", "0,68", "+1,6", "−2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
+                   {"19.5", "0.68", "+1.6", "0.2", "-2,1"}},
         LocaleCase{"English",
                    QLocale(QLocale::English, QLocale::UnitedStates),
-                   {"19.5", "0.68", "+1.6", "-2.1", "+1.7", "при Vo = 40 см/с"},
-                   {"19,5", "0,68", "+1,6", "0,2"}}),
+                   {"19.5", "0.68", "+1.6", "−2.1", "+1.7", "при Vo = 40 см/с"},
+                   {"19,5", "0,68", "+1,6", "0,2", "-2.1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels near a colour (anti-aliasing blends the edges).
@@ -171,8 +175,32 @@ TEST(ReportPages, EmptyJournalGivesAFormToFillIn) {
   const QString path = dir.filePath("empty.pdf");
   ASSERT_EQ(ExportPdf(Journal{}, QLocale(QLocale::Russian), path), QString());
   const QString text = lab_test::PdfText(path);
-  for (const char* s : {"Выполнил(а):", "Класс:", "Измерений нет", "нет измерений", "Выводы"})
+  for (const char* s :
+       {"Выполнил(а):", "Класс:", "Измерений нет", "нет измерений", "Выводы", "Число измерений"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+// "5 июня 2025 г.": the month in the genitive, as a date is written.
+QString RussianDate(const QDate& day) {
+  static const char* const Months[] = {"января",   "февраля", "марта",  "апреля",
+                                       "мая",      "июня",    "июля",   "августа",
+                                       "сентября", "октября", "ноября", "декабря"};
+  return QStringLiteral("%1 %2 %3 г.")
+      .arg(day.day())
+      .arg(QString::fromUtf8(Months[day.month() - 1]))
+      .arg(day.year());
+}
+
+TEST(ReportPages, ADateLineSaysWhenTheReportWasMade) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dated.pdf");
+  const QDate before = QDate::currentDate();
+  ASSERT_EQ(ExportPdf(PupilJournal(), QLocale(QLocale::Russian), path), QString());
+  const QDate after = QDate::currentDate();  // a report made across midnight has either
+  const QString text = lab_test::PdfText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("Дата: ") + RussianDate(before)) ||
+              text.contains(QStringLiteral("Дата: ") + RussianDate(after)))
+      << text.toStdString();
 }
 
 TEST(ReportPdfErrors, UnwritablePathGivesARussianErrorAndNoFile) {

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_folder.h"
+#include "journal/window/value_delegate.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
@@ -99,14 +101,20 @@ void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr) << "no editor for the cell";
   TypeInto(editor, text);
+  const size_t before = boxes_.Boxes().size();
+  auto* delegate = qobject_cast<lab::journal::ValueDelegate*>(table->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const QSignalSpy refused(delegate, &lab::journal::ValueDelegate::ValueRefused);
   QTest::keyClick(editor, Qt::Key_Return);
   // The Return commits the text and closes the editor from a call it posts;
-  // a refused text's box comes from a call posted as the editor closes, an
-  // accepted one brings none. Either way it is over once the editor has
-  // closed and what was posted until then has run.
+  // a refused text's box comes from a call posted as the editor closes, and
+  // the watcher then records and answers it; an accepted one brings none.
   const QPointer<QLineEdit> open = editor;  // the view deletes it as it closes
   ASSERT_TRUE(WaitFor([&open] { return open.isNull(); }));
   ASSERT_TRUE(DeliverPosted());
+  if (!refused.isEmpty()) {
+    EXPECT_TRUE(WaitFor([&] { return boxes_.Boxes().size() > before; }));
+  }
 }
 
 bool JournalTest::RecoveryCopyExists() { return RecoveryCopy().has_value(); }

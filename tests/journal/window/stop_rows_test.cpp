@@ -48,7 +48,8 @@ TEST_P(AStop, OffersARowWithWhatTheProgramKnows) {
   lab::journal::JournalWindow& journal = Journal();
   if (!c.offered) {
     EXPECT_EQ(journal.Model()->rowCount(), 1);
-    EXPECT_TRUE(journal.statusBar()->currentMessage().contains("Угол α должен быть от -90 до 90°"))
+    EXPECT_TRUE(journal.statusBar()->currentMessage().contains(
+        "записана в журнал: угол α должен быть от −90 до 90°."))
         << journal.statusBar()->currentMessage().toStdString();
     return;
   }

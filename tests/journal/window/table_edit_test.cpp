@@ -65,8 +65,9 @@ const TypedCase TypedCases[] = {
     {",", JournalColumn::Range, "19,5", true, 19.5, "19,5"},
     {".", JournalColumn::Range, "19.5", true, 19.5, "19.5"},
     {",", JournalColumn::Height, " 4,70 ", true, 4.7, "4,7"},
-    {",", JournalColumn::Range, "-0,5", true, -0.5, "-0,5"},
-    {",", JournalColumn::Range, "", true, none, ""},  // not measured after all
+    {",", JournalColumn::Range, "-0,5", true, -0.5, "−0,5"},  // shown with the minus sign
+    {",", JournalColumn::Range, "−0,5", true, -0.5, "−0,5"},  // and read back
+    {",", JournalColumn::Range, "", true, none, ""},          // not measured after all
     {",", JournalColumn::Angle, "30", true, 30, "30"},
     {",", JournalColumn::Range, "19.5", false, 19, "19"},  // the other separator
     {".", JournalColumn::Range, "19,5", false, 19, "19"},
