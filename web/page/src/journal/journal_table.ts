@@ -1,0 +1,244 @@
+// The journal's table: real table markup (a caption, headings with
+// scope, each row headed by its number) over the core's `view`, each cell
+// named as the desktop's spoken cells («L = 19,5 см», «L не измерена»,
+// «Момент: падение»). One Tab stop, as a spreadsheet's dialog has: the
+// arrows move between the cells and onto the headings (Enter or Space
+// there sorts), Enter or F2 edits a cell, typing starts an edit with what
+// is typed, Escape cancels it, Delete removes the row.
+
+interface JournalTableActions {
+  // A cell's typed text: null once taken, else why it was refused.
+  commit(row: number, column: number, text: string): string | null;
+  refused(message: string): void;
+  remove(row: number): void;
+  sort(column: number): void;
+}
+
+interface CellPlace {
+  row: number;     // -1: the headings
+  column: number;  // 0..8
+}
+
+class JournalTable {
+  readonly element: HTMLTableElement;
+  private readonly head: HTMLTableRowElement;
+  private readonly body: HTMLTableSectionElement;
+  private readonly headings: HTMLTableCellElement[] = [];
+  private view: JournalView | null = null;
+  private current: CellPlace = { row: -1, column: 0 };
+  private editor: HTMLInputElement | null = null;
+
+  constructor(private readonly facts: JournalFacts, private readonly actions: JournalTableActions) {
+    this.element = document.createElement('table');
+    this.element.className = 'journal-table';
+    const caption = this.element.createCaption();
+    caption.textContent = JournalWords.table;
+    const thead = this.element.createTHead();
+    this.head = thead.insertRow();
+    const corner = document.createElement('td');
+    corner.className = 'row-number';
+    this.head.appendChild(corner);
+    facts.columns.forEach((column, c) => {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = column.title;
+      th.tabIndex = -1;
+      th.setAttribute('aria-sort', 'none');
+      if (column.moment) th.title = JournalWords.momentTip;
+      th.addEventListener('click', () => { this.moveTo({ row: -1, column: c }); this.actions.sort(c); });
+      this.head.appendChild(th);
+      this.headings.push(th);
+    });
+    this.body = this.element.createTBody();
+    this.element.addEventListener('keydown', (e) => this.onKey(e));
+    this.element.addEventListener('click', (e) => this.onClick(e));
+    this.element.addEventListener('dblclick', (e) => {
+      const place = this.placeOf(e.target);
+      if (place && place.row >= 0) this.edit('');
+    });
+    this.setTabStop();
+  }
+
+  rowCount(): number { return this.view?.rows.length ?? 0; }
+  currentRow(): number { return this.current.row; }
+  editing(): boolean { return this.editor !== null; }
+
+  // The rows and the heading's order as they now are; the current cell
+  // keeps its place (the keyboard's focus too, if it was in the table).
+  show(view: JournalView, sort: SortShown): void {
+    const hadFocus = this.element.contains(document.activeElement);
+    this.editor = null;
+    this.view = view;
+    this.headings.forEach((th, c) => {
+      th.setAttribute('aria-sort', sort.column !== c ? 'none' : sort.ascending ? 'ascending' : 'descending');
+    });
+    const rows = view.rows.map((row, r) => {
+      const tr = document.createElement('tr');
+      const number = document.createElement('th');
+      number.scope = 'row';
+      number.className = 'row-number';
+      number.textContent = String(r + 1);
+      tr.appendChild(number);
+      row.cells.forEach((text, c) => {
+        const td = document.createElement('td');
+        td.textContent = text;
+        td.tabIndex = -1;
+        td.setAttribute('aria-label', this.spoken(text, c));
+        if (!this.facts.columns[c].moment) td.className = 'number';
+        if (this.facts.columns[c].deviation) td.classList.add('deviation');
+        tr.appendChild(td);
+      });
+      return tr;
+    });
+    this.body.replaceChildren(...rows);
+    this.current.row = Math.min(this.current.row, view.rows.length - 1);
+    this.current.column = Math.max(0, this.current.column);
+    this.setTabStop();
+    if (hadFocus) this.cellAt(this.current).focus();
+  }
+
+  // Makes a cell the current one (the table's Tab stop), without the focus.
+  setCurrent(place: CellPlace): void {
+    this.current = { ...place };
+    this.setTabStop();
+  }
+  focus(): void { this.cellAt(this.current).focus(); }
+
+  private spoken(text: string, column: number): string {
+    if (this.facts.columns[column].moment) return fillWords(JournalWords.spokenMoment, text);
+    const s = SpokenCells[column];
+    return text === '' ? s.missing : fillWords(JournalWords.spokenValue, s.name, text, s.unit);
+  }
+
+  // A place past the rows drawn so far (a row about to be drawn) is its
+  // column's heading until then.
+  private cellAt(place: CellPlace): HTMLElement {
+    if (place.row < 0 || place.row >= this.body.rows.length) return this.headings[place.column];
+    return this.body.rows[place.row].cells[place.column + 1];
+  }
+
+  private setTabStop(): void {
+    this.element.querySelectorAll<HTMLElement>('[tabindex="0"]').forEach((e) => { e.tabIndex = -1; });
+    this.cellAt(this.current).tabIndex = 0;
+  }
+
+  private moveTo(place: CellPlace): void {
+    const last = this.rowCount() - 1;
+    this.current = {
+      row: Math.max(-1, Math.min(last, place.row)),
+      column: Math.max(0, Math.min(this.facts.columns.length - 1, place.column)),
+    };
+    this.setTabStop();
+    this.cellAt(this.current).focus();
+  }
+
+  private placeOf(target: EventTarget | null): CellPlace | null {
+    const cell = (target as Element | null)?.closest?.('td, th');
+    if (!cell || !this.element.contains(cell) || cell.classList.contains('row-number')) return null;
+    const tr = cell.parentElement as HTMLTableRowElement;
+    const column = (cell as HTMLTableCellElement).cellIndex - 1;
+    return { row: tr === this.head ? -1 : tr.sectionRowIndex, column };
+  }
+
+  private onClick(e: MouseEvent): void {
+    if (this.editor && e.target === this.editor) return;
+    const place = this.placeOf(e.target);
+    if (place && place.row >= 0) this.moveTo(place);
+  }
+
+  private onKey(e: KeyboardEvent): void {
+    if (this.editor) return;  // the editor's own keys
+    if (e.altKey || e.metaKey) return;
+    const at = this.current;
+    const moves: Record<string, CellPlace> = {
+      ArrowUp: { row: at.row - 1, column: at.column }, ArrowDown: { row: at.row + 1, column: at.column },
+      ArrowLeft: { row: at.row, column: at.column - 1 }, ArrowRight: { row: at.row, column: at.column + 1 },
+      Home: { row: e.ctrlKey ? 0 : at.row, column: 0 },
+      End: { row: e.ctrlKey ? this.rowCount() - 1 : at.row, column: this.facts.columns.length - 1 },
+    };
+    if (moves[e.key] && !e.shiftKey) {
+      e.preventDefault();
+      this.moveTo(moves[e.key]);
+      return;
+    }
+    if (e.ctrlKey) return;
+    if (at.row < 0) {
+      if (e.key === 'Enter' || e.key === ' ') {
+        e.preventDefault();
+        this.actions.sort(at.column);
+      }
+      return;
+    }
+    if (e.key === 'Enter' || e.key === 'F2') {
+      e.preventDefault();
+      this.edit(null);
+    } else if (e.key === 'Delete') {
+      e.preventDefault();
+      this.actions.remove(at.row);
+    } else if (e.key.length === 1 && e.key !== ' ') {
+      e.preventDefault();
+      this.edit(e.key);
+    }
+  }
+
+  // Opens the current cell's editor: on its text (null) or on what was
+  // typed. The deviations are the theory's: they say so instead.
+  private edit(typed: string | null): void {
+    const at = { ...this.current };
+    if (at.row < 0 || !this.view) return;
+    if (this.facts.columns[at.column].deviation) {
+      this.actions.refused(JournalWords.deviationFixed);
+      return;
+    }
+    const cell = this.cellAt(at);
+    const editor = document.createElement('input');
+    editor.type = 'text';
+    editor.className = 'cell-editor';
+    editor.spellcheck = false;
+    editor.autocomplete = 'off';
+    editor.setAttribute('aria-label', this.facts.columns[at.column].title);
+    editor.value = typed ?? this.view.rows[at.row].cells[at.column];
+    cell.replaceChildren(editor);
+    this.editor = editor;
+    editor.focus();
+    editor.setSelectionRange(editor.value.length, editor.value.length);
+    let closed = false;
+    const close = (commit: boolean) => {
+      if (closed) return;
+      closed = true;
+      this.editor = null;
+      if (!commit) {
+        cell.textContent = this.view!.rows[at.row].cells[at.column];
+        cell.focus();
+        return;
+      }
+      cell.focus();
+      const refusal = this.actions.commit(at.row, at.column, editor.value);
+      if (refusal !== null) {
+        cell.textContent = this.view!.rows[at.row].cells[at.column];
+        this.actions.refused(refusal);
+      }
+    };
+    editor.addEventListener('keydown', (e) => {
+      // The editor's keys end here: the table would take Enter again.
+      if (e.key === 'Enter' || e.key === 'Escape') {
+        e.preventDefault();
+        e.stopPropagation();
+        close(e.key === 'Enter');
+      } else if (e.key === 'Tab') {
+        close(true);
+      }
+    });
+    editor.addEventListener('blur', () => {
+      if (!closed && document.contains(editor)) {
+        closed = true;
+        this.editor = null;
+        const refusal = this.actions.commit(at.row, at.column, editor.value);
+        if (refusal !== null) {
+          cell.textContent = this.view!.rows[at.row].cells[at.column];
+          this.actions.refused(refusal);
+        }
+      }
+    });
+  }
+}
