@@ -20,4 +20,5 @@ export NATIVE_JOURNAL_CORE=build/tests/web/journal-core-native
 export LAB_CORE=build-web/cmake/lab-core.js
 export LAB_SITE=build-web/site
 node --test --test-concurrency=1 web/tests/table.test.mjs web/tests/extended.test.mjs \
-  web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs
+  web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs \
+  web/tests/journal_page.test.mjs

@@ -237,6 +237,7 @@ class JournalPage implements LabListener {
   current(): JournalData { return JSON.parse(JSON.stringify(this.journal)) as JournalData; }
   isModified(): boolean { return this.modified; }
   message(): string | null { return this.dialog.message(); }
+  view(): JournalView | null { return this.lastView; }
 
   // -------------------------------------------------------------------------
   // Showing.
