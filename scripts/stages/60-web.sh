@@ -5,7 +5,9 @@
 # table of journal files and the same core built natively, and the page in
 # Debian's headless Chromium against the desktop window (texts, places,
 # flights tick for tick, pixels of figures and rulers, keys, typed values,
-# error box), and the journal's graphs as SVG against the core's numbers.
+# error box), the journal's graphs as SVG against the core's numbers, and
+# the page's journal driven by clicks and keys (rows, cells, undo, graphs,
+# files read back by the native core, the recovery copy).
 set -e
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=offscreen
