@@ -332,7 +332,12 @@ test('a journal made on the page saves the bytes the native core reads back alik
   await throwAndStop(page, 14);
   await typeCell(page, 0, 4, '19,5');
   await typeCell(page, 0, 5, '4,7');
-  await page.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 60, timeS: 0.42, moment: 'InFlight' }));
+  // A second throw at 60°, typed into the lab's angle field.
+  await page.click('#Edit2', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('60');
+  await page.click('#Button2');
+  await throwAndStop(page, 10);
   await typeCell(page, 1, 3, 'верхняя точка');
   await typeCell(page, 1, 5, '7,3');
   const shown = await cells(page);
@@ -417,10 +422,11 @@ test('the recovery copy: written at each change, offered back, taken or declined
   const page = await journalPage();
   await page.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 45, timeS: 0.68, moment: 'Landing' }));
   await typeCell(page, 0, 4, '19,5');
+  const copy = () => page.evaluate(() => JSON.parse(localStorage.getItem('projectile-lab.journal.recovery')));
+  assert.equal((await copy()).rows[0].range_cm, 19.5);
+  // Typing is copied once it pauses.
   await page.type('#journalConclusions', 'Вывод');
-  const copy = JSON.parse(await page.evaluate(() => localStorage.getItem('projectile-lab.journal.recovery')));
-  assert.equal(copy.rows[0].range_cm, 19.5);
-  assert.equal(copy.conclusions, 'Вывод');
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem('projectile-lab.journal.recovery')).conclusions === 'Вывод');
 
   // Opened again (past the warning of unsaved work): the question, then
   // the rows back as unsaved work.

@@ -73,7 +73,8 @@ class JournalPage implements LabListener {
     this.fileInput = document.createElement('input');
     this.fileInput.type = 'file';
     this.fileInput.id = 'journalFile';
-    this.fileInput.accept = `${core.facts.suffix},application/json`;
+    // The file chooser matches one suffix: «.json» of «.lab.json».
+    this.fileInput.accept = '.json,application/json';
     this.fileInput.hidden = true;
     this.fileInput.addEventListener('change', () => void this.OpenChosenFile());
     button('journalOpen', JournalWords.open, () => this.fileInput.click(), 'Control+O');
@@ -157,6 +158,11 @@ class JournalPage implements LabListener {
       if (!this.HasUnsavedWork()) return;
       e.preventDefault();
       e.returnValue = '';
+    });
+    // The last moments' typing, when the page is left or hidden.
+    window.addEventListener('pagehide', () => { if (this.copyTimer !== null) this.WriteRecoveryCopy(); });
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden' && this.copyTimer !== null) this.WriteRecoveryCopy();
     });
     window.addEventListener('languagechange', () => this.core.setSeparator(JournalPage.Separator()));
     this.Redraw();
@@ -343,15 +349,26 @@ class JournalPage implements LabListener {
   private Undo(): void { if (this.history.undo(this.journal.rows)) this.Changed(true); }
   private Redo(): void { if (this.history.redo(this.journal.rows)) this.Changed(true); }
 
-  // Every change: drawn again (the rows), marked unsaved, copied.
+  // Every change: drawn again (the rows), marked unsaved, copied. A row is
+  // copied at once; typing is copied when it pauses (and when the page is
+  // left), so that a journal of thousands of rows is not written again at
+  // every key.
   private Changed(rowsChanged: boolean): void {
     if (rowsChanged) this.Redraw();
     this.modified = true;
     this.UpdateTitle();
-    this.WriteRecoveryCopy();
+    if (rowsChanged) {
+      this.WriteRecoveryCopy();
+    } else {
+      if (this.copyTimer !== null) window.clearTimeout(this.copyTimer);
+      this.copyTimer = window.setTimeout(() => this.WriteRecoveryCopy(), TypingCopyPauseMs);
+    }
   }
+  private copyTimer: number | null = null;
 
   private WriteRecoveryCopy(): void {
+    if (this.copyTimer !== null) window.clearTimeout(this.copyTimer);
+    this.copyTimer = null;
     if (!this.modified || IsEmptyJournal(this.journal)) {
       this.recovery.remove();
       return;
@@ -419,7 +436,7 @@ class JournalPage implements LabListener {
     JournalFiles.download(written.text, name, 'application/json');
     this.fileName = name;
     this.modified = false;
-    this.recovery.remove();
+    this.WriteRecoveryCopy();  // saved: the copy goes
     this.UpdateTitle();
     this.Say(fillWords(JournalWords.saved, name));
     return true;
@@ -472,6 +489,8 @@ class JournalPage implements LabListener {
 }
 
 const RangeColumn = 4;
+// How long typing pauses before its recovery copy is written, ms.
+const TypingCopyPauseMs = 500;
 
 function MomentOfStop(moment: StoppedFlight['moment']): JournalMoment {
   return moment === 'Landing' ? 'landing' : moment === 'Top' ? 'top' : 'in_flight';
