@@ -305,6 +305,29 @@ test('undo and redo: an edit, a deletion, a sort; a new row stays meanwhile', as
   assert.deepEqual(await angles(), ['30', '45', '60', '15']);
 });
 
+test('several rows selected go in one step, and come back in one', async () => {
+  const page = await journalPage();
+  for (const angle of [15, 30, 45, 60, 75])
+    await page.evaluate((a) => window.journal.FlightStopped({ speed: 40, angle: a, timeS: 0.5, moment: 'Landing' }), angle);
+  const angles = async () => (await cells(page)).map((r) => r[1]);
+  await page.click('#journal tbody tr:nth-child(2) td:nth-of-type(2)');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.up('Shift');
+  await page.keyboard.press('Delete');
+  assert.deepEqual(await angles(), ['15', '75']);
+  await ctrl(page, 'KeyZ');
+  assert.deepEqual(await angles(), ['15', '30', '45', '60', '75']);
+  // Ctrl+A in the table and the tool bar's «Удалить строки»: all of them.
+  await page.click('#journal tbody tr:nth-child(1) td:nth-of-type(1)');
+  await ctrl(page, 'KeyA');
+  await page.click('#journalDelete');
+  assert.deepEqual(await angles(), []);
+  await page.click('#journalUndo');
+  assert.deepEqual(await angles(), ['15', '30', '45', '60', '75']);
+});
+
 test('the graphs: four tabs, and the speed list once the rows hold two speeds', async () => {
   const page = await journalPage();
   await page.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 45, timeS: 0.68, moment: 'Landing' }));

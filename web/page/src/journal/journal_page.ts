@@ -82,7 +82,7 @@ class JournalPage implements LabListener {
     button('journalCsv', JournalWords.exportCsv, () => this.ExportCsv());
     this.undoButton = button('journalUndo', JournalWords.undo, () => this.Undo(), 'Control+Z');
     this.redoButton = button('journalRedo', JournalWords.redo, () => this.Redo(), 'Control+Y');
-    button('journalDelete', JournalWords.deleteRows, () => this.DeleteCurrentRow(), 'Delete');
+    button('journalDelete', JournalWords.deleteRows, () => this.DeleteSelectedRows(), 'Delete');
     button('journalClose', JournalWords.close, () => this.Close());
     bar.appendChild(this.fileInput);
 
@@ -108,7 +108,7 @@ class JournalPage implements LabListener {
     this.table = new JournalTable(core.facts, {
       commit: (row, column, text) => this.SetCellText(row, column, text),
       refused: (message) => void this.dialog.tell(message),
-      remove: (row) => this.RemoveRows([row]),
+      remove: (rows) => this.RemoveRows(rows),
       sort: (column) => this.SortBy(column),
     });
     const tableBox = document.createElement('div');
@@ -322,10 +322,7 @@ class JournalPage implements LabListener {
     this.Push(DeleteStep(inside, this.journal.rows));
   }
 
-  private DeleteCurrentRow(): void {
-    const at = this.table.currentRow();
-    if (at >= 0) this.RemoveRows([at]);
-  }
+  private DeleteSelectedRows(): void { this.RemoveRows(this.table.rowsToRemove()); }
 
   // A heading's click: from the lowest value first, the same heading again
   // the other way.

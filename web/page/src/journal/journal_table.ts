@@ -4,13 +4,15 @@
 // «Момент: падение»). One Tab stop, as a spreadsheet's dialog has: the
 // arrows move between the cells and onto the headings (Enter or Space
 // there sorts), Enter or F2 edits a cell, typing starts an edit with what
-// is typed, Escape cancels it, Delete removes the row.
+// is typed, Escape cancels it; Shift with the arrows up and down selects
+// rows, Ctrl+A all of them, and Delete removes the selected rows (or the
+// current one) in one step.
 
 interface JournalTableActions {
   // A cell's typed text: null once taken, else why it was refused.
   commit(row: number, column: number, text: string): string | null;
   refused(message: string): void;
-  remove(row: number): void;
+  remove(rows: number[]): void;
   sort(column: number): void;
 }
 
@@ -27,6 +29,9 @@ class JournalTable {
   private view: JournalView | null = null;
   private current: CellPlace = { row: -1, column: 0 };
   private editor: HTMLInputElement | null = null;
+  // The rows selected, from the anchor to the current row, or none.
+  private anchor: number | null = null;
+  private selected: number[] = [];
 
   constructor(private readonly facts: JournalFacts, private readonly actions: JournalTableActions) {
     this.element = document.createElement('table');
@@ -60,7 +65,6 @@ class JournalTable {
   }
 
   rowCount(): number { return this.view?.rows.length ?? 0; }
-  currentRow(): number { return this.current.row; }
   editing(): boolean { return this.editor !== null; }
 
   // The rows and the heading's order as they now are; the current cell
@@ -91,6 +95,8 @@ class JournalTable {
       return tr;
     });
     this.body.replaceChildren(...rows);
+    // The rows have changed: the selection is gone with them.
+    this.select(null, []);
     this.current.row = Math.min(this.current.row, view.rows.length - 1);
     this.current.column = Math.max(0, this.current.column);
     this.setTabStop();
@@ -158,7 +164,20 @@ class JournalTable {
     };
     if (moves[e.key] && !e.shiftKey) {
       e.preventDefault();
+      this.select(null, []);
       this.moveTo(moves[e.key]);
+      return;
+    }
+    if (e.shiftKey && (e.key === 'ArrowUp' || e.key === 'ArrowDown') && at.row >= 0) {
+      e.preventDefault();
+      const anchor = this.anchor ?? at.row;
+      this.moveTo({ row: Math.max(0, at.row + (e.key === 'ArrowUp' ? -1 : 1)), column: at.column });
+      this.selectRange(anchor, this.current.row);
+      return;
+    }
+    if (e.ctrlKey && e.code === 'KeyA' && this.rowCount() > 0) {
+      e.preventDefault();
+      this.selectRange(0, this.rowCount() - 1);
       return;
     }
     if (e.ctrlKey) return;
@@ -174,11 +193,30 @@ class JournalTable {
       this.edit(null);
     } else if (e.key === 'Delete') {
       e.preventDefault();
-      this.actions.remove(at.row);
+      this.actions.remove(this.selected.length > 0 ? [...this.selected] : [at.row]);
     } else if (e.key.length === 1 && e.key !== ' ') {
       e.preventDefault();
       this.edit(e.key);
     }
+  }
+
+  private selectRange(from: number, to: number): void {
+    const rows: number[] = [];
+    for (let r = Math.min(from, to); r <= Math.max(from, to); ++r) rows.push(r);
+    this.select(from, rows);
+  }
+
+  private select(anchor: number | null, rows: number[]): void {
+    for (const r of this.selected) this.body.rows[r]?.classList.remove('selected');
+    this.anchor = anchor;
+    this.selected = rows;
+    for (const r of rows) this.body.rows[r]?.classList.add('selected');
+  }
+
+  // The rows «Удалить строки» removes: the selected ones, or the current.
+  rowsToRemove(): number[] {
+    if (this.selected.length > 0) return [...this.selected];
+    return this.current.row >= 0 ? [this.current.row] : [];
   }
 
   // Opens the current cell's editor: on its text (null) or on what was
