@@ -16,6 +16,11 @@ inline constexpr FigureBox CartBodyBox{105, 370, 49, 6};     // Shape2, a rectan
 inline constexpr FigureBox RearWheelBox{104, 375, 10, 10};   // Shape3, a circle
 inline constexpr FigureBox FrontWheelBox{144, 375, 10, 10};  // Shape4, a circle
 
+// The lab's controls in its client area: the run controls' group box
+// (456, 2, 129, 143) and the launch panel's under it (456, 146, 129, 65).
+// The journal's window keeps clear of them where it must cover the lab.
+inline constexpr FigureBox ControlsBox{456, 2, 129, 209};
+
 // One unit of the rulers (the texts' 1 cm), pixels.
 inline constexpr int RulerUnitPx = 30;
 

@@ -19,7 +19,7 @@ std::string ScaleNote() {
   // A number and its unit do not break apart.
   return "Масштаб лаборатории: одно деление линейки — 1\u00A0см (" + std::to_string(RulerUnitPx) +
          "\u00A0пикселей), один такт — " + std::to_string(TickMs) +
-         "\u00A0мс, g = 1\u00A0пиксель за такт².";
+         "\u00A0мс, g = 1\u00A0пиксель/такт².";
 }
 
 std::string ReportTableNote() {

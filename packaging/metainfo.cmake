@@ -21,7 +21,7 @@ set(caption_workspace "Рабочее поле: шарик над тележко
 set(caption_title "Титульный экран с названием и целью работы")
 set(caption_theory "Описание работы: краткая теория")
 set(caption_procedure "Ход работы: девять шагов с пояснением к каждому")
-set(caption_path "Путь полёта с вершиной и местом падения")
+set(caption_path "Траектория полёта с вершиной и местом падения")
 set(caption_journal "Журнал измерений с графиками рядом с лабораторией")
 
 file(GLOB pictures RELATIVE "${SCREENSHOTS}" "${SCREENSHOTS}/*.png")

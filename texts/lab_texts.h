@@ -21,7 +21,7 @@ inline constexpr std::string_view StartCaption = "пуск";
 inline constexpr std::string_view StopCaption = "стоп";
 inline constexpr std::string_view TimeLabel = "t =";
 inline constexpr std::string_view SecondsLabel = "c";  // Latin c
-inline constexpr std::string_view ReadoutName = "t, c";
+inline constexpr std::string_view ReadoutName = "Время t, с";
 inline constexpr std::string_view ProcedureCaption = "ход работы";
 inline constexpr std::string_view ExitCaption = "выход";
 
@@ -30,7 +30,7 @@ inline constexpr std::string_view ExitCaption = "выход";
 inline constexpr std::string_view SpeedLabel = "Vo";
 inline constexpr std::string_view SpeedName = "Vo, см/с";
 inline constexpr std::string_view AngleLabel = "Alfa";
-inline constexpr std::string_view AngleName = "Alfa, градусы";
+inline constexpr std::string_view AngleName = "Угол α, градусы";
 
 // The vertical ruler, as a screen reader names and describes it.
 inline constexpr std::string_view HeightRulerName = "Линейка высоты";

@@ -545,10 +545,18 @@ std::string TheoryText(lab::Extended value) {
   return lab::FormatReal(value < 0 ? -rounded : rounded);
 }
 
-// A deviation in percent to one decimal; empty where there is none (nothing
-// measured, or a theory of 0).
+// A value rounded half away from zero to one decimal, written as the table
+// writes every number (FormatReal: '-' for a negative one, as other programs
+// read it, and no trailing zeros).
+std::string TenthsCell(double value) {
+  const double rounded = std::round(value * 10) / 10;
+  return lab::FormatReal(rounded == 0 ? 0.0 : rounded);
+}
+
+// A deviation in percent to one decimal, rounded as the journal rounds it;
+// empty where there is none (nothing measured, or a theory of 0).
 std::string DeviationCell(std::optional<double> percent) {
-  return percent ? lab::journal::RoundedText(*percent, 1) : "";
+  return percent ? lab::FormatReal(lab::journal::RoundedDeviation(*percent)) : "";
 }
 
 // Prints rows in the chosen units: pixels as whole numbers, ruler units to a
@@ -622,7 +630,7 @@ class TablePrinter {
  private:
   static std::string Px(int pixels) { return lab::FormatInt(pixels); }
   // A length read on a ruler: to its smallest division, a tenth of a unit.
-  static std::string Ruler(int pixels) { return lab::journal::RoundedText(pixels / RulerUnit, 1); }
+  static std::string Ruler(int pixels) { return TenthsCell(pixels / RulerUnit); }
 
   CsvWriter csv_;
   Units units_;

@@ -1,13 +1,14 @@
 #include "journal/format/csv_cells.h"
 
 #include "journal/format/number_forms.h"
+#include "journal/model/value_text.h"
 
 namespace lab::journal {
 
 char CsvSeparatorFor(std::string_view decimal) { return decimal == "," ? ';' : ','; }
 
 std::string CsvNumber(double value, bool deviation, std::string_view decimal) {
-  std::string text = deviation ? FixedText(value, 1) : FixedShortestText(value);
+  std::string text = deviation ? FixedText(RoundedDeviation(value), 1) : FixedShortestText(value);
   if (text == "-0.0" || text == "-0") text.erase(0, 1);
   if (const std::size_t point = text.find('.'); point != std::string::npos)
     text.replace(point, 1, decimal);

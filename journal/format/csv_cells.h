@@ -15,9 +15,11 @@ namespace lab::journal {
 // Russian spreadsheet expects it), ',' otherwise.
 char CsvSeparatorFor(std::string_view decimal);
 
-// A number in fixed notation with the fewest digits that read back to it, or
-// to one decimal for a deviation (a tie away from zero), with `decimal` and
-// no group separators; never a minus before a zero ("-0.0" is "0.0").
+// A number as a spreadsheet reads one: fixed notation with the fewest digits
+// that read back to it (a deviation rounded to the one decimal the window and
+// the report show, RoundedDeviation), `decimal` as the separator, no groups,
+// '-' for a negative one and no '+'; never a minus before a zero ("-0.0" is
+// "0.0").
 std::string CsvNumber(double value, bool deviation, std::string_view decimal);
 
 // Quoted, its quotes doubled, when it holds the separator, a quote or a line

@@ -4,6 +4,7 @@
 
 #include "journal/format/csv_cells.h"
 #include "journal/model/journal_column.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
@@ -13,8 +14,8 @@ std::string JournalCsvBytes(const Journal& journal, std::string_view decimal) {
   std::vector<std::string> header;
   for (int c = 0; c < JournalColumnCount; ++c)
     header.push_back(CsvField(ColumnTitle(static_cast<JournalColumn>(c)), separator));
-  header.push_back(CsvField("Ученик", separator));
-  header.push_back(CsvField("Класс", separator));
+  header.push_back(CsvField(texts::PupilHeading, separator));
+  header.push_back(CsvField(texts::ClassHeading, separator));
   AppendCsvLine(out, header, separator);
 
   const std::string pupil = CsvTextField(journal.pupil, separator);

@@ -8,6 +8,7 @@
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
@@ -16,23 +17,9 @@ namespace {
 // Samples of the curve: every half degree over 0..90°, 100 steps of speed.
 constexpr int CurveSteps = 180;
 
-struct GraphTexts {
-  const char* title;
-  const char* xTitle;
-  const char* yTitle;
-};
-
-GraphTexts TextsOf(GraphKind kind) {
-  switch (kind) {
-    case GraphKind::RangeByAngle:
-      return {"Дальность полёта L от угла α", "Угол α, °", "Дальность L, см"};
-    case GraphKind::TimeByAngle: return {"Время полёта t от угла α", "Угол α, °", "Время t, с"};
-    case GraphKind::HeightByAngle:
-      return {"Высота подъёма H от угла α", "Угол α, °", "Высота H, см"};
-    case GraphKind::RangeBySpeed:
-      return {"Дальность L от скорости Vo", "Скорость Vo, см/с", "Дальность L, см"};
-  }
-  return {"", "", ""};
+// The titles of a graph of one kind: GraphTitles is in the order of GraphKind.
+const texts::GraphWords& TextsOf(GraphKind kind) {
+  return texts::GraphTitles.at(static_cast<std::size_t>(kind));
 }
 
 Quantity GraphedQuantity(GraphKind kind) {
@@ -60,7 +47,90 @@ std::optional<GraphPoint> PointOf(GraphKind kind, const Measurement& row,
   return GraphPoint{kind == GraphKind::RangeBySpeed ? row.speed : row.angle, *y};
 }
 
+// About a fifth of the axis, rounded up to 1, 2, 2.5 or 5 times a power of ten.
+double TickStep(double span, bool angles) {
+  if (angles) return span > 90 ? 30 : 15;
+  const double raw = span / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 2.5, 5.0})
+    if (m * power >= raw * (1 - 1e-9)) return m * power;
+  return 10 * power;
+}
+
+// The fewest decimals that write every multiple of the step (2 for 0,25);
+// none (-1) for a step too small for fixed decimals.
+int StepDecimals(double step) {
+  double scaled = step;
+  for (int decimals = 0; decimals <= 15; ++decimals, scaled *= 10)
+    if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * scaled) return decimals;
+  return -1;
+}
+
+constexpr double MostTickSteps = 12;
+
+// «точка» after a number: 1 точка, 2 точки, 5 точек, 21 точка.
+std::string Points(size_t count) {
+  const size_t last = count % 10;
+  const size_t lastTwo = count % 100;
+  const char* word = (last == 1 && lastTwo != 11)                                 ? "точка"
+                     : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? "точки"
+                                                                                  : "точек";
+  return std::to_string(count) + " " + word;
+}
+
+// The points the description lists before it says how many more.
+constexpr size_t DescribedPoints = 20;
+
 }  // namespace
+
+std::string GraphDescription(const GraphData& graph) {
+  const bool bySpeed = graph.kind == GraphKind::RangeBySpeed;
+  const auto at = [&](double x) { return ValueText(x) + (bySpeed ? " см/с" : "°"); };
+  const std::string unit = graph.kind == GraphKind::TimeByAngle ? " с" : " см";
+  std::string text;
+  if (graph.points.empty()) {
+    text = "нет точек";
+  } else {
+    text = Points(graph.points.size()) + ":";
+    for (size_t i = 0; i < graph.points.size() && i < DescribedPoints; ++i)
+      text += std::string(i == 0 ? " " : "; ") + "при " + at(graph.points[i].x) + " — " +
+              ValueText(graph.points[i].y) + unit;
+    if (graph.points.size() > DescribedPoints)
+      text += "; и ещё " + std::to_string(graph.points.size() - DescribedPoints);
+  }
+  if (graph.curve.empty()) return text;
+  const auto top =
+      std::max_element(graph.curve.begin(), graph.curve.end(),
+                       [](const GraphPoint& a, const GraphPoint& b) { return a.y < b.y; });
+  const char* greatest = graph.kind == GraphKind::TimeByAngle ? "наибольшее время полёта"
+                         : graph.kind == GraphKind::HeightByAngle ? "наибольшая высота подъёма"
+                                                                  : "наибольшая дальность";
+  return text + "; теория: " + greatest + " " + RoundedText(top->y, 3) + unit + " при " +
+         at(top->x);
+}
+
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles) {
+  return AxisTicks(range, angles, DecimalSeparator());
+}
+
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles, const std::string& separator) {
+  const double span = range.max - range.min;
+  if (!(span > 0) || !std::isfinite(span)) return {};
+  const double step = TickStep(span, angles);
+  if (!(step > 0) || !std::isfinite(step)) return {};
+  const double first = std::ceil(range.min / step - 1e-9);
+  const double last = std::floor(range.max / step + 1e-9);
+  if (!(last - first <= MostTickSteps)) return {};  // NaN too: below the doubles' steps
+  const int decimals = StepDecimals(step);
+  std::vector<AxisTick> ticks;
+  const int steps = static_cast<int>(last - first);
+  for (int i = 0; i <= steps; ++i) {
+    const double value = std::clamp((first + i) * step, range.min, range.max);
+    ticks.push_back({value, decimals < 0 ? ValueText(value, separator)
+                                         : RoundedText(value, decimals, separator)});
+  }
+  return ticks;
+}
 
 double NiceAxisEnd(double value) {
   if (!(value > 0)) return 1;
@@ -73,51 +143,42 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
-double AxisTickStep(const AxisRange& range, bool angle) {
-  const double span = range.max - range.min;
-  if (angle) return span > 90 ? 30 : 15;
-  if (!(span > 0)) return 1;
-  const double raw = span / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (const double m : {1.0, 2.0, 2.5, 5.0})
-    if (m * power >= raw * (1 - 1e-9)) return m * power;
-  return 10 * power;
+std::array<std::string, 2> GraphTitleLines(const GraphData& graph) {
+  const std::string_view title(graph.title);
+  const size_t at = std::min(graph.titleBreak, title.size());
+  std::string_view rest = title.substr(at);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return {std::string(title.substr(0, at)), std::string(rest)};
 }
 
-std::vector<double> AxisTicks(const AxisRange& range, bool angle) {
-  std::vector<double> ticks;
-  if (!(range.max > range.min)) return ticks;
-  const double step = AxisTickStep(range, angle);
-  if (!std::isfinite(step) || !(step > 0)) return ticks;
-  // A mark a rounding error past an end is still the end's.
-  const double slack = step * 1e-9;
-  for (double k = std::ceil((range.min - slack) / step); k * step <= range.max + slack; ++k)
-    ticks.push_back(k * step + 0.0);  // + 0.0: the mark at zero is +0, never -0
-  return ticks;
-}
-
-bool AngleAxis(GraphKind kind) { return kind != GraphKind::RangeBySpeed; }
+std::string GraphName(const GraphData& graph) { return graph.title + ", " + graph.shows; }
 
 std::string ShowsText(const GraphData& graph, const std::string& separator) {
   if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
   if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";
-  return "измерений пока нет";
+  return std::string(texts::NoMeasurementsYet);
 }
 
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
+  return MakeGraph(kind, journal, speed, CountSpeeds(journal));
+}
+
+GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed,
+                    const SpeedCounts& speeds) {
   GraphData graph;
   graph.kind = kind;
-  const GraphTexts texts = TextsOf(kind);
-  graph.title = texts.title;
-  graph.xTitle = texts.xTitle;
-  graph.yTitle = texts.yTitle;
-  graph.speeds = DistinctSpeeds(journal);
+  const texts::GraphWords& words = TextsOf(kind);
+  graph.titleBreak = words.what.size();
+  graph.title = std::string(words.what) + " " + std::string(words.against);
+  graph.xTitle = words.xTitle;
+  graph.yTitle = words.yTitle;
+  graph.speeds = speeds.speeds;
 
   const bool bySpeed = kind == GraphKind::RangeBySpeed;
   if (bySpeed) {
     graph.angle = SpeedGraphAngle;
   } else {
-    graph.speed = speed ? speed : DefaultSpeed(journal);
+    graph.speed = speed ? speed : DefaultSpeed(speeds);
   }
   graph.shows = ShowsText(graph, DecimalSeparator());
 
@@ -164,6 +225,8 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
       yMax = std::max(yMax, p.y);
     }
   graph.y = {yMin < 0 ? -NiceAxisEnd(-yMin) : 0.0, NiceAxisEnd(yMax)};
+  graph.xTicks = AxisTicks(graph.x, !bySpeed);
+  graph.yTicks = AxisTicks(graph.y, false);
   return graph;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "journal/model/journal.h"
+#include "journal/model/speed_choice.h"
 
 namespace lab::journal {
 
@@ -32,14 +33,24 @@ struct AxisRange {
   bool operator==(const AxisRange&) const = default;
 };
 
+// A mark on an axis and its label, in the table's number text: "0,5", "−30".
+struct AxisTick {
+  double value = 0;
+  std::string text;
+  bool operator==(const AxisTick&) const = default;
+};
+
 struct GraphData {
   GraphKind kind = GraphKind::RangeByAngle;
-  std::string title;   // "Дальность полёта L от угла α"
-  std::string shows;   // which rows it holds: "при Vo = 40 см/с", "при α = 45°"
-  std::string xTitle;  // with the unit: "Угол α, °"
-  std::string yTitle;  // "Дальность L, см"
+  std::string title;  // "Зависимость дальности полёта L от угла бросания α"
+  size_t titleBreak = 0;  // where a narrow chart breaks its title: the space before «от»
+  std::string shows;      // which rows it holds: "при Vo = 40 см/с", "при α = 45°"
+  std::string xTitle;     // with the unit: "Угол α, °"
+  std::string yTitle;     // "Дальность L, см"
   AxisRange x;
   AxisRange y;
+  std::vector<AxisTick> xTicks;  // AxisTicks of each axis
+  std::vector<AxisTick> yTicks;
   std::vector<GraphPoint> points;  // the rows' measurements, in the rows' order
   std::vector<GraphPoint> curve;   // the theory, from x.min to x.max, ascending x
   std::optional<double> speed;     // the speed of the graphs against the angle
@@ -56,6 +67,33 @@ struct GraphData {
 // of the flight, and stays off the graph of the time.
 GraphData MakeGraph(GraphKind kind, const Journal& journal,
                     std::optional<double> speed = std::nullopt);
+// The same with the rows' speeds counted already (CountSpeeds of the same
+// journal): the four graphs of one change count them once.
+GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed,
+                    const SpeedCounts& speeds);
+
+// The marks of an axis: the multiples of a round step that lie on it, about
+// five over the axis (every 15° or, over more than 90°, 30° on an axis of
+// angles; otherwise 1, 2, 2.5 or 5 times a power of ten). However long the
+// axis, there are never more than a dozen; an axis without length, or one
+// whose step no double can hold, has none.
+// Their labels have the program's decimal separator, or the one given.
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles);
+std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles, const std::string& separator);
+
+// What the graph shows, in words, for a pupil who cannot see it (a screen
+// reader reads it): its points, at most twenty, and the theory's greatest
+// value: "5 точек: при 15° — 9,5 см; при 30° — 16,5 см; …; теория:
+// наибольшая дальность 19,2 см при 45°".
+std::string GraphDescription(const GraphData& graph);
+
+// The title in the two lines of a narrow chart: up to `titleBreak` (the
+// space before «от») and the rest.
+std::array<std::string, 2> GraphTitleLines(const GraphData& graph);
+
+// What a screen reader calls the chart: its title and which rows it holds,
+// "Зависимость дальности полёта L от угла бросания α, при Vo = 40 см/с".
+std::string GraphName(const GraphData& graph);
 
 // Which rows a graph holds, "при Vo = 40,5 см/с", with the decimal
 // separator given: what MakeGraph puts in `shows` with the program's.
@@ -64,18 +102,5 @@ std::string ShowsText(const GraphData& graph, const std::string& separator);
 // The smallest of 1, 2, 2.5, 5 times a power of ten that is at least
 // `value` (1 for a value not above 0): an axis's end that reads well.
 double NiceAxisEnd(double value);
-
-// The step between an axis's marks on paper: about five round steps (1, 2,
-// 2.5 or 5 times a power of ten), and for an axis of angles every 15° (30°
-// over a span past 90°).
-double AxisTickStep(const AxisRange& range, bool angle);
-
-// The marks of an axis from AxisTickStep, at the multiples of the step
-// within the range (both ends included where they fall on one), ascending;
-// none for an empty range.
-std::vector<double> AxisTicks(const AxisRange& range, bool angle);
-
-// Whether a graph's horizontal axis holds angles (its vertical never does).
-bool AngleAxis(GraphKind kind);
 
 }  // namespace lab::journal

@@ -19,7 +19,7 @@ struct Measurement {
   // The moment of the flight the row records, as the lab told it at «стоп»
   // or the pupil chose; empty in rows of version 1 files, whose moment the
   // values tell (MomentOf).
-  std::optional<StopMoment> moment;
+  std::optional<StopMoment> moment = std::nullopt;
 
   bool operator==(const Measurement&) const = default;
 };

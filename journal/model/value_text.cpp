@@ -5,10 +5,28 @@
 #include "journal/model/value_limits.h"
 #include "model/conversion_error.h"
 #include "model/number_text.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
 namespace {
+
+const std::string MinusSign = "\u2212";
+
+// Every sign of a number text written with the minus sign.
+std::string WithMinusSign(std::string text) {
+  for (size_t at = text.find('-'); at != std::string::npos; at = text.find('-', at))
+    text.replace(at, 1, MinusSign);
+  return text;
+}
+
+// The minus sign read as the grammar's '-'.
+std::string WithHyphenMinus(std::string_view typed) {
+  std::string text(typed);
+  for (size_t at = text.find(MinusSign); at != std::string::npos; at = text.find(MinusSign, at))
+    text.replace(at, MinusSign.size(), "-");
+  return text;
+}
 
 bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
@@ -31,7 +49,7 @@ std::string Quoted(std::string_view text) {
 
 std::optional<Extended> Parsed(std::string_view text) {
   try {
-    return ParseReal(text);
+    return ParseReal(WithHyphenMinus(text));
   } catch (const EConvertError&) {
     return std::nullopt;
   }
@@ -68,7 +86,7 @@ std::string NotANumber(std::string_view text) {
 ValueInput ReadValueText(Quantity q, std::string_view text) {
   if (IsBlank(text)) {
     if (MayBeEmpty(q)) return {true, std::nullopt, {}};
-    return {false, std::nullopt, "Это значение нельзя оставить пустым: введите число."};
+    return {false, std::nullopt, std::string(texts::BlankNotAllowed)};
   }
   const std::optional<Extended> number = Parsed(text);
   if (!number) return {false, std::nullopt, NotANumber(text)};
@@ -81,7 +99,7 @@ ValueInput ReadValueText(Quantity q, std::string_view text) {
 std::string ValueText(double value) { return ValueText(value, DecimalSeparator()); }
 
 std::string ValueText(double value, const std::string& separator) {
-  return FormatReal(value, separator);
+  return WithMinusSign(FormatReal(value, separator));
 }
 
 std::string RoundedText(double value, int decimals) {
@@ -91,14 +109,30 @@ std::string RoundedText(double value, int decimals) {
 std::string RoundedText(double value, int decimals, const std::string& separator) {
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale;
-  return FormatReal(rounded == 0 ? 0.0 : rounded, separator);
+  return WithMinusSign(FormatReal(rounded == 0 ? 0.0 : rounded, separator));
+}
+
+double RoundedDeviation(double percent) {
+  const double rounded = std::round(percent * 10) / 10;
+  return rounded == 0 ? 0.0 : rounded;
+}
+
+std::string TenthsText(double value) { return TenthsText(value, DecimalSeparator()); }
+
+std::string TenthsText(double value, const std::string& separator) {
+  const double rounded = RoundedDeviation(value);
+  // Tenths counted in a long long up to 10¹⁵; beyond, every digit is whole.
+  if (!(std::fabs(rounded) < 1e15)) return ValueText(rounded, separator);
+  const long long tenths = std::llround(std::fabs(rounded) * 10);
+  return (rounded < 0 ? MinusSign : "") + std::to_string(tenths / 10) + separator +
+         std::to_string(tenths % 10);
 }
 
 std::string DeviationText(double percent) { return DeviationText(percent, DecimalSeparator()); }
 
 std::string DeviationText(double percent, const std::string& separator) {
-  const std::string text = RoundedText(percent, 1, separator);
-  return text != "0" && text.front() != '-' ? "+" + text : text;
+  const std::string text = TenthsText(percent, separator);
+  return RoundedDeviation(percent) > 0 ? "+" + text : text;
 }
 
 }  // namespace lab::journal

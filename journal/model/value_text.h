@@ -1,7 +1,8 @@
 #pragma once
 // Numbers of the journal as the pupil types and reads them: the lab's number
 // grammar (ParseReal) and its text (FormatReal), with the decimal separator
-// of the user's locale.
+// of the user's locale. A number shown to the pupil is negative with the
+// minus sign «−» (U+2212), as in print; a typed text may have it or '-'.
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct ValueInput {
 
 // Reads a typed text: blank (spaces only) clears a range or height and is
 // refused for the other three; anything else must be a number of the lab's
-// grammar within the row's limits.
+// grammar, with '-' or «−» for its signs, within the row's limits.
 ValueInput ReadValueText(Quantity q, std::string_view text);
 
 // The texts below use the program's decimal separator, or the one given
@@ -36,7 +37,17 @@ std::string ValueText(double value, const std::string& separator);
 std::string RoundedText(double value, int decimals);
 std::string RoundedText(double value, int decimals, const std::string& separator);
 
-// A deviation in percent to one decimal, with its sign: "+4,8", "-0,3", "0".
+// A deviation in percent rounded half away from zero to one decimal (0 for
+// one that rounds to nothing, never −0): what every text of a deviation
+// shows, in the window, the report and the CSV.
+double RoundedDeviation(double percent);
+
+// A value rounded as RoundedDeviation, always with its one decimal:
+// "3,6", "0,0", "−1,5".
+std::string TenthsText(double value);
+std::string TenthsText(double value, const std::string& separator);
+
+// A deviation in percent as TenthsText, with its sign: "+4,8", "−0,3", "0,0".
 std::string DeviationText(double percent);
 std::string DeviationText(double percent, const std::string& separator);
 

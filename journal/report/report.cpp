@@ -1,6 +1,7 @@
 #include "journal/report/report.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -95,6 +96,11 @@ void Flow(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   TitleBlock(flow);
   PupilLine(flow, QStringLiteral("Выполнил(а):"), journal.pupil);
   PupilLine(flow, QStringLiteral("Класс:"), journal.className);
+  // The day the report is made: the journal keeps no date of its own.
+  PupilLine(flow, QStringLiteral("Дата:"),
+            QLocale(QLocale::Russian)
+                .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy г."))
+                .toStdString());
 
   Heading(flow, QStringLiteral("1. Измерения"));
   FlowRowsTable(flow, journal, locale);

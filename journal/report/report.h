@@ -1,6 +1,6 @@
 #pragma once
-// The pupil's lab report on paper or in a PDF: the work's title, name and
-// class, the table of rows with their deviations from the theory, the four
+// The pupil's lab report on paper or in a PDF: the work's title, name,
+// class and the day it is made, the table of rows with their deviations from the theory, the four
 // graphs with their theoretical curves, the mean deviations and the
 // conclusions, on A4 pages (one or two for a usual journal; a long table runs
 // on). Numbers carry the given locale's decimal separator.

@@ -14,13 +14,7 @@ namespace lab::journal {
 
 namespace {
 
-void ForPaper(QValueAxis* axis, const AxisRange& range, bool angle) {
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0);
-  axis->setTickInterval(AxisTickStep(range, angle));
-  // The chart writes localized labels only with a precision given ("%g"
-  // alone gives none at all).
-  axis->setLabelFormat(QStringLiteral("%.6g"));
+void ForPaper(QValueAxis* axis) {
   axis->setLabelsFont(ReportFont(FontRole::Small));
   axis->setTitleFont(ReportFont(FontRole::Small));
   axis->setLabelsColor(Qt::black);
@@ -33,6 +27,15 @@ void ForPaper(QValueAxis* axis, const AxisRange& range, bool angle) {
   axis->setGridLinePen(grid);
 }
 
+// The graph's marks and texts with the report's decimal separator.
+GraphData LocalGraph(GraphData graph, const QLocale& locale) {
+  const std::string separator = SeparatorOf(locale);
+  graph.xTicks = AxisTicks(graph.x, graph.kind != GraphKind::RangeBySpeed, separator);
+  graph.yTicks = AxisTicks(graph.y, false, separator);
+  graph.shows = ShowsText(graph, separator);
+  return graph;
+}
+
 }  // namespace
 
 void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
@@ -41,32 +44,33 @@ void PaintGraph(QPainter& painter, const QRectF& rect, const GraphData& graph,
   // points were meant, and scaled onto the page.
   const double scale = mm * 25.4 / 96;
   QGraphicsScene scene;
-  QChart* chart = MakeChart(graph);
+  const GraphData local = LocalGraph(graph, locale);
+  QChart* chart = MakeChart(local);
   scene.addItem(chart);  // the scene owns it
-  chart->setLocale(locale);
-  chart->setLocalizeNumbers(true);
   chart->setBackgroundRoundness(0);
   chart->setDropShadowEnabled(false);
   chart->setBackgroundPen(Qt::NoPen);
-  chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(0, 0, 0, 0);
   chart->setTitleFont(ReportFont(FontRole::Small));
   chart->setTitleBrush(Qt::black);
-  QString shows = QString::fromStdString(ShowsText(graph, SeparatorOf(locale)));
+  QString shows = QString::fromStdString(local.shows);
   // A graph with its speed or angle but no row of it says so.
   if (graph.points.empty() && (graph.speed || graph.angle))
     shows += QStringLiteral(" — нет измерений");
+  QStringList title = TitleLines(graph);
+  for (QString& line : title) line = line.toHtmlEscaped();
   chart->setTitle(
-      QStringLiteral("<div align=\"center\"><b>%1</b><br>%2</div>")
-          .arg(QString::fromStdString(graph.title).toHtmlEscaped(), shows.toHtmlEscaped()));
-  const bool byAngle = AngleAxis(graph.kind);
-  for (QAbstractAxis* axis : chart->axes(Qt::Horizontal))
-    if (auto* x = qobject_cast<QValueAxis*>(axis)) ForPaper(x, graph.x, byAngle);
-  for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
-    if (auto* y = qobject_cast<QValueAxis*>(axis)) ForPaper(y, graph.y, false);
+      WithRoomForTopLabel(QStringLiteral("<div align=\"center\"><b>%1</b><br>%2</div>")
+                              .arg(title.join(QStringLiteral("<br>")), shows.toHtmlEscaped())));
+  for (QAbstractAxis* axis : chart->axes())
+    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis)) ForPaper(valueAxis);
   chart->legend()->setFont(ReportFont(FontRole::Small));
   chart->legend()->setLabelColor(Qt::black);
   chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  // The points' marker is drawn at the page's resolution (the chart is
+  // scaled onto it): a screen's would be a blur of eight pixels.
+  if (QXYSeries* points = MeasuredSeries(chart)) points->setLightMarker(PointMarker(scale));
+  KeepEndLabelInside(chart, 0);
 
   const QSizeF size(rect.width() / scale, rect.height() / scale);
   chart->resize(size);

@@ -69,7 +69,7 @@ void FlowRowsTable(PageFlow& flow, const Journal& journal, const QLocale& locale
 
 void FlowSummaryTable(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   const Columns columns = SpreadColumns(
-      {QStringLiteral("Величина"), QStringLiteral("Измерений"),
+      {QStringLiteral("Величина"), QStringLiteral("Число измерений"),
        QStringLiteral("Среднее отклонение, %"), QStringLiteral("Среднее по модулю, %")},
       {1.6, 0.9, 1.3, 1.3}, flow.Width());
   const QFont headFont = ReportFont(FontRole::TableHeader);

@@ -5,13 +5,23 @@
 // grammar with the locale's decimal separator; a text that is not a number of
 // its column or lies outside the rows' limits is refused and the cell keeps
 // its value. The moment is one of its three words.
+// Every change the pupil makes (a value, a moment, rows deleted, a new order)
+// is a step of the undo history; what the lab writes (a stop's new row, the
+// time and moment of single ticks after it) is not, and a new journal starts
+// the history again. A new order moves the rows as a layout change, so
+// persistent indexes follow their rows.
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QString>
 
 #include "journal/model/measurement.h"
+#include "journal/model/quantity.h"
+
+class QUndoStack;
 
 namespace lab::journal {
 
@@ -24,7 +34,8 @@ class JournalTableModel : public QAbstractTableModel {
   const std::vector<Measurement>& Rows() const { return rows_; }
   void SetRows(std::vector<Measurement> rows);
   void AppendRow(const Measurement& row);
-  // Removes the rows at these positions (any order, repeats allowed).
+  // Removes the rows at these positions (any order, repeats allowed): one
+  // step, however many rows.
   void RemoveRowsAt(std::vector<int> positions);
 
   // Reads a typed text into a cell of a value column or the moment's. Returns
@@ -34,6 +45,13 @@ class JournalTableModel : public QAbstractTableModel {
   void SetMoment(int row, StopMoment moment);
   // The time and moment of a row, as single ticks after «стоп» measure them.
   void SetTimeAndMoment(int row, double timeS, StopMoment moment);
+
+  // The steps the pupil can undo and redo.
+  QUndoStack* History() const { return history_; }
+  // The order the rows were last put in (column -1: none since the journal
+  // was shown), for the heading's arrow and the sort menu.
+  int SortColumn() const { return sortColumn_; }
+  Qt::SortOrder SortDirection() const { return sortOrder_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -49,13 +67,27 @@ class JournalTableModel : public QAbstractTableModel {
  signals:
   // Any change of the rows: a value, a row added or removed, a new order.
   void RowsChanged();
+  // The order shown changed (a sort, its undo or redo, a new journal).
+  void SortShown(int column, Qt::SortOrder order);
 
  private:
+  // The changes themselves, as the history's steps make and unmake them.
+  void PutValue(int row, Quantity q, std::optional<double> value);
+  void PutMoment(int row, std::optional<StopMoment> moment);
+  void RemoveRuns(const std::vector<int>& ascending);
+  void InsertRuns(const std::vector<int>& ascending, const std::vector<Measurement>& rows);
+  // The first order.size() rows put in that order (rows a stop added since
+  // stay last); the order shown becomes column, direction.
+  void Reorder(const std::vector<std::size_t>& order, int column, Qt::SortOrder direction);
+  void ShowSort(int column, Qt::SortOrder direction);
   // A row changed in place: all its cells (a speed or angle moves every
   // deviation of the row, a moment which of them there are).
   void RowChanged(int row);
 
   std::vector<Measurement> rows_;
+  QUndoStack* history_;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace lab::journal

@@ -1,11 +1,14 @@
 #include "journal/window/journal_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,48 +16,49 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
-#include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/journal_limits.h"
+#include "journal/model/journal_sentences.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "journal/report/report.h"
+#include "journal/window/chart_view.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/instruments_bar.h"
 #include "journal/window/journal_table_model.h"
 #include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
-#include "model/theory_note.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
 namespace {
 
-const QString CaptionText = QStringLiteral("Журнал измерений");
+const QString CaptionText = QString::fromUtf8(texts::JournalCaption);
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The theory's formulas and the lab's scale, where the pupil sees the curves.
-QString ScaleNoteText() {
-  return QStringLiteral(
-             "Теоретические кривые — полёт без сопротивления воздуха с начальной "
-             "скоростью Vo, заданной ползунком (v₀ в формулах).\n") +
-         QString::fromStdString(TheoryNote() + " " + ScaleNote());
-}
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -74,18 +78,32 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
   recoveryTimer_->setInterval(400);
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { WriteRecoveryNow(); });
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(BuildTablePart());
-  splitter->addWidget(BuildGraphPart());
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  splitter->setChildrenCollapsible(false);
-  setCentralWidget(splitter);
+  tablePart_ = BuildTablePart();
+  graphPart_ = BuildGraphPart();
+  // Side by side: the table's part keeps its width, the graphs take the rest.
+  sideBySide_ = new QSplitter(Qt::Horizontal);
+  sideBySide_->setChildrenCollapsible(false);
+  // One column: both parts under each other, scrolled.
+  column_ = new QScrollArea;
+  column_->setWidgetResizable(true);
+  column_->setFrameShape(QFrame::NoFrame);
+  column_->setFocusPolicy(Qt::NoFocus);  // it scrolls to the part that has the focus
+  column_->setWidget(new QWidget);
+  new QVBoxLayout(column_->widget());
+  auto* pages = new QStackedWidget(this);
+  pages->addWidget(sideBySide_);
+  pages->addWidget(column_);
+  setCentralWidget(pages);
   BuildMenu();
   statusBar();
+  Arrange(JournalArrangement::Wide);
+  // The window may become as small as its one-column arrangement allows; a
+  // resize takes the widest arrangement that fits (resizeEvent).
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
   connect(model_, &JournalTableModel::RowsChanged, this, [this] { Changed(true); });
-  resize(1180, 720);
+  resize(PreferredSize);
+  setMinimumSize(NarrowMinimum());
   loading_ = true;  // the empty journal's graphs and summary, not a change
   Changed(true);
   loading_ = false;
@@ -94,9 +112,93 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent) {
 
 JournalWindow::~JournalWindow() = default;
 
+void JournalWindow::Arrange(JournalArrangement arrangement) {
+  if (arrangement == arrangement_ && tablePart_->parent() != this) return;
+  arrangement_ = arrangement;
+  graphs_->SetTabbed(arrangement != JournalArrangement::Wide);
+  auto* pages = static_cast<QStackedWidget*>(centralWidget());
+  if (arrangement == JournalArrangement::Narrow) {
+    auto* box = static_cast<QVBoxLayout*>(column_->widget()->layout());
+    box->addWidget(tablePart_);
+    box->addWidget(graphPart_, 1);
+    pages->setCurrentWidget(column_);
+  } else {
+    sideBySide_->addWidget(tablePart_);
+    sideBySide_->addWidget(graphPart_);
+    sideBySide_->setStretchFactor(0, 0);
+    sideBySide_->setStretchFactor(1, 1);
+    pages->setCurrentWidget(sideBySide_);
+  }
+  // The file commands' tool bar needs the width of the widest arrangement;
+  // a narrower window has them in its menu (and its keys) only.
+  fileBar_->setVisible(arrangement == JournalArrangement::Wide);
+  OrderTabs();
+}
+
+void JournalWindow::OrderTabs() {
+  // Top to bottom, left to right, whatever the arrangement moved: the
+  // slowdown list, name, class, table, summary, conclusions, the speed list,
+  // then the graphs (their tabs first, where they are in tabs).
+  std::vector<QWidget*> chain;
+  if (auto* bar = findChild<InstrumentsBar*>()) chain.push_back(bar->SpeedChoice());
+  for (QWidget* part : std::initializer_list<QWidget*>{pupil_, class_, table_, summary_,
+                                                       conclusions_, graphs_->SpeedChoice()})
+    chain.push_back(part);
+  // The tab widget hands its focus to its tab bar: both before the graphs.
+  if (graphs_->Tabbed()) {
+    chain.push_back(graphs_->Tabs());
+    chain.push_back(graphs_->Tabs()->tabBar());
+  }
+  for (GraphKind kind : GraphKinds) chain.push_back(graphs_->View(kind));
+  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+QSize JournalWindow::NarrowMinimum() {
+  // The column scrolls: as narrow as the table's part, as low as a few of
+  // its rows, with the menu bar, the tool bars and the status bar.
+  const int chromeHeight =
+      layout()->minimumSize().height() - centralWidget()->minimumSizeHint().height();
+  int width =
+      tablePart_->minimumSizeHint().width() + column_->verticalScrollBar()->sizeHint().width();
+  for (const QWidget* bar : findChildren<QToolBar*>())
+    if (!bar->isHidden()) width = std::max(width, bar->minimumSizeHint().width());
+  width = std::max(width, menuBar()->minimumSizeHint().width());
+  return QSize(width, NarrowMinimumHeight + std::max(0, chromeHeight));
+}
+
+std::array<QSize, 3> JournalWindow::ArrangementMinimums() {
+  if (minimums_[0].isEmpty()) {
+    const JournalArrangement shown = arrangement_;
+    for (JournalArrangement arrangement : JournalArrangements) {
+      Arrange(arrangement);
+      // The parts' layouts take the move in from the inside out (each tells
+      // the one around it that its size changed).
+      for (QWidget* part :
+           {static_cast<QWidget*>(graphs_), graphPart_, tablePart_, column_->widget()})
+        part->layout()->activate();
+      // A splitter has no layout of its own to say so.
+      sideBySide_->updateGeometry();
+      centralWidget()->layout()->activate();
+      layout()->invalidate();
+      layout()->activate();
+      minimums_[static_cast<size_t>(arrangement)] =
+          arrangement == JournalArrangement::Narrow ? NarrowMinimum() : layout()->minimumSize();
+    }
+    Arrange(shown);
+    setMinimumSize(minimums_[static_cast<size_t>(JournalArrangement::Narrow)]);
+  }
+  return minimums_;
+}
+
+void JournalWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Arrange(ArrangementFor(event->size(), ArrangementMinimums()));
+}
+
 void JournalWindow::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
   QToolBar* tools = addToolBar(QStringLiteral("Файл"));
+  fileBar_ = tools;
   tools->setMovable(false);
   auto add = [&](const char* text, const QKeySequence& key, void (JournalWindow::*slot)(),
                  bool onToolBar) {
@@ -106,7 +208,7 @@ void JournalWindow::BuildMenu() {
     if (onToolBar) tools->addAction(action);
     return action;
   };
-  add("&Новый", QKeySequence::New, &JournalWindow::New, true);
+  add("&Создать", QKeySequence::New, &JournalWindow::New, true);
   add("&Открыть…", QKeySequence::Open, &JournalWindow::Open, true);
   QAction* save = file->addAction(QStringLiteral("&Сохранить"));
   save->setShortcut(QKeySequence::Save);
@@ -125,13 +227,89 @@ void JournalWindow::BuildMenu() {
   close->setShortcut(QKeySequence::Close);
   connect(close, &QAction::triggered, this, &QWidget::close);
 
+  BuildEditMenu(tools);
+  BuildSortMenu();
+  // F10 opens the menus on every keyboard layout (their letters are
+  // Cyrillic: Alt+Ф needs a Russian layout); the arrows go on from there.
+  auto* menus = new QAction(this);
+  menus->setShortcut(Qt::Key_F10);
+  addAction(menus);
+  connect(menus, &QAction::triggered, this,
+          [this, file] { menuBar()->setActiveAction(file->menuAction()); });
+}
+
+void JournalWindow::BuildEditMenu(QToolBar* tools) {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
-  QAction* remove = edit->addAction(QStringLiteral("&Удалить строку"));
+  QAction* undo = model_->History()->createUndoAction(this, QStringLiteral("&Отменить"));
+  undo->setShortcuts(QKeySequence::Undo);
+  QAction* redo = model_->History()->createRedoAction(this, QStringLiteral("&Повторить"));
+  redo->setShortcuts(QKeySequence::Redo);  // Ctrl+Shift+Z and Ctrl+Y
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  QAction* remove = edit->addAction(QStringLiteral("&Удалить строки"));
   remove->setShortcut(QKeySequence::Delete);
   remove->setShortcutContext(Qt::WidgetShortcut);
   table_->addAction(remove);
   connect(remove, &QAction::triggered, this, &JournalWindow::DeleteSelectedRows);
   tools->addAction(remove);
+  QAction* all = edit->addAction(QStringLiteral("&Выделить все строки"));
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(all);
+  connect(all, &QAction::triggered, table_, &QTableView::selectAll);
+}
+
+void JournalWindow::BuildSortMenu() {
+  // A column to sort by and a direction, as the headings' clicks give them,
+  // for the keyboard; numbered, so that a digit picks one on any layout.
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("С&ортировка"));
+  sortColumns_ = new QActionGroup(this);
+  sortColumns_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (int column = 0; column < JournalColumnCount; ++column) {
+    QAction* action =
+        menu->addAction(QStringLiteral("&%1 %2")
+                            .arg(column + 1)
+                            .arg(Text(ColumnTitle(static_cast<JournalColumn>(column)))));
+    action->setCheckable(true);
+    action->setData(column);
+    sortColumns_->addAction(action);
+    connect(action, &QAction::triggered, this, [this, column] {
+      model_->sort(column, sortDescending_->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+      ShowSort();  // a column clicked again stays checked
+    });
+  }
+  menu->addSeparator();
+  auto* directions = new QActionGroup(this);
+  sortAscending_ = menu->addAction(QStringLiteral("По &возрастанию"));
+  sortDescending_ = menu->addAction(QStringLiteral("По &убыванию"));
+  for (QAction* direction : {sortAscending_, sortDescending_}) {
+    direction->setCheckable(true);
+    directions->addAction(direction);
+    connect(direction, &QAction::triggered, this, [this] {
+      if (model_->SortColumn() >= 0)
+        model_->sort(model_->SortColumn(),
+                     sortDescending_->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+      ShowSort();
+    });
+  }
+  sortAscending_->setChecked(true);
+  connect(model_, &JournalTableModel::SortShown, this, &JournalWindow::ShowSort);
+}
+
+void JournalWindow::ShowSort() {
+  // The heading's arrow and the menu's checks follow the order the rows
+  // are in; setting the arrow must not sort again.
+  const int column = model_->SortColumn();
+  {
+    const QSignalBlocker quiet(table_->horizontalHeader());
+    table_->horizontalHeader()->setSortIndicator(column, model_->SortDirection());
+  }
+  table_->horizontalHeader()->viewport()->update();
+  for (QAction* action : sortColumns_->actions()) action->setChecked(action->data() == column);
+  if (column >= 0)
+    (model_->SortDirection() == Qt::DescendingOrder ? sortDescending_ : sortAscending_)
+        ->setChecked(true);
 }
 
 void JournalWindow::SetInstruments(LabInstruments* instruments) {
@@ -140,6 +318,11 @@ void JournalWindow::SetInstruments(LabInstruments* instruments) {
   auto* bar = new InstrumentsBar(*instruments, this);
   bar->setMovable(false);
   addToolBar(bar);
+  bar->FillMenu(menuBar()->addMenu(QStringLiteral("&Инструменты")));
+  // A row more above the parts: every arrangement is measured again.
+  minimums_ = {};
+  setMinimumSize(NarrowMinimum());
+  OrderTabs();
 }
 
 QWidget* JournalWindow::BuildTablePart() {
@@ -151,7 +334,7 @@ QWidget* JournalWindow::BuildTablePart() {
   class_ = new QLineEdit(part);
   pupil_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Pupil)));
   class_->setMaxLength(static_cast<int>(MaxLengthOf(JournalText::Class)));
-  who->addRow(QStringLiteral("&Ученик:"), pupil_);
+  who->addRow(QStringLiteral("Ф&амилия, имя:"), pupil_);
   who->addRow(QStringLiteral("&Класс:"), class_);
   layout->addLayout(who);
 
@@ -163,15 +346,20 @@ QWidget* JournalWindow::BuildTablePart() {
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setAccessibleName(QStringLiteral("Таблица измерений"));
+  // Tab goes on to the next part of the window; the arrows move between
+  // cells, as in a spreadsheet's dialogs.
+  table_->setTabKeyNavigation(false);
   // No order until the pupil clicks a heading: the rows stay as measured.
   table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  // Each column as wide as its heading or a value such as "-100,25", so the
-  // whole table shows without scrolling sideways; no measuring of the rows
-  // as they come.
+  // Each column as wide as its heading with the sort arrow beside it, or a
+  // value such as "−100,25", so the whole table shows without scrolling
+  // sideways; no measuring of the rows as they come.
   QHeaderView* header = table_->horizontalHeader();
   const QFontMetrics headerMetrics(header->font());
-  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("-100,25")) + 12;
+  const int valueWidth = table_->fontMetrics().horizontalAdvance(QStringLiteral("−100,25")) + 12;
+  const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
   int tableWidth = 0;
   // The moment's longest word, with room for the picker's arrow.
   const int momentWidth =
@@ -181,7 +369,7 @@ QWidget* JournalWindow::BuildTablePart() {
     const int width = std::max(
         moment ? momentWidth : valueWidth,
         headerMetrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) +
-            28);  // room for the sort arrow
+            3 * headerMargin + arrow + 2);
     header->resizeSection(column, width);
     tableWidth += width;
   }
@@ -193,17 +381,24 @@ QWidget* JournalWindow::BuildTablePart() {
                           table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
   layout->addWidget(table_, 1);
   connect(delegate, &ValueDelegate::ValueRefused, this, [this](const QString& message) {
-    // After the editor has closed (see ValueDelegate).
+    // After the editor has closed (see ValueDelegate). Modal to the
+    // journal alone: the lab's flight and keys go on while it is up.
     QTimer::singleShot(0, this, [this, message] {
-      QMessageBox box(QMessageBox::Warning, CaptionText, message, QMessageBox::Ok, this);
-      box.setTextFormat(Qt::PlainText);
-      box.exec();
+      auto* box =
+          new QMessageBox(QMessageBox::Warning, CaptionText, message, QMessageBox::Ok, this);
+      box->setTextFormat(Qt::PlainText);
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->open();  // window modal
     });
   });
 
   summary_ = new QLabel(part);
   summary_->setWordWrap(true);
-  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A stop of Tab, so that the keyboard reaches it (and a screen reader
+  // reads it there), selectable and copied as any text.
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  summary_->setFocusPolicy(Qt::StrongFocus);
+  summary_->setAccessibleName(QString::fromUtf8(texts::SummaryName));
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
@@ -230,12 +425,8 @@ QWidget* JournalWindow::BuildTablePart() {
 QWidget* JournalWindow::BuildGraphPart() {
   auto* part = new QWidget(this);
   auto* layout = new QVBoxLayout(part);
-  graphs_ = new GraphPanel(part);
+  graphs_ = new GraphPanel(Text(GraphsNoteText()), part);
   layout->addWidget(graphs_, 1);
-  auto* note = new QLabel(ScaleNoteText(), part);
-  note->setWordWrap(true);
-  note->setObjectName(QStringLiteral("ScaleNote"));
-  layout->addWidget(note);
   return part;
 }
 
@@ -253,8 +444,7 @@ void JournalWindow::SetJournal(const Journal& journal, const QString& path, bool
   pupil_->setText(Text(journal.pupil));
   class_->setText(Text(journal.className));
   conclusions_->setPlainText(Text(journal.conclusions));
-  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  model_->SetRows(journal.rows);  // redraws through Changed
+  model_->SetRows(journal.rows);  // redraws through Changed, no order shown
   loading_ = false;
   path_ = path;
   modified_ = modified;
@@ -270,15 +460,8 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS,
   row.angle = angle;
   row.timeS = timeS;
   row.moment = moment;
-  if (const std::optional<std::string> why = CheckRow(row)) {
-    statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.").arg(Text(*why)));
-    return false;
-  }
-  if (model_->Rows().size() >= MaxRows) {
-    statusBar()->showMessage(
-        QStringLiteral("Остановка не записана в журнал: в нём уже %1 строк, больше не "
-                       "помещается; сохраните журнал и создайте новый.")
-            .arg(Text(GroupedCount(MaxRows))));
+  if (const std::optional<std::string> refusal = StopRefusal(row, model_->Rows().size())) {
+    statusBar()->showMessage(Text(*refusal));
     return false;
   }
   model_->AppendRow(row);
@@ -291,13 +474,7 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS,
   // The pupil who turns to the journal types the range straight away. The
   // lab window keeps the keyboard until then.
   table_->setFocus();
-  const QString momentText =
-      moment ? QStringLiteral(", %1").arg(Text(MomentText(*moment))) : QString();
-  statusBar()->showMessage(
-      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с%5. "
-                     "Введите L и H, измеренные по линейкам.")
-          .arg(model_->rowCount())
-          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS)), momentText));
+  statusBar()->showMessage(Text(NewRowText(static_cast<size_t>(model_->rowCount()), row)));
   return true;
 }
 
@@ -317,10 +494,7 @@ bool JournalWindow::FollowStep(double speed, double angle, double timeS, StopMom
   model_->SetTimeAndMoment(at, timeS, moment);
   stopValues_.timeS = timeS;
   stopValues_.moment = moment;
-  statusBar()->showMessage(
-      QStringLiteral("Строка %1: t = %2 с, %3 — по тактам после «стоп». L и H не изменились.")
-          .arg(at + 1)
-          .arg(Text(ValueText(timeS)), Text(MomentText(moment))));
+  statusBar()->showMessage(Text(StepRowText(static_cast<size_t>(at + 1), timeS, moment)));
   return true;
 }
 
@@ -401,26 +575,7 @@ void JournalWindow::UpdateTitle() {
   setWindowModified(modified_);
 }
 
-void JournalWindow::UpdateSummary() {
-  const Journal journal = CurrentJournal();
-  QStringList parts;
-  const std::pair<Quantity, const char*> quantities[] = {
-      {Quantity::Time, "Δt"}, {Quantity::Range, "ΔL"}, {Quantity::Height, "ΔH"}};
-  for (const auto& [q, name] : quantities) {
-    const MeanDeviation mean = MeanDeviationOf(journal, q);
-    const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, q);
-    if (!mean.percent) {
-      parts << QStringLiteral("%1 — нет измерений").arg(QString::fromUtf8(name));
-      continue;
-    }
-    parts << QStringLiteral("%1 = %2 % (по модулю %3 %, строк: %4)")
-                 .arg(QString::fromUtf8(name), Text(DeviationText(*mean.percent)),
-                      Text(RoundedText(magnitude.percent.value_or(0), 1)))
-                 .arg(mean.rows);
-  }
-  summary_->setText(QStringLiteral("Среднее отклонение от теории: ") +
-                    parts.join(QStringLiteral("; ")) + QStringLiteral("."));
-}
+void JournalWindow::UpdateSummary() { summary_->setText(Text(SummaryText(CurrentJournal()))); }
 
 void JournalWindow::ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, CaptionText, message, QMessageBox::Ok, this);
@@ -591,11 +746,14 @@ void JournalWindow::Print() {
 }
 
 void JournalWindow::DeleteSelectedRows() {
-  std::set<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-    rows.insert(index.row());
-  if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
-  model_->RemoveRowsAt(std::vector<int>(rows.begin(), rows.end()));
+  // The selection's ranges, not its cells: Ctrl+A on 10 000 rows is one
+  // range of 80 000 cells.
+  std::vector<int> rows;
+  for (const QItemSelectionRange& range : table_->selectionModel()->selection())
+    for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(row);
+  if (rows.empty() && table_->currentIndex().isValid())
+    rows.push_back(table_->currentIndex().row());
+  model_->RemoveRowsAt(std::move(rows));
 }
 
 }  // namespace lab::journal

@@ -7,19 +7,26 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QSize>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "journal/file/recovery_copy.h"
 #include "journal/model/journal.h"
+#include "journal/window/journal_placement.h"
 #include "journal/window/limited_text_edit.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
+class QSplitter;
 class QTableView;
 class QTimer;
+class QToolBar;
 
 namespace lab {
 class LabInstruments;
@@ -106,13 +113,29 @@ class JournalWindow : public QMainWindow {
   QLineEdit* ClassField() const { return class_; }
   QPlainTextEdit* ConclusionsField() const { return conclusions_; }
   QAction* PrintAction() const { return print_; }
+
+  // How the parts stand: see journal_placement.h. A resize takes the widest
+  // arrangement that fits.
+  void Arrange(JournalArrangement arrangement);
+  JournalArrangement Arrangement() const { return arrangement_; }
+  // The smallest client size of each arrangement, in the order of
+  // JournalArrangements (measured once, by arranging the parts each way).
+  std::array<QSize, 3> ArrangementMinimums();
+  QSize NarrowMinimum();
+  void OrderTabs();
+  // The size the journal takes where it has room.
+  static constexpr QSize PreferredSize{1180, 720};
   QAction* PdfAction() const { return pdf_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildMenu();
+  void BuildEditMenu(QToolBar* tools);
+  void BuildSortMenu();
+  void ShowSort();
   QWidget* BuildTablePart();
   QWidget* BuildGraphPart();
   // After any change of the rows or texts: graphs, summary, title, copy.
@@ -140,7 +163,18 @@ class JournalWindow : public QMainWindow {
   void Print();
   void DeleteSelectedRows();
 
+  // The one-column arrangement is at least this high: a few rows of the
+  // table, the rest scrolls.
+  static constexpr int NarrowMinimumHeight = 240;
+
   JournalTableModel* model_ = nullptr;
+  QWidget* tablePart_ = nullptr;
+  QWidget* graphPart_ = nullptr;
+  QSplitter* sideBySide_ = nullptr;
+  QScrollArea* column_ = nullptr;
+  QToolBar* fileBar_ = nullptr;
+  JournalArrangement arrangement_ = JournalArrangement::Wide;
+  std::array<QSize, 3> minimums_{};
   QTableView* table_ = nullptr;
   GraphPanel* graphs_ = nullptr;
   QLabel* summary_ = nullptr;
@@ -149,6 +183,9 @@ class JournalWindow : public QMainWindow {
   LimitedTextEdit* conclusions_ = nullptr;
   QAction* print_ = nullptr;
   QAction* pdf_ = nullptr;
+  QActionGroup* sortColumns_ = nullptr;
+  QAction* sortAscending_ = nullptr;
+  QAction* sortDescending_ = nullptr;
   QTimer* recoveryTimer_ = nullptr;  // a copy after typing pauses
   RecoveryWriter* recovery_ = nullptr;
   // The row the last stop added, while single ticks may still measure it,

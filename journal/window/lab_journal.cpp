@@ -5,14 +5,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_copy.h"
 #include "journal/file/recovery_folder.h"
 #include "journal/window/end_signals.h"
+#include "journal/window/journal_placement.h"
 #include "journal/window/journal_window.h"
+#include "model/lab_layout.h"
 
 namespace lab::journal {
 
@@ -54,24 +58,52 @@ JournalWindow& LabJournal::EnsureWindow() {
 }
 
 void LabJournal::PlaceBesideTheLab() {
-  if (lab_ == nullptr || !lab_->isVisible()) return;
-  // Where the screen has room to the right of the lab, both are seen at
-  // once. Before the window manager has framed the lab its frame is its
-  // client area; a few pixels stand for the border then.
+  if (lab_ == nullptr || !lab_->isVisible() || lab_->screen() == nullptr) return;
+  // The journal's frame will be as the lab's: the same window manager's.
+  const QRect labFrame = lab_->frameGeometry();
   const QRect client = lab_->geometry();
-  const int labRight = std::max(lab_->frameGeometry().right(), client.right() + 4);
-  const QRect screen = lab_->screen()->availableGeometry();
-  const int room = screen.right() - labRight - 8;
-  if (room < 720) return;
-  window_->resize(std::min(room, window_->width()),
-                  std::min(screen.height() - 40, window_->height()));
-  window_->move(labRight + 8, std::max(screen.top(), lab_->frameGeometry().top()));
+  const QMargins frame(client.left() - labFrame.left(), client.top() - labFrame.top(),
+                       labFrame.right() - client.right(), labFrame.bottom() - client.bottom());
+  const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  JournalSizes sizes;
+  const std::array<QSize, 3> minimum = window_->ArrangementMinimums();
+  for (size_t i = 0; i < minimum.size(); ++i) sizes.minimum[i] = minimum[i] + frameSize;
+  sizes.preferred = JournalWindow::PreferredSize + frameSize;
+  const QRect controls(lab_->mapToGlobal(QPoint(ControlsBox.left, ControlsBox.top)),
+                       QSize(ControlsBox.width, ControlsBox.height));
+  const JournalPlace place =
+      PlaceJournal(lab_->screen()->availableGeometry(), labFrame, controls, sizes);
+  if (place.labFrameAt != labFrame.topLeft()) lab_->move(place.labFrameAt);
+  window_->Arrange(place.arrangement);
+  window_->setGeometry(place.frame.marginsRemoved(frame));
+}
+
+void LabJournal::PlaceAgainOnceTheLabIsFramed() {
+  // The lab's frame is known once the window manager has framed it, which
+  // moves its client area (and the lab places itself again by it): the
+  // journal is placed again then, once, after the lab's own move.
+  QWindow* lab = lab_->windowHandle();
+  if (lab == nullptr) return;
+  const auto framed = [this] {
+    if (!placeWhenLabFramed_ || lab_->frameGeometry().size() == lab_->size()) return;
+    placeWhenLabFramed_ = false;
+    QTimer::singleShot(0, connections_.get(), [this] {
+      if (window_ && window_->isVisible()) PlaceBesideTheLab();
+    });
+  };
+  placeWhenLabFramed_ = true;
+  QObject::connect(lab, &QWindow::xChanged, connections_.get(), framed);
+  QObject::connect(lab, &QWindow::yChanged, connections_.get(), framed);
 }
 
 void LabJournal::ShowJournal() {
   const bool first = !window_;
   JournalWindow& window = EnsureWindow();
-  if (first) PlaceBesideTheLab();
+  if (first) {
+    PlaceBesideTheLab();
+    if (lab_ != nullptr && lab_->isVisible() && lab_->frameGeometry().size() == lab_->size())
+      PlaceAgainOnceTheLabIsFramed();
+  }
   if (window.isMinimized()) window.showNormal();
   window.show();
   window.raise();

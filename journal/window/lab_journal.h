@@ -74,6 +74,7 @@ class LabJournal final : public LabListener {
  private:
   JournalWindow& EnsureWindow();
   void PlaceBesideTheLab();
+  void PlaceAgainOnceTheLabIsFramed();
   void CommitData(QSessionManager& manager);
   bool AskToRestore(const Journal& journal, const RecoveryCopy& copy);
   void Decline(RecoveryCopy& copy);
@@ -82,6 +83,7 @@ class LabJournal final : public LabListener {
   QWidget* lab_;
   LabInstruments* instruments_;
   std::unique_ptr<JournalWindow> window_;
+  bool placeWhenLabFramed_ = false;
   std::unique_ptr<QObject> connections_;  // ends the session's connection with the journal
 };
 

@@ -16,16 +16,35 @@ bool IsMoment(const QModelIndex& index) {
   return IsMomentColumn(static_cast<JournalColumn>(index.column()));
 }
 
+// «L, см, строка 3»: the column's heading and the row's number.
+QString EditorName(const QModelIndex& index) {
+  return QStringLiteral("%1, строка %2")
+      .arg(index.model()->headerData(index.column(), Qt::Horizontal).toString())
+      .arg(index.row() + 1);
+}
+
 }  // namespace
 
 QWidget* ValueDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
-  if (!IsMoment(index)) return QStyledItemDelegate::createEditor(parent, option, index);
-  auto* box = new QComboBox(parent);
-  for (const StopMoment m : Moments)
-    box->addItem(QString::fromStdString(MomentText(m)), static_cast<int>(m));
-  box->setAccessibleName(QStringLiteral("Момент"));
-  return box;
+  if (IsMoment(index)) {
+    auto* box = new QComboBox(parent);
+    for (const StopMoment m : Moments)
+      box->addItem(QString::fromStdString(MomentText(m)), static_cast<int>(m));
+    box->setAccessibleName(EditorName(index));
+    box->setAccessibleDescription(
+        QStringLiteral("Выберите момент полёта, который записан в строке"));
+    return box;
+  }
+  QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+  if (editor != nullptr) {
+    editor->setAccessibleName(EditorName(index));
+    const bool mayBeEmpty = MayBeEmpty(ColumnQuantity(static_cast<JournalColumn>(index.column())));
+    editor->setAccessibleDescription(
+        mayBeEmpty ? QStringLiteral("Введите число; пустое поле — не измерено")
+                   : QStringLiteral("Введите число"));
+  }
+  return editor;
 }
 
 void ValueDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -3,7 +3,7 @@
 # program's sources free of the faults .clang-tidy looks for.
 set -eu
 cd "$(dirname "$0")/../.."
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${LAB_JOBS:-$(nproc 2>/dev/null || echo 2)}
 BUILD=build-style
 
 FILES=$(git ls-files '*.cpp' '*.h')

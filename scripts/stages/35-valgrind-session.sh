@@ -46,21 +46,29 @@ valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 --child-silent-aft
 APP=$!
 PIDS="$PIDS $APP"
 
-# Waits up to $2 seconds for a window named exactly $1; prints its id.
-window_named() {
-  for _ in $(seq $(($2 * 5))); do
-    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    if [ -n "$w" ]; then echo "$w"; return 0; fi
-    kill -0 "$APP" 2>/dev/null || return 1
-    sleep 0.2
-  done
+# Whether the error box is up: BOX is its window.
+box_up() {
+  BOX=$(xdotool search --onlyvisible --name "^projectile-lab\$" 2>/dev/null | head -n 1)
+  [ -n "$BOX" ] && return 0
+  x_running "$APP" || fail "the program ended while the error box was awaited"
   return 1
 }
-# Clicks at client coordinates of the main window, then lets valgrind's
-# slowed program catch up.
+box_gone() { ! xdotool search --onlyvisible --name "^projectile-lab\$" >/dev/null 2>&1; }
+box_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$BOX" ]; }
+# Clicks at client coordinates of the main window, then waits the pupil's
+# pause (longer than a double click, so that two clicks on one place are two
+# clicks). The X server queues the clicks, so the program takes each in
+# turn however slow valgrind makes it; where the script needs to see what a
+# click did, it waits for that.
 click() {
   xdotool mousemove --window "$WIN" "$1" "$2" click 1
   sleep "${3:-0.7}"
+}
+# Whether the window's picture now differs from before.png.
+changed_since_before() {
+  shot after
+  changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
+  [ "${changed:-0}" != 0 ]
 }
 # A picture of the main window, for checking that the session got anywhere.
 shot() {
@@ -74,8 +82,10 @@ typed() {
 x_wait_window "$APP" 900  # valgrind's start is slow
 WIN=$WINDOW
 say "window up after $(($(date +%s) - START)) s under valgrind"
+# Clicks are aimed by the window's place on the screen: the window manager
+# frames it and the program puts it where its layout says first.
+x_until 900 "the window was not framed at its place" x_frame_at "$WIN" 192,107
 xdotool windowactivate --sync "$WIN" 2>/dev/null || true
-sleep 2
 
 # Positions in the window's client area, from the layout.
 TITLE_THEORY="225 410"      # "описание работы" on the title screen
@@ -96,9 +106,7 @@ BARE_FIELD="300 200"        # the bare field: the vertical ruler comes here
   say "through the title and theory screens"
   shot before
   click $START_STOP 3; click $START_STOP      # a flight, stopped after landing
-  shot after
-  changed=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 || true)
-  [ "${changed:-0}" != 0 ] || fail "the window did not change with a flight"
+  x_until 900 "the window did not change with a flight" changed_since_before
   say "a flight changed $changed pixels of the window"
   click $RESET
   click $ANGLE_LEFT_ARROW; click $ANGLE_LEFT_ARROW
@@ -112,18 +120,13 @@ BARE_FIELD="300 200"        # the bare field: the vertical ruler comes here
   click $ANGLE_FIELD; xdotool key ctrl+a; typed "abc"
   xdotool mousemove --window "$WIN" $RESET click 1   # ... and a bad angle for "начало"
 }
-BOX=$(window_named "projectile-lab" 30) || fail "no error box for the bad angle"
+x_until 900 "no error box for the bad angle" box_up
 say "error box $BOX for the bad angle"
-sleep 1
 xdotool windowactivate --sync "$BOX" 2>/dev/null || true
+x_until 900 "the error box did not become the active window" box_active
 xdotool key --window "$BOX" Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "^projectile-lab\$" >/dev/null 2>&1 || break
-  sleep 0.2
-done
-xdotool search --onlyvisible --name "^projectile-lab\$" >/dev/null 2>&1 && fail "the error box did not close"
+x_until 900 "the error box did not close" box_gone
 say "error box answered"
-sleep 1
 # shellcheck disable=SC2086
 {
   click $ANGLE_FIELD; xdotool key ctrl+a; typed "30"
@@ -132,11 +135,7 @@ sleep 1
 
 wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
 say "close requested by the window manager during the flight"
-for _ in $(seq 300); do
-  kill -0 "$APP" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$APP" 2>/dev/null && fail "the program did not end after the close request"
+x_until 900 "the program did not end after the close request" x_ended "$APP"
 wait "$APP"
 STATUS=$?
 say "ended with status $STATUS after $(($(date +%s) - START)) s"

@@ -14,6 +14,7 @@ SIZES="16 22 24 32 48 64 128 256"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
+. scripts/lib/x-session.sh  # for x_until and x_running; no X session is begun
 fail() { echo "50-package: $*" >&2; exit 1; }
 
 # cpack installs what the build made without building it, so the build is
@@ -205,9 +206,19 @@ grep -v 'running with root privileges' "$WORK/lintian.log" || true
 grep -q 'CSV' "$WORK/help" || fail "projectile-table --help says nothing of its CSV"
 "$ROOT/usr/bin/projectile-table" --speed 40 --angle 45 | sed -n 2p | grep -q '^40,45,35,' ||
   fail "projectile-table from the package computes another flight"
+QT_QPA_PLATFORM=offscreen "$ROOT/usr/bin/projectile-lab" >"$WORK/lab.log" 2>&1 &
+LAB=$!
+trap 'if [ -n "$LAB" ]; then kill "$LAB" 2>/dev/null; fi; rm -rf "$WORK"' EXIT
+lab_started() {
+  x_running "$LAB" || { cat "$WORK/lab.log"; fail "projectile-lab ended instead of running"; }
+  grep -q '/libqoffscreen\.so' "/proc/$LAB/maps" 2>/dev/null
+}
+x_until "$X_WAIT_SECONDS" "projectile-lab did not open its platform" lab_started
+kill "$LAB"
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$ROOT/usr/bin/projectile-lab" >"$WORK/lab.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || { cat "$WORK/lab.log"; fail "projectile-lab ended with $status instead of running"; }
+wait "$LAB" || status=$?
+LAB=""
+[ "$status" -eq 143 ] || { cat "$WORK/lab.log"; fail "projectile-lab ended with $status instead of running"; }
 # The journal's export runs from there too.
 . scripts/lib/journal-export.sh
 ROW=$(journal_export_row "$ROOT/usr/bin/projectile-lab" "$WORK") ||

@@ -115,12 +115,6 @@ x_start wm
 APP=$!
 PIDS="$PIDS $APP"
 x_wait_window "$APP"
-JOURNAL=""
-for _ in $(seq 100); do
-  JOURNAL=$(xdotool search --onlyvisible --name "^Журнал измерений — ivanova\\.lab\\.json" 2>/dev/null | head -n 1)
-  [ -n "$JOURNAL" ] && break
-  kill -0 "$APP" 2>/dev/null || fail "the program ended: $(cat "$WORK/app.log")"
-  sleep 0.1
-done
-[ -n "$JOURNAL" ] || fail "FILE.lab.json opened no journal with it: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-echo "command-line: FILE.lab.json -> the lab and the journal «$(xdotool getwindowname "$JOURNAL")»"
+x_until "$X_WAIT_SECONDS" "FILE.lab.json opened no journal with it" \
+  x_window_named "$APP" "^Журнал измерений — ivanova\\.lab\\.json"
+echo "command-line: FILE.lab.json -> the lab and the journal «$(xdotool getwindowname "$X_FOUND")»"

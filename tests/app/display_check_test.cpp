@@ -5,6 +5,8 @@
 // The real program against real servers is tests/app/no_display_test.sh.
 
 #include "app/display_check.h"
+#include "tests/support/case_name.h"
+#include "tests/support/free_display.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,18 +31,6 @@ const char* const Variables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND
                                  "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"};
 
 using Env = std::vector<std::pair<const char*, std::string>>;
-
-// A display number no X server on this machine has: neither its socket nor
-// its lock file is there.
-int FreeDisplayNumber() {
-  for (int n = 97; n < 1000; ++n) {
-    const std::string number = std::to_string(n);
-    if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
-        !std::filesystem::exists("/tmp/.X" + number + "-lock"))
-      return n;
-  }
-  return -1;
-}
 
 // The case as a shell would write it, for the failure's message.
 std::string Describe(const Env& env, const std::vector<std::string>& args) {
@@ -111,159 +102,233 @@ class DisplayCheckTest : public ::testing::Test {
   std::vector<int> listeners_;
 };
 
-TEST_F(DisplayCheckTest, PlatformOrderFollowsTheCommandLineThenTheVariableThenTheSession) {
-  struct Case {
-    Env env;
-    std::vector<std::string> args;
-    std::vector<std::string> order;
-  };
-  const Case cases[] = {
-      {{}, {}, {"xcb"}},
-      {{{"DISPLAY", ":0"}}, {}, {"xcb"}},
-      {{{"XDG_SESSION_TYPE", "x11"}}, {}, {"xcb"}},
-      // A Wayland session: Qt tries Wayland first and falls back to X.
-      {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, {}, {"wayland", "xcb"}},
-      {{{"WAYLAND_DISPLAY", ""}}, {}, {"wayland", "xcb"}},
-      {{{"XDG_SESSION_TYPE", "wayland"}}, {}, {"wayland", "xcb"}},
-      // The variable replaces the session's choice; an empty one does not.
-      {{{"QT_QPA_PLATFORM", "offscreen"}, {"WAYLAND_DISPLAY", "w"}}, {}, {"offscreen"}},
-      {{{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "w"}}, {}, {"wayland", "xcb"}},
-      {{{"QT_QPA_PLATFORM", "XCB:nograb;;Offscreen"}}, {}, {"xcb", "offscreen"}},
-      // The command line replaces both; the last -platform counts.
-      {{{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, {"offscreen"}},
-      {{{"QT_QPA_PLATFORM", "xcb"}}, {"--platform", "minimal"}, {"minimal"}},
-      {{}, {"-platform", "vnc", "-platform", "wayland"}, {"wayland"}},
-      {{{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform"}, {"offscreen"}},
-      {{}, {"---platform", "offscreen"}, {"xcb"}},
-  };
-  for (const Case& c : cases) {
-    for (const char* name : Variables) unsetenv(name);
-    Set(c.env);
-    std::vector<std::string> args = c.args;
-    args.insert(args.begin(), "projectile-lab");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    EXPECT_EQ(QtPlatformOrder(static_cast<int>(argv.size()), argv.data()), c.order)
-        << Describe(c.env, c.args);
-  }
+// What a case holds that only the test knows: "$FREE" is the display held
+// free of X servers, "$RUNTIME" the case's runtime folder.
+std::string Filled(std::string text, const std::string& free, const std::string& runtime) {
+  const std::pair<std::string, std::string> marks[] = {{"$FREE", free}, {"$RUNTIME", runtime}};
+  for (const auto& [mark, value] : marks)
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      text.replace(at, mark.size(), value);
+      at += value.size();
+    }
+  return text;
 }
 
-TEST_F(DisplayCheckTest, EachUnusableXDisplayGetsItsLine) {
-  const std::string free = ":" + std::to_string(FreeDisplayNumber());
-  ASSERT_NE(free, ":-1");
-  struct Case {
-    Env env;
-    std::vector<std::string> args;
-    std::string line;
+// A case's name from its variables and arguments: DISPLAY_Colonx_Argfoo.
+std::string NameOf(const Env& env, const std::vector<std::string>& args) {
+  const auto spelt = [](const std::string& text) {
+    return text.empty() ? std::string() : lab_test::CaseName(text);
   };
-  const std::string prefix = "projectile-lab: нет доступа к дисплею";
-  const Case cases[] = {
-      {{}, {}, prefix + ": переменная DISPLAY не задана"},
-      {{{"DISPLAY", ""}}, {}, prefix + ": переменная DISPLAY не задана"},
-      {{{"DISPLAY", "foo"}}, {}, prefix + " \"foo\": неверное имя дисплея"},
-      {{{"DISPLAY", ":x"}}, {}, prefix + " \":x\": неверное имя дисплея"},
-      {{{"DISPLAY", ":-1"}}, {}, prefix + " \":-1\": неверное имя дисплея"},
-      {{{"DISPLAY", ":0.x"}}, {}, prefix + " \":0.x\": неверное имя дисплея"},
-      {{{"DISPLAY", "host:"}}, {}, prefix + " \"host:\": неверное имя дисплея"},
-      {{{"DISPLAY", free}}, {}, prefix + " \"" + free + "\": X-сервер не отвечает"},
-      {{{"DISPLAY", free + ".0"}}, {}, prefix + " \"" + free + ".0\": X-сервер не отвечает"},
-      // Whatever the variable holds, the line stays one line.
-      {{{"DISPLAY", "a\nb\"\\"}}, {}, prefix + " \"a\\x0ab\\\"\\\\\": неверное имя дисплея"},
-      // xcb chosen explicitly, with options, or after a platform that fails.
-      {{{"QT_QPA_PLATFORM", "xcb:nograb"}}, {}, prefix + ": переменная DISPLAY не задана"},
-      {{{"QT_QPA_PLATFORM", "offscreen"}},
-       {"-platform", "xcb"},
-       prefix + ": переменная DISPLAY не задана"},
-      // The xcb plugin's -display replaces DISPLAY.
-      {{{"DISPLAY", ":x"}}, {"-display", "foo"}, prefix + " \"foo\": неверное имя дисплея"},
-      {{{"DISPLAY", ":x"}}, {"--display", "bar"}, prefix + " \"bar\": неверное имя дисплея"},
-      {{{"DISPLAY", ":x"}}, {"-display", ""}, prefix + " \":x\": неверное имя дисплея"},
-  };
-  for (const Case& c : cases) {
-    for (const char* name : Variables) unsetenv(name);
-    Set(c.env);
-    EXPECT_EQ(Problem(c.args).value_or("(none)"), c.line) << Describe(c.env, c.args);
+  std::string name;
+  for (const auto& [variable, value] : env) {
+    if (!name.empty()) name += "_";
+    name += std::string(variable) + "_";
+    if (value.rfind("$FREE", 0) == 0)
+      name += "Free" + spelt(value.substr(5));
+    else if (value.rfind("$RUNTIME", 0) == 0)
+      name += "Runtime" + spelt(value.substr(8));
+    else
+      name += lab_test::CaseName(value);
   }
+  for (const std::string& arg : args)
+    name += (name.empty() ? "Arg" : "_Arg") + lab_test::CaseName(arg);
+  return name.empty() ? "Nothing" : name;
 }
 
-TEST_F(DisplayCheckTest, PlatformsWithoutADisplayAreLeftToQt) {
-  struct Case {
-    Env env;
-    std::vector<std::string> args;
-  };
-  const Case cases[] = {
-      {{{"QT_QPA_PLATFORM", "offscreen"}}, {}},
-      {{{"QT_QPA_PLATFORM", "minimal"}, {"DISPLAY", "foo"}}, {}},
-      {{{"QT_QPA_PLATFORM", "eglfs"}}, {}},
-      {{}, {"-platform", "offscreen"}},
-      {{{"DISPLAY", "foo"}}, {"--platform", "offscreen"}},
-      // Qt falls back to the next platform when xcb cannot open its display.
-      {{{"QT_QPA_PLATFORM", "xcb;offscreen"}}, {}},
-      // A socket the parent process hands down is not looked for.
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, {}},
-  };
-  for (const Case& c : cases) {
-    for (const char* name : Variables) unsetenv(name);
-    Set(c.env);
-    EXPECT_EQ(Problem(c.args), std::nullopt) << Describe(c.env, c.args);
-  }
+template <class Case>
+std::string CaseNameOf(const ::testing::TestParamInfo<Case>& info) {
+  return NameOf(info.param.env, info.param.args);
 }
 
-TEST_F(DisplayCheckTest, AWaylandSessionStartsWhenItsCompositorListens) {
-  const std::string socket = Listen(runtime_dir_ + "/wayland-7");
+struct OrderCase {
+  Env env;
+  std::vector<std::string> args;
+  std::vector<std::string> order;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << NameOf(c.env, c.args); }
+
+class PlatformOrder : public DisplayCheckTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(PlatformOrder, FollowsTheCommandLineThenTheVariableThenTheSession) {
+  const OrderCase& c = GetParam();
+  Set(c.env);
+  std::vector<std::string> args = c.args;
+  args.insert(args.begin(), "projectile-lab");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  EXPECT_EQ(QtPlatformOrder(static_cast<int>(argv.size()), argv.data()), c.order)
+      << Describe(c.env, c.args);
+}
+
+const OrderCase OrderCases[] = {
+    {{}, {}, {"xcb"}},
+    {{{"DISPLAY", ":0"}}, {}, {"xcb"}},
+    {{{"XDG_SESSION_TYPE", "x11"}}, {}, {"xcb"}},
+    // A Wayland session: Qt tries Wayland first and falls back to X.
+    {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, {}, {"wayland", "xcb"}},
+    {{{"WAYLAND_DISPLAY", ""}}, {}, {"wayland", "xcb"}},
+    {{{"XDG_SESSION_TYPE", "wayland"}}, {}, {"wayland", "xcb"}},
+    // The variable replaces the session's choice; an empty one does not.
+    {{{"QT_QPA_PLATFORM", "offscreen"}, {"WAYLAND_DISPLAY", "w"}}, {}, {"offscreen"}},
+    {{{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "w"}}, {}, {"wayland", "xcb"}},
+    {{{"QT_QPA_PLATFORM", "XCB:nograb;;Offscreen"}}, {}, {"xcb", "offscreen"}},
+    // The command line replaces both; the last -platform counts.
+    {{{"QT_QPA_PLATFORM", "xcb"}}, {"-platform", "offscreen"}, {"offscreen"}},
+    {{{"QT_QPA_PLATFORM", "xcb"}}, {"--platform", "minimal"}, {"minimal"}},
+    {{}, {"-platform", "vnc", "-platform", "wayland"}, {"wayland"}},
+    {{{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform"}, {"offscreen"}},
+    {{}, {"---platform", "offscreen"}, {"xcb"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environments, PlatformOrder, ::testing::ValuesIn(OrderCases),
+                         CaseNameOf<OrderCase>);
+
+// A case of the display check: the variables, the command line and the line
+// it gives (none: the display is usable, or Qt's to find).
+struct ProblemCase {
+  Env env;
+  std::vector<std::string> args;
+  std::optional<std::string> line;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << NameOf(c.env, c.args); }
+
+const std::string Prefix = "projectile-lab: нет доступа к дисплею";
+
+class DisplayProblemCase : public DisplayCheckTest,
+                           public ::testing::WithParamInterface<ProblemCase> {
+ protected:
+  // The check's answer for the case, its marks filled in.
+  void ExpectTheCasesLine(const std::string& free = "") {
+    const ProblemCase& c = GetParam();
+    Env env;
+    for (const auto& [variable, value] : c.env)
+      env.emplace_back(variable, Filled(value, free, runtime_dir_));
+    Set(env);
+    const std::string line = c.line ? Filled(*c.line, free, runtime_dir_) : "(none)";
+    EXPECT_EQ(Problem(c.args).value_or("(none)"), line) << Describe(env, c.args);
+  }
+};
+
+class UnusableXDisplay : public DisplayProblemCase {};
+
+TEST_P(UnusableXDisplay, GetsItsLine) {
+  const lab_test::FreeDisplay held;  // no X server there while the case runs
+  ASSERT_GE(held.Number(), 0);
+  ExpectTheCasesLine(held.Name());
+}
+
+const ProblemCase UnusableXCases[] = {
+    {{}, {}, Prefix + ": переменная DISPLAY не задана"},
+    {{{"DISPLAY", ""}}, {}, Prefix + ": переменная DISPLAY не задана"},
+    {{{"DISPLAY", "foo"}}, {}, Prefix + " \"foo\": неверное имя дисплея"},
+    {{{"DISPLAY", ":x"}}, {}, Prefix + " \":x\": неверное имя дисплея"},
+    {{{"DISPLAY", ":-1"}}, {}, Prefix + " \":-1\": неверное имя дисплея"},
+    {{{"DISPLAY", ":0.x"}}, {}, Prefix + " \":0.x\": неверное имя дисплея"},
+    {{{"DISPLAY", "host:"}}, {}, Prefix + " \"host:\": неверное имя дисплея"},
+    {{{"DISPLAY", "$FREE"}}, {}, Prefix + " \"$FREE\": X-сервер не отвечает"},
+    {{{"DISPLAY", "$FREE.0"}}, {}, Prefix + " \"$FREE.0\": X-сервер не отвечает"},
+    // Whatever the variable holds, the line stays one line.
+    {{{"DISPLAY", "a\nb\"\\"}}, {}, Prefix + " \"a\\x0ab\\\"\\\\\": неверное имя дисплея"},
+    // xcb chosen explicitly, with options, or after a platform that fails.
+    {{{"QT_QPA_PLATFORM", "xcb:nograb"}}, {}, Prefix + ": переменная DISPLAY не задана"},
+    {{{"QT_QPA_PLATFORM", "offscreen"}},
+     {"-platform", "xcb"},
+     Prefix + ": переменная DISPLAY не задана"},
+    // The xcb plugin's -display replaces DISPLAY.
+    {{{"DISPLAY", ":x"}}, {"-display", "foo"}, Prefix + " \"foo\": неверное имя дисплея"},
+    {{{"DISPLAY", ":x"}}, {"--display", "bar"}, Prefix + " \"bar\": неверное имя дисплея"},
+    {{{"DISPLAY", ":x"}}, {"-display", ""}, Prefix + " \":x\": неверное имя дисплея"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Displays, UnusableXDisplay, ::testing::ValuesIn(UnusableXCases),
+                         CaseNameOf<ProblemCase>);
+
+class PlatformWithoutADisplay : public DisplayProblemCase {};
+
+TEST_P(PlatformWithoutADisplay, IsLeftToQt) { ExpectTheCasesLine(); }
+
+const ProblemCase LeftToQtCases[] = {
+    {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, std::nullopt},
+    {{{"QT_QPA_PLATFORM", "minimal"}, {"DISPLAY", "foo"}}, {}, std::nullopt},
+    {{{"QT_QPA_PLATFORM", "eglfs"}}, {}, std::nullopt},
+    {{}, {"-platform", "offscreen"}, std::nullopt},
+    {{{"DISPLAY", "foo"}}, {"--platform", "offscreen"}, std::nullopt},
+    // Qt falls back to the next platform when xcb cannot open its display.
+    {{{"QT_QPA_PLATFORM", "xcb;offscreen"}}, {}, std::nullopt},
+    // A socket the parent process hands down is not looked for.
+    {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, {}, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PlatformWithoutADisplay, ::testing::ValuesIn(LeftToQtCases),
+                         CaseNameOf<ProblemCase>);
+
+// Compositors listening on wayland-7 and on the default wayland-0.
+class ListeningCompositor : public DisplayProblemCase {};
+
+TEST_P(ListeningCompositor, StartsAWaylandSession) {
+  Listen(runtime_dir_ + "/wayland-7");
   Listen(runtime_dir_ + "/wayland-0");
-  struct Case {
-    Env env;
-  };
-  const Case cases[] = {
-      {{{"XDG_RUNTIME_DIR", runtime_dir_}, {"WAYLAND_DISPLAY", "wayland-7"}}},
-      {{{"XDG_RUNTIME_DIR", runtime_dir_}, {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", ":x"}}},
-      // The default socket name, in a session that only says it is Wayland.
-      {{{"XDG_RUNTIME_DIR", runtime_dir_}, {"XDG_SESSION_TYPE", "wayland"}}},
-      // A path needs no runtime folder.
-      {{{"WAYLAND_DISPLAY", socket}}},
-      {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", socket}}},
-  };
-  for (const Case& c : cases) {
-    for (const char* name : Variables) unsetenv(name);
-    Set(c.env);
-    EXPECT_EQ(Problem({}), std::nullopt) << Describe(c.env, {});
-  }
+  ExpectTheCasesLine();
 }
 
-TEST_F(DisplayCheckTest, AnUnreachableCompositorFallsBackToXOrGetsItsLine) {
-  const std::string prefix = "projectile-lab: нет доступа к дисплею";
+const ProblemCase ListeningCases[] = {
+    {{{"XDG_RUNTIME_DIR", "$RUNTIME"}, {"WAYLAND_DISPLAY", "wayland-7"}}, {}, std::nullopt},
+    {{{"XDG_RUNTIME_DIR", "$RUNTIME"}, {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", ":x"}},
+     {},
+     std::nullopt},
+    // The default socket name, in a session that only says it is Wayland.
+    {{{"XDG_RUNTIME_DIR", "$RUNTIME"}, {"XDG_SESSION_TYPE", "wayland"}}, {}, std::nullopt},
+    // A path needs no runtime folder.
+    {{{"WAYLAND_DISPLAY", "$RUNTIME/wayland-7"}}, {}, std::nullopt},
+    {{{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", "$RUNTIME/wayland-7"}},
+     {},
+     std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ListeningCompositor, ::testing::ValuesIn(ListeningCases),
+                         CaseNameOf<ProblemCase>);
+
+// A compositor that died and left its socket as wayland-stale; none on
+// wayland-0.
+class UnreachableCompositor : public DisplayProblemCase {};
+
+TEST_P(UnreachableCompositor, FallsBackToXOrGetsItsLine) {
   Stale(runtime_dir_ + "/wayland-stale");
-  struct Case {
-    Env env;
-    std::string line;
-  };
-  const Case cases[] = {
-      // The session's Wayland fails, and so does X: the line is about X.
-      {{{"XDG_RUNTIME_DIR", runtime_dir_}, {"WAYLAND_DISPLAY", "wayland-9"}},
-       prefix + ": переменная DISPLAY не задана"},
-      {{{"XDG_RUNTIME_DIR", runtime_dir_}, {"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", "foo"}},
-       prefix + " \"foo\": неверное имя дисплея"},
-      // Wayland alone.
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", runtime_dir_}},
-       prefix + " Wayland \"wayland-0\": композитор не отвечает"},
-      {{{"QT_QPA_PLATFORM", "wayland"},
-        {"XDG_RUNTIME_DIR", runtime_dir_},
-        {"WAYLAND_DISPLAY", "wayland-stale"}},
-       prefix + " Wayland \"wayland-stale\": композитор не отвечает"},
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}},
-       prefix + " Wayland \"wayland-1\": переменная XDG_RUNTIME_DIR не задана"},
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "run/user"}},
-       prefix + " Wayland \"wayland-0\": XDG_RUNTIME_DIR не путь от корня"},
-      {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/" + std::string(200, 'w')}},
-       prefix + " Wayland \"/" + std::string(200, 'w') + "\": слишком длинный путь к сокету"},
-  };
-  for (const Case& c : cases) {
-    for (const char* name : Variables) unsetenv(name);
-    Set(c.env);
-    EXPECT_EQ(Problem({}).value_or("(none)"), c.line) << Describe(c.env, {});
-  }
+  ExpectTheCasesLine();
 }
+
+const ProblemCase UnreachableCases[] = {
+    // The session's Wayland fails, and so does X: the line is about X.
+    {{{"XDG_RUNTIME_DIR", "$RUNTIME"}, {"WAYLAND_DISPLAY", "wayland-9"}},
+     {},
+     Prefix + ": переменная DISPLAY не задана"},
+    {{{"XDG_RUNTIME_DIR", "$RUNTIME"}, {"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", "foo"}},
+     {},
+     Prefix + " \"foo\": неверное имя дисплея"},
+    // Wayland alone.
+    {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "$RUNTIME"}},
+     {},
+     Prefix + " Wayland \"wayland-0\": композитор не отвечает"},
+    {{{"QT_QPA_PLATFORM", "wayland"},
+      {"XDG_RUNTIME_DIR", "$RUNTIME"},
+      {"WAYLAND_DISPLAY", "wayland-stale"}},
+     {},
+     Prefix + " Wayland \"wayland-stale\": композитор не отвечает"},
+    {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-1"}},
+     {},
+     Prefix + " Wayland \"wayland-1\": переменная XDG_RUNTIME_DIR не задана"},
+    {{{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", "run/user"}},
+     {},
+     Prefix + " Wayland \"wayland-0\": XDG_RUNTIME_DIR не путь от корня"},
+    {{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/" + std::string(200, 'w')}},
+     {},
+     Prefix + " Wayland \"/" + std::string(200, 'w') + "\": слишком длинный путь к сокету"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, UnreachableCompositor, ::testing::ValuesIn(UnreachableCases),
+                         CaseNameOf<ProblemCase>);
 
 }  // namespace
 }  // namespace lab

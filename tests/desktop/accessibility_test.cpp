@@ -11,8 +11,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QSet>
+#include <ostream>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/image.h"
 
@@ -67,46 +69,64 @@ TEST_F(AccessibilityTest, ButtonsAndLabelsAreReadAsTheyAreShown) {
   EXPECT_GE(labels, 30);
 }
 
-TEST_F(AccessibilityTest, EachControlHasItsRoleAndName) {
-  // A field or slider is named after the label beside it (with its unit).
-  struct Case {
-    const char* what;
-    QObject* object;
-    QAccessible::Role role;
-    const char* name;
-  } cases[] = {
-      {"window", w.get(), QAccessible::Window, "ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"},
-      {"title", w->Label28, QAccessible::StaticText,
-       "ИЗУЧЕНИЕ ДВИЖЕНИЯ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"},
-      {"goal", w->Label30, QAccessible::StaticText,
-       "Цель работы Изучение движения тела, брошенного под углом к горизонту, определение "
-       "времени, дальности и высоты полёта."},
-      {"cannon", w->Image4, QAccessible::Graphic, "Старинная пушка"},
-      {"portrait", w->Image3, QAccessible::Graphic, "Портрет Исаака Ньютона"},
-      {"theory's OK", w->Panel8, QAccessible::Button, "OK"},
-      {"heading", w->Label7, QAccessible::StaticText, "ХОД РАБОТЫ"},
-      {"step 1", w->Label8, QAccessible::ListItem,
-       "1. Установить начальные значения скорости и угла бросания."},
-      {"step 8", w->Label12, QAccessible::ListItem,
-       "8. Изучить зависимость максимальной дальности от скорости."},
-      {"step 1's explanation", w->Label17, QAccessible::StaticText,
-       "Эти значения устанавливаются при помощи ползунков. Рекомендуется установить начальную "
-       "скорость 40 см/с, а угол бросания 45 градусов."},
-      {"procedure's ОК", w->Button6, QAccessible::Button, "ОК"},
-      {"speed field", w->Edit1, QAccessible::EditableText, "Vo, см/с"},
-      {"speed slider", w->ScrollBar1, QAccessible::ScrollBar, "Vo, см/с"},
-      {"angle field", w->Edit2, QAccessible::EditableText, "Alfa, градусы"},
-      {"angle slider", w->ScrollBar2, QAccessible::ScrollBar, "Alfa, градусы"},
-      {"time readout", w->Edit3, QAccessible::EditableText, "t, c"},
-      {"launch", w->Button1, QAccessible::Button, "пуск"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_NE(c.object, nullptr);
-    EXPECT_EQ(RoleOf(c.object), c.role);
-    EXPECT_EQ(Utf8(NameOf(c.object)), c.name);
-  }
+// A control of the window, found once the window is made.
+using Find = QObject* (*)(lab::TForm1&);
+template <auto Control>
+QObject* Member(lab::TForm1& form) {
+  return form.*Control;
 }
+QObject* TheWindow(lab::TForm1& form) { return &form; }
+
+struct RoleCase {
+  const char* what;
+  Find object;
+  QAccessible::Role role;
+  const char* name;
+};
+
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.what; }
+
+// A field or slider is named after the label beside it (with its unit).
+const RoleCase RoleCases[] = {
+    {"window", TheWindow, QAccessible::Window, "ДВИЖЕНИЕ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"},
+    {"title", Member<&lab::TForm1::Label28>, QAccessible::StaticText,
+     "ИЗУЧЕНИЕ ДВИЖЕНИЯ ТЕЛА, БРОШЕННОГО ПОД УГЛОМ К ГОРИЗОНТУ"},
+    {"goal", Member<&lab::TForm1::Label30>, QAccessible::StaticText,
+     "Цель работы Изучение движения тела, брошенного под углом к горизонту, определение "
+     "времени, дальности и высоты полёта."},
+    {"cannon", Member<&lab::TForm1::Image4>, QAccessible::Graphic, "Старинная пушка"},
+    {"portrait", Member<&lab::TForm1::Image3>, QAccessible::Graphic, "Портрет Исаака Ньютона"},
+    {"theory's OK", Member<&lab::TForm1::Panel8>, QAccessible::Button, "OK"},
+    {"heading", Member<&lab::TForm1::Label7>, QAccessible::StaticText, "ХОД РАБОТЫ"},
+    {"step 1", Member<&lab::TForm1::Label8>, QAccessible::ListItem,
+     "1. Установить начальные значения скорости и угла бросания."},
+    {"step 8", Member<&lab::TForm1::Label12>, QAccessible::ListItem,
+     "8. Изучить зависимость максимальной дальности от скорости."},
+    {"step 1's explanation", Member<&lab::TForm1::Label17>, QAccessible::StaticText,
+     "Эти значения устанавливаются при помощи ползунков. Рекомендуется установить начальную "
+     "скорость 40 см/с, а угол бросания 45 градусов."},
+    {"procedure's ОК", Member<&lab::TForm1::Button6>, QAccessible::Button, "ОК"},
+    {"speed field", Member<&lab::TForm1::Edit1>, QAccessible::EditableText, "Vo, см/с"},
+    {"speed slider", Member<&lab::TForm1::ScrollBar1>, QAccessible::ScrollBar, "Vo, см/с"},
+    {"angle field", Member<&lab::TForm1::Edit2>, QAccessible::EditableText, "Угол α, градусы"},
+    {"angle slider", Member<&lab::TForm1::ScrollBar2>, QAccessible::ScrollBar, "Угол α, градусы"},
+    {"time readout", Member<&lab::TForm1::Edit3>, QAccessible::EditableText, "Время t, с"},
+    {"launch", Member<&lab::TForm1::Button1>, QAccessible::Button, "пуск"},
+};
+
+class EachControl : public AccessibilityTest, public ::testing::WithParamInterface<RoleCase> {};
+
+TEST_P(EachControl, HasItsRoleAndName) {
+  QObject* object = GetParam().object(*w);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(RoleOf(object), GetParam().role);
+  EXPECT_EQ(Utf8(NameOf(object)), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EachControl, ::testing::ValuesIn(RoleCases),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.what);
+                         });
 
 TEST_F(AccessibilityTest, TheStepsAreTheItemsOfOneListOnTheProcedureScreen) {
   const std::array<lab::TLabel*, 9> steps = w->Steps();

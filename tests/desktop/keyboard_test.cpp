@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QTest>
 #include <cctype>
 #include <cmath>
@@ -289,27 +290,44 @@ TEST_F(KeyboardTest, EnterOnExitClosesTheWindow) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(KeyboardTest, SliderKeysMoveTheAngleAndRelaunch) {
-  // Each key from the slider's position before it, on the focused slider
-  // reached by Tab: the field echoes the new position and the launch follows.
-  struct Case {
-    Qt::Key key;
-    int from, to;
-  } cases[] = {
-      {Qt::Key_Right, 45, 46}, {Qt::Key_Left, 46, 45},     {Qt::Key_Down, 45, 46},
-      {Qt::Key_Up, 46, 45},    {Qt::Key_PageDown, 45, 50}, {Qt::Key_PageUp, 50, 45},
-      {Qt::Key_End, 45, 90},   {Qt::Key_Home, 90, 0},      {Qt::Key_Left, 0, 0},
-  };
+struct SliderKey {
+  const char* name;
+  Qt::Key key;
+  int from, to;
+};
+
+void PrintTo(const SliderKey& c, std::ostream* os) { *os << c.name; }
+
+class SliderKeys : public KeyboardTest, public ::testing::WithParamInterface<SliderKey> {};
+
+// A key on the focused angle slider reached by Tab, from a position: the
+// field echoes the new position and the launch follows.
+TEST_P(SliderKeys, MoveTheAngleAndRelaunch) {
+  const SliderKey& c = GetParam();
   TabTo(w.AngleSlider());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << int(c.key));
-    ASSERT_EQ(w.AngleSlider()->Position(), c.from);
-    Key(c.key);
-    EXPECT_EQ(w.AngleSlider()->Position(), c.to);
-    EXPECT_EQ(w.AngleField()->Text(), QString::number(c.to));
-    EXPECT_NEAR(w->Flight().AngleRad, c.to * Degree, 1e-6);
-  }
+  // To the starting position by the arrows, as a pupil would.
+  while (w.AngleSlider()->Position() < c.from) Key(Qt::Key_Right);
+  while (w.AngleSlider()->Position() > c.from) Key(Qt::Key_Left);
+  ASSERT_EQ(w.AngleField()->Text(), QString::number(c.from));
+  Key(c.key);
+  EXPECT_EQ(w.AngleSlider()->Position(), c.to);
+  EXPECT_EQ(w.AngleField()->Text(), QString::number(c.to));
+  EXPECT_NEAR(w->Flight().AngleRad, c.to * Degree, 1e-6);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, SliderKeys, ::testing::Values(
+    SliderKey{"RightAddsOne", Qt::Key_Right, 45, 46},
+    SliderKey{"LeftTakesOne", Qt::Key_Left, 46, 45},
+    SliderKey{"DownAddsOne", Qt::Key_Down, 45, 46},
+    SliderKey{"UpTakesOne", Qt::Key_Up, 46, 45},
+    SliderKey{"PageDownAddsFive", Qt::Key_PageDown, 45, 50},
+    SliderKey{"PageUpTakesFive", Qt::Key_PageUp, 50, 45},
+    SliderKey{"EndGoesToNinety", Qt::Key_End, 45, 90},
+    SliderKey{"HomeGoesToZero", Qt::Key_Home, 90, 0},
+    SliderKey{"LeftStopsAtZero", Qt::Key_Left, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(KeyboardTest, SpeedSliderKeysWriteTheSpeedField) {
   TabTo(w.SpeedSlider());

@@ -101,6 +101,18 @@ TEST_F(QtTextsTest, TheErrorBoxsButtonIsQtsOwnAndTheRestIsTheProgramsOwn) {
   EXPECT_EQ(box.text, QStringLiteral("'' is not a valid floating point value."));
 }
 
+// «OK» reads the same in Qt's Russian and in its English, so it cannot show
+// that the translation is loaded. A box's other standard buttons take their
+// texts the same way as the error box's OK, and «Cancel» differs.
+TEST_F(QtTextsTest, QtsOwnButtonTextsComeFromItsTranslationOnARussianSystem) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("projectile-lab"), QStringLiteral("x"),
+                  QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(),
+            RussianDesktop ? QString::fromUtf8("Отмена") : QStringLiteral("Cancel"));
+  EXPECT_EQ(box.button(QMessageBox::Close)->text(),
+            RussianDesktop ? QString::fromUtf8("Закрыть") : QStringLiteral("Close"));
+}
+
 TEST_F(QtTextsTest, AFieldsContextMenuSpeaksTheSystemsLanguage) {
   const std::string russian =
       "&Отменить действие | &Повторить действие | &Вырезать | &Копировать | В&ставить | "

@@ -9,10 +9,12 @@
 #include <QImage>
 #include <QTest>
 
-#include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "tests/support/wait.h"
 #include "workspace/form1.h"
 
 namespace {
@@ -63,12 +65,12 @@ TEST_F(FirstFrameTest, TheTitleScreenIsPaintedAloneAndTheRestFollowsWithoutInput
 
   FirstPaintWatcher watcher(f);
   f.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.Painted(); }));
+  ASSERT_TRUE(lab_test::WaitForExposed(&f));
+  ASSERT_TRUE(lab_test::WaitFor([&] { return watcher.Painted(); }));
   EXPECT_FALSE(watcher.WorkspaceAtFirstPaint()) << "the first frame waited for the workspace";
   const QImage firstFrame = f.grab().toImage();
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.WorkspaceCreated(); }));
+  ASSERT_TRUE(lab_test::WaitFor([&] { return f.WorkspaceCreated(); }));
   ASSERT_NE(f.Timer1, nullptr);
   // Built under the title screen, the workspace changes nothing in view.
   EXPECT_EQ(f.grab().toImage(), firstFrame);
@@ -94,30 +96,38 @@ TEST_F(FirstFrameTest, TheTitleScreenIsPaintedAloneAndTheRestFollowsWithoutInput
 
 // A press on a title screen button that comes before the workspace exists
 // (a window that was never painted, say) builds it first.
-TEST_F(FirstFrameTest, ATitleButtonPressedBeforeTheWorkspaceExistsFindsItBuilt) {
-  struct Case {
-    const char* button;
-    std::function<QWidget*(lab::TForm1&)> press;
-    bool theoryShown;  // "описание работы" leads to the theory screen
-  };
-  const std::vector<Case> cases{
-      {"описание работы", [](lab::TForm1& f) { return f.Button7; }, true},
-      {"эксперимент", [](lab::TForm1& f) { return f.Button8; }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    auto form = std::make_unique<lab::TForm1>();
-    form->show();  // no event is processed: nothing has been painted yet
-    ASSERT_FALSE(form->WorkspaceCreated());
-    QTest::mouseClick(c.press(*form), Qt::LeftButton);
-    ASSERT_TRUE(form->WorkspaceCreated());
-    EXPECT_FALSE(form->Panel7->isVisible());
-    EXPECT_EQ(form->Panel6->isVisible(), c.theoryShown);
-    EXPECT_TRUE(form->Button1->isVisible());
-    // Set up as at any start: the ball on the cart.
-    EXPECT_EQ(form->Shape1->Left(), form->Shape2->Left());
-    form->Timer1->SetEnabled(false);
-  }
+struct EarlyPress {
+  const char* button;
+  lab::TButton* lab::TForm1::*press;
+  bool theoryShown;  // "описание работы" leads to the theory screen
+};
+
+void PrintTo(const EarlyPress& c, std::ostream* os) { *os << c.button; }
+
+class ATitleButtonPressed : public ::testing::TestWithParam<EarlyPress> {};
+
+TEST_P(ATitleButtonPressed, BeforeTheWorkspaceExistsFindsItBuilt) {
+  const EarlyPress& c = GetParam();
+  auto form = std::make_unique<lab::TForm1>();
+  form->show();  // no event is processed: nothing has been painted yet
+  ASSERT_FALSE(form->WorkspaceCreated());
+  QTest::mouseClick((*form).*c.press, Qt::LeftButton);
+  ASSERT_TRUE(form->WorkspaceCreated());
+  EXPECT_FALSE(form->Panel7->isVisible());
+  EXPECT_EQ(form->Panel6->isVisible(), c.theoryShown);
+  EXPECT_TRUE(form->Button1->isVisible());
+  // Set up as at any start: the ball on the cart.
+  EXPECT_EQ(form->Shape1->Left(), form->Shape2->Left());
+  form->Timer1->SetEnabled(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ATitleButtonPressed,
+                         ::testing::Values(EarlyPress{"описание работы", &lab::TForm1::Button7,
+                                                      true},
+                                           EarlyPress{"эксперимент", &lab::TForm1::Button8, false}),
+                         [](const auto& info) {
+                           return std::string(info.param.theoryShown ? "Description"
+                                                                     : "Experiment");
+                         });
 
 }  // namespace

@@ -114,12 +114,17 @@ TEST_F(GuideScreensTest, ExperimentGoesStraightToTheWorkspaceAndSkipsTheTheoryFo
 // No handler shows the title or theory screen again: after each way into the
 // workspace, every handler of the guide runs (those of hidden controls too,
 // which no pupil could reach) and both screens stay hidden.
-TEST_F(GuideScreensTest, NoWayLeadsBackToTheTitleOrTheoryScreen) {
-  const std::vector<std::pair<const char*, std::vector<std::function<void(lab::TForm1&)>>>> ways = {
-      {"эксперимент", {[](lab::TForm1& f) { f.Button8Click(); }}},
-      {"описание работы, OK",
-       {[](lab::TForm1& f) { f.Button7Click(); }, [](lab::TForm1& f) { f.Panel8Click(); }}},
-  };
+// A way from the title screen to the workspace: its handlers in turn.
+struct WayToWork {
+  const char* name;
+  std::vector<std::function<void(lab::TForm1&)>> steps;
+};
+
+void PrintTo(const WayToWork& c, std::ostream* os) { *os << c.name; }
+
+class NoWayLeadsBack : public ::testing::TestWithParam<WayToWork> {};
+
+TEST_P(NoWayLeadsBack, ToTheTitleOrTheoryScreen) {
   const std::vector<std::pair<const char*, std::function<void(lab::TForm1&)>>> handlers = {
       {"Button7Click", [](lab::TForm1& f) { f.Button7Click(); }},
       {"Button8Click", [](lab::TForm1& f) { f.Button8Click(); }},
@@ -131,16 +136,23 @@ TEST_F(GuideScreensTest, NoWayLeadsBackToTheTitleOrTheoryScreen) {
       {"Label16Click", [](lab::TForm1& f) { f.Label16Click(); }},
       {"Button2Click", [](lab::TForm1& f) { f.Button2Click(); }},
   };
-  for (const auto& [wayName, steps] : ways) {
-    LabWindow fresh{/*passTitleScreens=*/false};
-    for (const auto& step : steps) step(*fresh);
-    for (const auto& [handlerName, handler] : handlers) {
-      handler(*fresh);
-      EXPECT_FALSE(fresh->Panel7->Visible()) << wayName << ", then " << handlerName;
-      EXPECT_FALSE(fresh->Panel6->Visible()) << wayName << ", then " << handlerName;
-    }
+  LabWindow fresh{/*passTitleScreens=*/false};
+  for (const auto& step : GetParam().steps) step(*fresh);
+  // Every handler in turn, each from where the ones before left the window.
+  for (const auto& [handlerName, handler] : handlers) {
+    handler(*fresh);
+    EXPECT_FALSE(fresh->Panel7->Visible()) << "then " << handlerName;
+    EXPECT_FALSE(fresh->Panel6->Visible()) << "then " << handlerName;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, NoWayLeadsBack,
+                         ::testing::Values(WayToWork{"Experiment",
+                                                     {[](lab::TForm1& f) { f.Button8Click(); }}},
+                                           WayToWork{"DescriptionThenOk",
+                                                     {[](lab::TForm1& f) { f.Button7Click(); },
+                                                      [](lab::TForm1& f) { f.Panel8Click(); }}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Presses anywhere on the title and theory screens but their buttons change
 // nothing: no screen goes, and the vertical ruler beneath stays put (a press

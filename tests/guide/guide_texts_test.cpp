@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,37 +65,52 @@ class GuideTextsTest : public ::testing::Test {
   }
 };
 
-TEST_F(GuideTextsTest, ProcedureStepsReadAsGivenAndStandInStepOrder) {
-  struct Step {
-    lab::TLabel* label;
-    const char* name;
-    int top;
-    const char* text;
-  };
-  const std::vector<Step> steps = {
-      {w->Label8, "Label8", 100, "1. Установить начальные значения скорости и угла бросания."},
-      {w->Label9, "Label9", 120, "2. Измерить дальность и время полёта."},
-      {w->Label10, "Label10", 140, "3. Измерить максимальную высоту полёта."},
-      {w->Label11, "Label11", 160, "4. Провести измерения при других углах бросания."},
-      {w->Label13, "Label13", 180, "5. Изучить зависимость дальности от угла бросания."},
-      {w->Label15, "Label15", 200, "6. Изучить зависимость времени полёта от угла бросания."},
-      {w->Label14, "Label14", 220, "7. Изучить зависимость максимальной высоты от угла бросания."},
-      {w->Label12, "Label12", 240, "8. Изучить зависимость максимальной дальности от скорости. "},
-      {w->Label16, "Label16", 260, "9. Сделать выводы из выполненной работы."},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.name);
-    EXPECT_EQ(Utf8(s.label->Caption()), s.text);
-    EXPECT_EQ(s.label->parentWidget(), w->Panel3);
-    EXPECT_EQ(s.label->pos(), QPoint(100, s.top));
-    // Sized to its text, and whole within the window's client area.
-    const QFontMetrics metrics(s.label->font());
-    EXPECT_EQ(s.label->width(), metrics.horizontalAdvance(s.label->Caption()));
-    EXPECT_LE(s.label->Left() + s.label->Width(), 632);
-    EXPECT_EQ(s.label->font().pixelSize(), 13);
-    EXPECT_TRUE(s.label->font().bold());
-    EXPECT_EQ(TextColour(*s.label), lab::clNavy);
-  }
+struct StepText {
+  lab::TLabel* lab::TForm1::*label;
+  const char* name;
+  int top;
+  const char* text;
+};
+
+void PrintTo(const StepText& c, std::ostream* os) { *os << c.name; }
+
+const StepText StepTexts[] = {
+    {&lab::TForm1::Label8, "Label8", 100,
+     "1. Установить начальные значения скорости и угла бросания."},
+    {&lab::TForm1::Label9, "Label9", 120, "2. Измерить дальность и время полёта."},
+    {&lab::TForm1::Label10, "Label10", 140, "3. Измерить максимальную высоту полёта."},
+    {&lab::TForm1::Label11, "Label11", 160, "4. Провести измерения при других углах бросания."},
+    {&lab::TForm1::Label13, "Label13", 180, "5. Изучить зависимость дальности от угла бросания."},
+    {&lab::TForm1::Label15, "Label15", 200,
+     "6. Изучить зависимость времени полёта от угла бросания."},
+    {&lab::TForm1::Label14, "Label14", 220,
+     "7. Изучить зависимость максимальной высоты от угла бросания."},
+    {&lab::TForm1::Label12, "Label12", 240,
+     "8. Изучить зависимость максимальной дальности от скорости. "},
+    {&lab::TForm1::Label16, "Label16", 260, "9. Сделать выводы из выполненной работы."},
+};
+
+class GuideTextsStep : public GuideTextsTest, public ::testing::WithParamInterface<StepText> {};
+
+TEST_P(GuideTextsStep, ReadsAsGivenAndStandsInStepOrder) {
+  const StepText& step = GetParam();
+  lab::TLabel* label = (*w).*step.label;
+  EXPECT_EQ(Utf8(label->Caption()), step.text);
+  EXPECT_EQ(label->parentWidget(), w->Panel3);
+  EXPECT_EQ(label->pos(), QPoint(100, step.top));
+  // Sized to its text, and whole within the window's client area.
+  const QFontMetrics metrics(label->font());
+  EXPECT_EQ(label->width(), metrics.horizontalAdvance(label->Caption()));
+  EXPECT_LE(label->Left() + label->Width(), 632);
+  EXPECT_EQ(label->font().pixelSize(), 13);
+  EXPECT_TRUE(label->font().bold());
+  EXPECT_EQ(TextColour(*label), lab::clNavy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, GuideTextsStep, ::testing::ValuesIn(StepTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuideTextsTest, TheProcedureScreensHeadingAndTheLastStepsSpace) {
   EXPECT_TRUE(w->Label12->Caption().endsWith(QChar(' ')));
 
   EXPECT_EQ(Utf8(w->Label7->Caption()), "ХОД РАБОТЫ");
@@ -196,24 +212,39 @@ TEST_F(GuideTextsTest, TheoryScreenControls) {
 // the one the flight really falls with: gravity in pixels per tick^2 at 30
 // pixels to a ruler's centimetre and the timer's tick. A pupil who took
 // 9,8 м/с² would get values twelve times too small.
-TEST_F(GuideTextsTest, TheTheoryDefinesItsFormulasLettersAndGivesTheModelsG) {
-  const QString nbsp(QChar(0x00A0));
+// A formula as the theory sets it: spaces that do not break, and a word
+// joiner that keeps «/с» with its number.
+QString Formula(const char* utf8) {
+  return QString::fromUtf8(utf8)
+      .replace(' ', QChar(0x00A0))
+      .replace("/с", QString::fromUtf16(u"/\u2060с"));
+}
+
+class GuideTextsFormula : public GuideTextsTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GuideTextsFormula, StandsOnceAndOnOneLine) {
   const QString theory = w->Label27->Caption();
-  auto formula = [&](const char* utf8) {
-    return QString::fromUtf8(utf8).replace(' ', nbsp).replace("/с",
-                                                              QString::fromUtf16(u"/\u2060с"));
-  };
-  const QStringList formulas = {formula("t = 2v₀ sin α / g"), formula("L = v₀² sin 2α / g"),
-                                formula("H = v₀² sin² α / (2g)"), formula("g = 83⅓ см/с²")};
+  const QString f = Formula(GetParam());
   const QStringList lines = WrappedLines(w->Label27->font(), w->Label27->width(), theory);
-  for (const QString& f : formulas) {
-    SCOPED_TRACE(Utf8(f));
-    ASSERT_EQ(theory.count(f), 1);
-    int holding = 0;
-    for (const QString& line : lines) holding += line.contains(f) ? 1 : 0;
-    EXPECT_EQ(holding, 1) << Utf8(lines.join('|'));
-  }
-  const qsizetype lastFormula = theory.indexOf(formulas[2]);
+  ASSERT_EQ(theory.count(f), 1);
+  int holding = 0;
+  for (const QString& line : lines) holding += line.contains(f) ? 1 : 0;
+  EXPECT_EQ(holding, 1) << Utf8(lines.join('|'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, GuideTextsFormula,
+                         ::testing::Values("t = 2v₀ sin α / g", "L = v₀² sin 2α / g",
+                                           "H = v₀² sin² α / (2g)", "g = 83⅓ см/с²"),
+                         [](const auto& info) {
+                           return std::string("Formula") + std::to_string(info.index + 1) + "_" +
+                                  std::string(1, info.param[0]);
+                         });
+
+TEST_F(GuideTextsTest, TheTheoryDefinesItsFormulasLettersAndGivesTheModelsG) {
+  const QString theory = w->Label27->Caption();
+  const qsizetype lastFormula = theory.indexOf(Formula("H = v₀² sin² α / (2g)"));
+  ASSERT_GE(lastFormula, 0);
   for (const char* definition :
        {"v₀ — начальная скорость", "α — угол бросания", "g — ускорение свободного падения"})
     EXPECT_GT(theory.indexOf(QString::fromUtf8(definition)), lastFormula) << definition;

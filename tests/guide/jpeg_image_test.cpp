@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include <QColor>
@@ -17,6 +18,7 @@
 #include <jpeglib.h>
 
 #include "assets/embedded_pictures.h"
+#include "tests/support/case_name.h"
 #include "toolkit/jpeg_image.h"
 
 namespace {
@@ -159,12 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{"AdobeCmykBlack", {255, 255, 255, 0}, 4, qRgb(0, 0, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JpegImageBroken, DataThatIsNoJpegLeavesThePictureEmpty) {
+struct BrokenData {
+  const char* name;
+  Bytes data;
+};
+
+void PrintTo(const BrokenData& c, std::ostream* os) { *os << c.name; }
+
+std::vector<BrokenData> BrokenDatas() {
   const Bytes title = ToBytes(lab::assets::TitlePicture());
-  struct Case {
-    const char* name;
-    Bytes data;
-  };
   Bytes garbage(4096);
   uint32_t state = 12345;
   for (unsigned char& b : garbage) {
@@ -174,7 +179,7 @@ TEST(JpegImageBroken, DataThatIsNoJpegLeavesThePictureEmpty) {
   Bytes soiThenGarbage = garbage;
   soiThenGarbage[0] = 0xFF;
   soiThenGarbage[1] = 0xD8;
-  const std::vector<Case> cases = {
+  return {
       {"empty", {}},
       {"one byte", {0xFF}},
       {"start marker only", {0xFF, 0xD8}},
@@ -188,12 +193,22 @@ TEST(JpegImageBroken, DataThatIsNoJpegLeavesThePictureEmpty) {
        Bytes(title.begin(), title.begin() + static_cast<long>(title.size() / 2))},
       {"all but the end marker", Bytes(title.begin(), title.end() - 2)},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    lab::TJPEGImage jpeg;
-    EXPECT_FALSE(jpeg.LoadFromMemory(c.data));
-    ExpectEmpty(jpeg);
-  }
+}
+
+class JpegImageBrokenData : public ::testing::TestWithParam<BrokenData> {};
+
+TEST_P(JpegImageBrokenData, LeavesThePictureEmpty) {
+  lab::TJPEGImage jpeg;
+  EXPECT_FALSE(jpeg.LoadFromMemory(GetParam().data));
+  ExpectEmpty(jpeg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, JpegImageBrokenData, ::testing::ValuesIn(BrokenDatas()),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.name);
+                         });
+
+TEST(JpegImageBroken, NoDataAtAllLeavesThePictureEmpty) {
   lab::TJPEGImage jpeg;
   EXPECT_FALSE(jpeg.LoadFromMemory(nullptr, 0));
   ExpectEmpty(jpeg);

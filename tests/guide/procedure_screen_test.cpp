@@ -9,10 +9,12 @@
 #include <QWindow>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 #include "workspace/form_instruments.h"
 
 namespace {
@@ -66,12 +68,17 @@ TEST_F(ProcedureScreenTest, OpeningTheFirstTimeShowsStepOnesExplanation) {
   EXPECT_TRUE(w->Label17->isVisible());
 }
 
-TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
-  struct Case {
-    std::vector<int> clicks;
-    int shown;
-  };
-  std::vector<Case> cases;
+struct ClickSequence {
+  std::vector<int> clicks;  // the steps clicked, in order
+  int shown;
+};
+
+void PrintTo(const ClickSequence& c, std::ostream* os) {
+  for (int step : c.clicks) *os << step << " ";
+}
+
+std::vector<ClickSequence> ClickSequences() {
+  std::vector<ClickSequence> cases;
   // Each step on its own: the label of step k (whatever its name) shows
   // the explanation of step k.
   for (int k = 1; k <= 9; ++k) cases.push_back({{k}, k});
@@ -80,20 +87,27 @@ TEST_F(ProcedureScreenTest, ExplanationShownAfterEachClickSequence) {
   cases.push_back({{9, 1}, 1});     // back to the first
   cases.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9});
   cases.push_back({{9, 8, 7, 6, 5, 4, 3, 2, 1, 4}, 4});
-  for (const Case& c : cases) {
-    LabWindow fresh;
-    ::ClickOn(*fresh, fresh->Button4);
-    std::string trace;
-    for (int step : c.clicks) {
-      trace += std::to_string(step) + " ";
-      ::ClickOn(*fresh, StepsOf(*fresh)[step - 1]);
-    }
-    const auto boxes = ExplanationsOf(*fresh);
-    for (int i = 0; i < 9; ++i)
-      EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown)
-          << "clicks " << trace << "box of step " << i + 1;
-  }
+  return cases;
 }
+
+class ExplanationShown : public ::testing::TestWithParam<ClickSequence> {};
+
+TEST_P(ExplanationShown, AfterTheClicks) {
+  const ClickSequence& c = GetParam();
+  LabWindow fresh;
+  ::ClickOn(*fresh, fresh->Button4);
+  for (int step : c.clicks) ::ClickOn(*fresh, StepsOf(*fresh)[step - 1]);
+  const auto boxes = ExplanationsOf(*fresh);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(boxes[i]->isVisible(), i + 1 == c.shown) << "box of step " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, ExplanationShown, ::testing::ValuesIn(ClickSequences()),
+                         [](const auto& info) {
+                           std::string name = "Steps";
+                           for (int step : info.param.clicks) name += "_" + std::to_string(step);
+                           return name;
+                         });
 
 TEST_F(ProcedureScreenTest, TheChoiceSurvivesClosingAndReopening) {
   Open();
@@ -141,8 +155,8 @@ TEST_F(ProcedureScreenTest, AFlightGoesOnBeneathTheScreen) {
   EXPECT_NE(QPoint(w->Shape1->Left(), w->Shape1->Top()), ball);
   // The real timer keeps ticking while the screen is open.
   const double before = w->Flight().ElapsedMs;
-  QTest::qWait(120);
-  EXPECT_GT(w->Flight().ElapsedMs, before);
+  w.LetTimerRun();
+  EXPECT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs > before; }));
   Close();
   EXPECT_TRUE(w->Timer1->Enabled());
   EXPECT_TRUE(w->Button3->Visible());  // "стоп" still shown
@@ -170,34 +184,43 @@ TEST_F(ProcedureScreenTest, OpeningAndClosingChangeNothingInAStoppedWorkspace) {
 // help to catch the moment; each key named does what the text says when
 // pressed in the workspace: «[» slows the flight, «]» speeds it up again,
 // «.» runs one tick of a stopped flight.
-TEST_F(ProcedureScreenTest, StepsTwoAndThreeSayWhereToReadAndWhichKeysHelp) {
-  const struct {
-    lab::TLabel* box;
-    const char* point;
-  } steps[] = {{w->Label18, "у левого края тела"}, {w->Label19, "у нижнего края тела"}};
-  for (const auto& step : steps) {
-    const QString text = step.box->Caption();
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_TRUE(text.contains(QString::fromUtf8(step.point)));
-    QStringList keys;
-    const QRegularExpression quoted(QString::fromUtf8("«(.)»"));
-    for (auto match = quoted.globalMatch(text); match.hasNext();) keys << match.next().captured(1);
-    EXPECT_EQ(keys, (QStringList{"[", "]", "."}));
+struct ReadingStep {
+  const char* name;
+  int step;           // as numbered on the screen
+  const char* point;  // where on the ball the step says to read
+};
 
-    LabWindow fresh;
-    fresh->Button2->setFocus();  // no field has the focus
-    const auto press = [&](Qt::Key key, const QString& character) {
-      QTest::sendKeyEvent(QTest::KeyAction::Press, fresh->Button2, key, character, Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::KeyAction::Release, fresh->Button2, key, character,
-                          Qt::NoModifier);
-    };
-    press(Qt::Key_BracketLeft, keys.value(0));
-    EXPECT_EQ(fresh->Instruments().Slowdown(), 2);
-    press(Qt::Key_BracketRight, keys.value(1));
-    EXPECT_EQ(fresh->Instruments().Slowdown(), 1);
-    press(Qt::Key_Period, keys.value(2));
-    EXPECT_DOUBLE_EQ(fresh->Flight().ElapsedMs, 20.0);  // one tick
-  }
+void PrintTo(const ReadingStep& c, std::ostream* os) { *os << c.name; }
+
+class ReadingStepText : public ::testing::TestWithParam<ReadingStep> {};
+
+TEST_P(ReadingStepText, SaysWhereToReadAndWhichKeysHelp) {
+  const ReadingStep& c = GetParam();
+  LabWindow fresh;
+  const QString text = ExplanationsOf(*fresh)[c.step - 1]->Caption();
+  SCOPED_TRACE(text.toStdString());
+  EXPECT_TRUE(text.contains(QString::fromUtf8(c.point)));
+  QStringList keys;
+  const QRegularExpression quoted(QString::fromUtf8("«(.)»"));
+  for (auto match = quoted.globalMatch(text); match.hasNext();) keys << match.next().captured(1);
+  EXPECT_EQ(keys, (QStringList{"[", "]", "."}));
+
+  fresh->Button2->setFocus();  // no field has the focus
+  const auto press = [&](Qt::Key key, const QString& character) {
+    QTest::sendKeyEvent(QTest::KeyAction::Press, fresh->Button2, key, character, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, fresh->Button2, key, character, Qt::NoModifier);
+  };
+  press(Qt::Key_BracketLeft, keys.value(0));
+  EXPECT_EQ(fresh->Instruments().Slowdown(), 2);
+  press(Qt::Key_BracketRight, keys.value(1));
+  EXPECT_EQ(fresh->Instruments().Slowdown(), 1);
+  press(Qt::Key_Period, keys.value(2));
+  EXPECT_DOUBLE_EQ(fresh->Flight().ElapsedMs, 20.0);  // one tick
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReadingStepText,
+                         ::testing::Values(ReadingStep{"TwoTheRange", 2, "у левого края тела"},
+                                           ReadingStep{"ThreeTheHeight", 3, "у нижнего края тела"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "model/conversion_error.h"
@@ -15,6 +16,7 @@
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "reference_flights.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -54,33 +56,40 @@ long long UnclampedTop(const lab::FlightState& s) {
   return static_cast<long long>(std::nearbyint(s.PosY));
 }
 
-TEST_F(FlightTest, ReferenceFlights) {
-  for (const lab_test::ReferenceFlight& f : lab_test::ReferenceFlights) {
-    SCOPED_TRACE("speed " + std::to_string(f.speed) + " angle " + std::to_string(f.angle));
-    Reset(f.speed, std::to_string(f.angle).c_str());
-    int peakTick = 0, peakTop = 0, peakLeft = 0;
-    int tick = 0;
-    while (tick < 1000) {
-      Step();
-      ++tick;
-      if (tick == 1 || scene.ball.Top() < peakTop) {
-        peakTick = tick;
-        peakTop = scene.ball.Top();
-        peakLeft = scene.ball.Left();
-      }
-      if (UnclampedTop(state) > RestTop) break;
-      EXPECT_EQ(scene.ball.Top(), UnclampedTop(state)) << "clamped in flight at tick " << tick;
+class ReferenceFlightTest : public FlightTest,
+                            public ::testing::WithParamInterface<lab_test::ReferenceFlight> {};
+
+TEST_P(ReferenceFlightTest, LandsAndPeaksAsTheLabShowsIt) {
+  const lab_test::ReferenceFlight& f = GetParam();
+  Reset(f.speed, std::to_string(f.angle).c_str());
+  int peakTick = 0, peakTop = 0, peakLeft = 0;
+  int tick = 0;
+  while (tick < 1000) {
+    Step();
+    ++tick;
+    if (tick == 1 || scene.ball.Top() < peakTop) {
+      peakTick = tick;
+      peakTop = scene.ball.Top();
+      peakLeft = scene.ball.Left();
     }
-    EXPECT_EQ(tick, f.landingTick);
-    EXPECT_EQ(scene.readout, f.readout);
-    EXPECT_EQ(scene.ball.Left(), f.landingLeft);
-    EXPECT_EQ(scene.ball.Top(), RestTop);
-    EXPECT_EQ(peakTick, f.peakTick);
-    EXPECT_EQ(peakTop, f.peakTop);
-    EXPECT_EQ(peakLeft, f.peakLeft);
-    ExpectFiguresConsistent();
+    if (UnclampedTop(state) > RestTop) break;
+    EXPECT_EQ(scene.ball.Top(), UnclampedTop(state)) << "clamped in flight at tick " << tick;
   }
+  EXPECT_EQ(tick, f.landingTick);
+  EXPECT_EQ(scene.readout, f.readout);
+  EXPECT_EQ(scene.ball.Left(), f.landingLeft);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
+  EXPECT_EQ(peakTick, f.peakTick);
+  EXPECT_EQ(peakTop, f.peakTop);
+  EXPECT_EQ(peakLeft, f.peakLeft);
+  ExpectFiguresConsistent();
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, ReferenceFlightTest,
+                         ::testing::ValuesIn(lab_test::ReferenceFlights), [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
 
 TEST_F(FlightTest, FiguresOfTheDefaultFlight) {
   // The figures start where the window's layout has them.
@@ -190,40 +199,44 @@ TEST_F(FlightTest, SetLaunchFailureLeavesTheSpeedSet) {
 
 // A bad angle text stops the reset after the clock, the ball and the speed
 // and before the launch velocity and the cart.
-TEST_F(FlightTest, ResetWithBadAngleStopsHalfway) {
-  for (const bool clearReadout : {true, false}) {
-    SCOPED_TRACE(clearReadout ? "clearing the readout" : "keeping the readout");
-    Reset(40, "45");
-    Step(10);
-    const lab::FlightState flown = state;
-    const int cartLeft = scene.cartBody.Left();
-    ASSERT_EQ(cartLeft, 167);
-    state.Gravity = 5.0;
-    state.TimeStep = 0.25;
+class ResetWithBadAngle : public FlightTest, public ::testing::WithParamInterface<bool> {};
 
-    try {
-      Reset(30, "4x", clearReadout);
-      ADD_FAILURE() << "no conversion error";
-    } catch (const lab::EConvertError& e) {
-      EXPECT_STREQ(e.what(), "'4x' is not a valid floating point value");
-    }
-    EXPECT_DOUBLE_EQ(state.Speed, 30 * 0.59);
-    EXPECT_EQ(state.AngleRad, flown.AngleRad);
-    EXPECT_EQ(state.VelX, flown.VelX);
-    EXPECT_EQ(state.VelY, flown.VelY);
-    EXPECT_EQ(state.ElapsedMs, 0.0);
-    EXPECT_EQ(state.Gravity, 1.0);
-    EXPECT_EQ(state.TimeStep, 1.0);
-    EXPECT_EQ(state.PosX, 0.0);
-    EXPECT_EQ(state.PosY, 353.0);
-    EXPECT_EQ(scene.ball.Left(), 0);
-    EXPECT_EQ(scene.ball.Top(), RestTop);
-    EXPECT_EQ(scene.readout, clearReadout ? "0" : "0.2");
-    EXPECT_EQ(scene.cartBody.Left(), cartLeft);
-    EXPECT_EQ(scene.rearWheel.Left(), cartLeft);
-    EXPECT_EQ(scene.frontWheel.Left(), cartLeft + WheelOffset);
+TEST_P(ResetWithBadAngle, StopsHalfway) {
+  const bool clearReadout = GetParam();
+  Reset(40, "45");
+  Step(10);
+  const lab::FlightState flown = state;
+  const int cartLeft = scene.cartBody.Left();
+  ASSERT_EQ(cartLeft, 167);
+  state.Gravity = 5.0;
+  state.TimeStep = 0.25;
+
+  try {
+    Reset(30, "4x", clearReadout);
+    ADD_FAILURE() << "no conversion error";
+  } catch (const lab::EConvertError& e) {
+    EXPECT_STREQ(e.what(), "'4x' is not a valid floating point value");
   }
+  EXPECT_DOUBLE_EQ(state.Speed, 30 * 0.59);
+  EXPECT_EQ(state.AngleRad, flown.AngleRad);
+  EXPECT_EQ(state.VelX, flown.VelX);
+  EXPECT_EQ(state.VelY, flown.VelY);
+  EXPECT_EQ(state.ElapsedMs, 0.0);
+  EXPECT_EQ(state.Gravity, 1.0);
+  EXPECT_EQ(state.TimeStep, 1.0);
+  EXPECT_EQ(state.PosX, 0.0);
+  EXPECT_EQ(state.PosY, 353.0);
+  EXPECT_EQ(scene.ball.Left(), 0);
+  EXPECT_EQ(scene.ball.Top(), RestTop);
+  EXPECT_EQ(scene.readout, clearReadout ? "0" : "0.2");
+  EXPECT_EQ(scene.cartBody.Left(), cartLeft);
+  EXPECT_EQ(scene.rearWheel.Left(), cartLeft);
+  EXPECT_EQ(scene.frontWheel.Left(), cartLeft + WheelOffset);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readouts, ResetWithBadAngle, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ClearingTheReadout" : "KeepingTheReadout");
+});
 
 TEST_F(FlightTest, ResetRestoresGravityAndTimeStep) {
   state.Gravity = 3.0;
@@ -269,31 +282,39 @@ TEST_F(FlightTest, ReadoutCountsTicksWithTheCommaSeparator) {
   EXPECT_EQ(scene.readout, "1,02");
 }
 
-TEST(FigureCoord, RoundsAndBounds) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const int limit = lab::FigureCoordLimit;
-  const struct {
-    double value;
-    int coord;
-  } cases[] = {
-      {0.0, 0},
-      {352.5, 352},
-      {353.5, 354},
-      {-0.5, 0},
-      {-16.5, -16},
-      {999999.5, limit},
-      {1000000.5, limit},
-      {2147483648.0, limit},
-      {1e300, limit},
-      {-1e300, -limit},
-      {inf, limit},
-      {-inf, -limit},
-      {std::nan(""), limit},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(lab::FigureCoord(c.value), c.coord) << c.value;
-  }
+struct CoordCase {
+  const char* name;
+  double value;
+  int coord;
+};
+
+void PrintTo(const CoordCase& c, std::ostream* os) { *os << c.name; }
+
+class FigureCoord : public ::testing::TestWithParam<CoordCase> {};
+
+TEST_P(FigureCoord, RoundsAndBounds) {
+  EXPECT_EQ(lab::FigureCoord(GetParam().value), GetParam().coord) << GetParam().value;
 }
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+constexpr int Limit = lab::FigureCoordLimit;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, FigureCoord, ::testing::Values(
+    CoordCase{"Zero", 0.0, 0},
+    CoordCase{"HalfBelowTheRestTop", 352.5, 352},
+    CoordCase{"HalfAboveTheRestTop", 353.5, 354},
+    CoordCase{"MinusAHalf", -0.5, 0},
+    CoordCase{"MinusSixteenAndAHalf", -16.5, -16},
+    CoordCase{"HalfBelowTheLimit", 999999.5, Limit},
+    CoordCase{"HalfAboveTheLimit", 1000000.5, Limit},
+    CoordCase{"TwoToTheThirtyOne", 2147483648.0, Limit},
+    CoordCase{"Huge", 1e300, Limit},
+    CoordCase{"MinusHuge", -1e300, -Limit},
+    CoordCase{"Infinite", Inf, Limit},
+    CoordCase{"MinusInfinite", -Inf, -Limit},
+    CoordCase{"NaN", std::numeric_limits<double>::quiet_NaN(), Limit}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Left running, PosY passes 2^31 after about 65536 ticks and PosX passes the
 // figure bound: the figures stay bounded and the ball stays on the cart.
@@ -322,26 +343,39 @@ TEST_F(FlightTest, LongRunStaysBoundedAndClamped) {
 
 // Typed extremes give infinite or NaN velocities; the figures must still be
 // placed within the bound, tick after tick.
-TEST_F(FlightTest, ExtremeLaunchesKeepTheFiguresBounded) {
-  const Extended huge = lab::ParseReal("1e4000");
-  const struct {
-    Extended speed;
-    const char* angle;
-  } cases[] = {{1e300L, "45"},   {huge, "45"},  {40, "1e30"}, {huge, "1e30"},
-               {1e300L, "1e30"}, {40, "-45"},   {-40, "45"},  {-1e300L, "45"},
-               {huge, "-45"},    {40, "-1e30"}, {huge, "90"}, {40, "1e18"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("speed " + lab::FormatReal(c.speed) + " angle " + c.angle);
-    Reset(c.speed, c.angle);
-    ExpectFiguresConsistent();
-    for (int tick = 1; tick <= 3000; ++tick) {
-      Step();
-      if (tick <= 5 || tick % 500 == 0) ExpectFiguresConsistent();
-    }
-    ExpectFiguresConsistent();
-    if (::testing::Test::HasFailure()) return;
-  }
+struct ExtremeLaunch {
+  const char* speed;  // as typed
+  const char* angle;
+};
+
+void PrintTo(const ExtremeLaunch& c, std::ostream* os) {
+  *os << "speed " << c.speed << " angle " << c.angle;
 }
+
+class ExtremeLaunchTest : public FlightTest, public ::testing::WithParamInterface<ExtremeLaunch> {};
+
+TEST_P(ExtremeLaunchTest, KeepsTheFiguresBounded) {
+  Reset(lab::ParseReal(GetParam().speed), GetParam().angle);
+  ExpectFiguresConsistent();
+  for (int tick = 1; tick <= 3000; ++tick) {
+    Step();
+    if (tick <= 5 || tick % 500 == 0) ExpectFiguresConsistent();
+    if (::testing::Test::HasFailure()) return;  // the first tick that breaks them is enough
+  }
+  ExpectFiguresConsistent();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Launches, ExtremeLaunchTest, ::testing::Values(
+    ExtremeLaunch{"1e300", "45"},   ExtremeLaunch{"1e4000", "45"}, ExtremeLaunch{"40", "1e30"},
+    ExtremeLaunch{"1e4000", "1e30"}, ExtremeLaunch{"1e300", "1e30"}, ExtremeLaunch{"40", "-45"},
+    ExtremeLaunch{"-40", "45"},     ExtremeLaunch{"-1e300", "45"}, ExtremeLaunch{"1e4000", "-45"},
+    ExtremeLaunch{"40", "-1e30"},   ExtremeLaunch{"1e4000", "90"}, ExtremeLaunch{"40", "1e18"}),
+    [](const auto& info) {
+      return "Speed" + lab_test::CaseName(info.param.speed) + "_Angle" +
+             lab_test::CaseName(info.param.angle);
+    });
+// clang-format on
 
 TEST_F(FlightTest, AngleBeyondTheTrigRangeThrowsStraightDown) {
   // 1e30 degrees is past 2^63 radians, where sine and cosine give 0.

@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "model/conversion_error.h"
 #include "model/extended.h"
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -61,16 +63,30 @@ const ParseCase Accepted[] = {
 };
 // clang-format on
 
-TEST_F(NumberTextTest, ParseRealAcceptsNumberForms) {
-  for (const ParseCase& c : Accepted) {
-    if (c.value > DBL_MAX && LDBL_MAX_10_EXP < 4931) continue;  // no extended type here
-    lab::SetDecimalSeparator(c.separator);
-    SCOPED_TRACE(std::string("separator '") + c.separator + "' text '" + c.text + "'");
-    Extended value = -1;
-    ASSERT_NO_THROW(value = lab::ParseReal(c.text));
-    EXPECT_EQ(value, c.value);
-  }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+  *os << "'" << lab_test::CaseName(c.text) << "' with '" << c.separator << "'";
 }
+
+// A row's name: its separator, then its text spelt out.
+template <class Case>
+std::string SeparatorAndText(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(*info.param.separator == ',' ? "Comma_" : "Point_") +
+         lab_test::CaseName(info.param.text);
+}
+
+class ParseRealAccepts : public NumberTextTest, public ::testing::WithParamInterface<ParseCase> {};
+
+TEST_P(ParseRealAccepts, TheNumberForm) {
+  const ParseCase& c = GetParam();
+  if (c.value > DBL_MAX && LDBL_MAX_10_EXP < 4931) GTEST_SKIP() << "no extended type here";
+  lab::SetDecimalSeparator(c.separator);
+  Extended value = -1;
+  ASSERT_NO_THROW(value = lab::ParseReal(c.text));
+  EXPECT_EQ(value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ParseRealAccepts, ::testing::ValuesIn(Accepted),
+                         SeparatorAndText<ParseCase>);
 
 TEST_F(NumberTextTest, ParseRealKeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(lab::ParseReal("-0")));
@@ -115,19 +131,26 @@ const RejectCase Rejected[] = {
 };
 // clang-format on
 
-TEST_F(NumberTextTest, ParseRealRejectsOtherTextsWithTheConversionMessage) {
-  for (const RejectCase& c : Rejected) {
-    lab::SetDecimalSeparator(c.separator);
-    SCOPED_TRACE(std::string("separator '") + c.separator + "' text '" + c.text + "'");
-    try {
-      lab::ParseReal(c.text);
-      ADD_FAILURE() << "accepted";
-    } catch (const lab::EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()),
-                std::string("'") + c.text + "' is not a valid floating point value");
-    }
+void PrintTo(const RejectCase& c, std::ostream* os) {
+  *os << "'" << lab_test::CaseName(c.text) << "' with '" << c.separator << "'";
+}
+
+class ParseRealRejects : public NumberTextTest, public ::testing::WithParamInterface<RejectCase> {};
+
+TEST_P(ParseRealRejects, TheTextWithTheConversionMessage) {
+  const RejectCase& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  try {
+    lab::ParseReal(c.text);
+    ADD_FAILURE() << "accepted";
+  } catch (const lab::EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              std::string("'") + c.text + "' is not a valid floating point value");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseRealRejects, ::testing::ValuesIn(Rejected),
+                         SeparatorAndText<RejectCase>);
 
 TEST_F(NumberTextTest, ConversionMessageOfEmptyText) {
   EXPECT_EQ(lab::ConversionErrorMessage(""), "'' is not a valid floating point value");
@@ -170,18 +193,23 @@ const FormatCase Formats[] = {
     {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
 };
 
-TEST_F(NumberTextTest, FormatRealOnBothSeparators) {
-  for (const FormatCase& c : Formats) {
-    SCOPED_TRACE(c.comma);
-    std::string point = c.comma;
-    for (char& ch : point)
-      if (ch == ',') ch = '.';
-    lab::SetDecimalSeparator(",");
-    EXPECT_EQ(lab::FormatReal(c.value), c.comma);
-    lab::SetDecimalSeparator(".");
-    EXPECT_EQ(lab::FormatReal(c.value), point);
-  }
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.comma; }
+
+class FormatReal : public NumberTextTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatReal, OnBothSeparators) {
+  const FormatCase& c = GetParam();
+  std::string point = c.comma;
+  for (char& ch : point)
+    if (ch == ',') ch = '.';
+  lab::SetDecimalSeparator(",");
+  EXPECT_EQ(lab::FormatReal(c.value), c.comma);
+  lab::SetDecimalSeparator(".");
+  EXPECT_EQ(lab::FormatReal(c.value), point);
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatReal, ::testing::ValuesIn(Formats),
+                         [](const auto& info) { return lab_test::CaseName(info.param.comma); });
 
 // The time readout is the clock (a whole number of milliseconds) over 1000;
 // it must show the plain decimal, never binary noise like 0,0600000000000001.
@@ -235,39 +263,47 @@ TEST_F(NumberTextTest, IndependentOfTheCLocale) {
 
 // ---- RoundHalfEven and the pixel bound --------------------------------------
 
-TEST(RoundHalfEven, Table) {
-  constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
-  const Extended inf = std::numeric_limits<Extended>::infinity();
-  const struct {
-    Extended value;
-    std::int64_t rounded;
-  } cases[] = {
-      {0.5L, 0},
-      {1.5L, 2},
-      {2.5L, 2},
-      {3.5L, 4},
-      {0.49L, 0},
-      {0.51L, 1},
-      {-0.5L, 0},
-      {-1.5L, -2},
-      {-2.5L, -2},
-      {-0.51L, -1},
-      {352.5L, 352},
-      {353.5L, 354},
-      {1e30L, Max},
-      {-1e30L, Min},
-      {inf, Max},
-      {-inf, Min},
-      {9223372036854775808.0L, Max},
-      {-9223372036854775808.0L, Min},
-      {std::numeric_limits<Extended>::quiet_NaN(), 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(lab::FormatReal(c.value));
-    EXPECT_EQ(lab::RoundHalfEven(c.value), c.rounded);
-  }
+struct RoundCase {
+  const char* name;
+  Extended value;
+  std::int64_t rounded;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
+
+class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEven, Rounds) {
+  EXPECT_EQ(lab::RoundHalfEven(GetParam().value), GetParam().rounded);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEven, ::testing::Values(
+    RoundCase{"HalfToZero", 0.5L, 0},
+    RoundCase{"OneAndAHalfToTwo", 1.5L, 2},
+    RoundCase{"TwoAndAHalfToTwo", 2.5L, 2},
+    RoundCase{"ThreeAndAHalfToFour", 3.5L, 4},
+    RoundCase{"JustBelowAHalf", 0.49L, 0},
+    RoundCase{"JustAboveAHalf", 0.51L, 1},
+    RoundCase{"MinusAHalf", -0.5L, 0},
+    RoundCase{"MinusOneAndAHalf", -1.5L, -2},
+    RoundCase{"MinusTwoAndAHalf", -2.5L, -2},
+    RoundCase{"JustBelowMinusAHalf", -0.51L, -1},
+    RoundCase{"BelowTheRestTop", 352.5L, 352},
+    RoundCase{"AboveTheRestTop", 353.5L, 354},
+    RoundCase{"Huge", 1e30L, Max},
+    RoundCase{"MinusHuge", -1e30L, Min},
+    RoundCase{"Infinite", Inf, Max},
+    RoundCase{"MinusInfinite", -Inf, Min},
+    RoundCase{"TwoToTheSixtyThree", 9223372036854775808.0L, Max},
+    RoundCase{"MinusTwoToTheSixtyThree", -9223372036854775808.0L, Min},
+    RoundCase{"NaN", std::numeric_limits<Extended>::quiet_NaN(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- Sine and Cosine ---------------------------------------------------------
 

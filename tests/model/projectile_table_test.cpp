@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/number_text.h"
 #include "model/plain_scene.h"
 #include "reference_flights.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -114,27 +116,33 @@ size_t Col(const std::string& name) {
   return 0;
 }
 
-TEST(ProjectileTable, ReferenceFlights) {
-  for (const auto& f : lab_test::ReferenceFlights) {
-    SCOPED_TRACE(std::to_string(f.speed) + " / " + std::to_string(f.angle));
-    const ToolRun run =
-        RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], SummaryHeader);
-    const auto row = Fields(lines[1]);
-    ASSERT_EQ(row.size(), SummaryColumns.size());
-    EXPECT_EQ(row[0], std::to_string(f.speed));
-    EXPECT_EQ(row[1], std::to_string(f.angle));
-    EXPECT_EQ(row[Col("landing_tick")], std::to_string(f.landingTick));
-    EXPECT_EQ(row[Col("time_s")], f.readout);
-    EXPECT_EQ(row[Col("landing_left")], std::to_string(f.landingLeft));
-    EXPECT_EQ(row[Col("peak_tick")], std::to_string(f.peakTick));
-    EXPECT_EQ(row[Col("peak_top")], std::to_string(f.peakTop));
-    EXPECT_EQ(row[Col("peak_left")], std::to_string(f.peakLeft));
-  }
+class ProjectileTableReference : public ::testing::TestWithParam<lab_test::ReferenceFlight> {};
+
+TEST_P(ProjectileTableReference, FlightIsTheLabsOwn) {
+  const lab_test::ReferenceFlight& f = GetParam();
+  const ToolRun run =
+      RunTable("--speed " + std::to_string(f.speed) + " --angle " + std::to_string(f.angle));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], SummaryHeader);
+  const auto row = Fields(lines[1]);
+  ASSERT_EQ(row.size(), SummaryColumns.size());
+  EXPECT_EQ(row[0], std::to_string(f.speed));
+  EXPECT_EQ(row[1], std::to_string(f.angle));
+  EXPECT_EQ(row[Col("landing_tick")], std::to_string(f.landingTick));
+  EXPECT_EQ(row[Col("time_s")], f.readout);
+  EXPECT_EQ(row[Col("landing_left")], std::to_string(f.landingLeft));
+  EXPECT_EQ(row[Col("peak_tick")], std::to_string(f.peakTick));
+  EXPECT_EQ(row[Col("peak_top")], std::to_string(f.peakTop));
+  EXPECT_EQ(row[Col("peak_left")], std::to_string(f.peakLeft));
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableReference,
+                         ::testing::ValuesIn(lab_test::ReferenceFlights), [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
 
 TEST(ProjectileTable, DefaultsAreTheDefaultFlightWithItsTheory) {
   const ToolRun run = RunTable("");
@@ -248,28 +256,45 @@ INSTANTIATE_TEST_SUITE_P(
         SeenLanding{"StraightUp", "40", "90", "49", "49", "0.98", "0", {"2.1", "", "0.7"}}),
     [](const testing::TestParamInfo<SeenLanding>& info) { return std::string(info.param.name); });
 
+// The trace of a flight shows the ball on the cart on the rest tick, at the
+// rest's left, and above the cart between the highest point and that tick.
+struct RestFlight {
+  int speed, angle;
+};
+
+void PrintTo(const RestFlight& f, std::ostream* os) { *os << f.speed << " cm/s at " << f.angle; }
+
+class ProjectileTableRestTick : public ::testing::TestWithParam<RestFlight> {};
+
+TEST_P(ProjectileTableRestTick, IsTheFirstTickTheTraceShowsOnTheCart) {
+  const std::string flight = "--speed " + std::to_string(GetParam().speed) + " --angle " +
+                             std::to_string(GetParam().angle);
+  const ToolRun summary = RunTable(flight);
+  ASSERT_EQ(summary.status, 0) << summary.err;
+  const auto row = Fields(Lines(summary.out).at(1));
+  const int peak = std::stoi(row[Col("peak_tick")]);
+  const int rest = std::stoi(row[Col("rest_tick")]);
+  const ToolRun trace = RunTable("--trace " + flight);
+  ASSERT_EQ(trace.status, 0) << trace.err;
+  const auto lines = Lines(trace.out);
+  ASSERT_GT(lines.size(), static_cast<size_t>(rest) + 1);
+  for (int tick = peak; tick < rest; ++tick)
+    EXPECT_NE(Fields(lines[1 + tick])[3], "353") << "tick " << tick;
+  EXPECT_EQ(Fields(lines[1 + rest])[3], "353");
+  EXPECT_EQ(Fields(lines[1 + rest])[2], row[Col("rest_left")]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableRestTick,
+                         ::testing::Values(RestFlight{30, 45}, RestFlight{40, 15},
+                                           RestFlight{17, 33}, RestFlight{5, 5}),
+                         [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
+
 // Over the whole grid the ball is seen on the cart from its highest point
-// on and at most two ticks before the clamp holds it: the trace of a flight
-// shows it there on the rest tick, and above the cart between the peak and
-// that tick.
-TEST(ProjectileTable, TheRestTickIsTheFirstTickTheTraceShowsOnTheCart) {
-  for (const char* flight : {"--speed 30 --angle 45", "--speed 40 --angle 15",
-                             "--speed 17 --angle 33", "--speed 5 --angle 5"}) {
-    SCOPED_TRACE(flight);
-    const ToolRun summary = RunTable(flight);
-    ASSERT_EQ(summary.status, 0) << summary.err;
-    const auto row = Fields(Lines(summary.out).at(1));
-    const int peak = std::stoi(row[Col("peak_tick")]);
-    const int rest = std::stoi(row[Col("rest_tick")]);
-    const ToolRun trace = RunTable(std::string("--trace ") + flight);
-    ASSERT_EQ(trace.status, 0) << trace.err;
-    const auto lines = Lines(trace.out);
-    ASSERT_GT(lines.size(), static_cast<size_t>(rest) + 1);
-    for (int tick = peak; tick < rest; ++tick)
-      EXPECT_NE(Fields(lines[1 + tick])[3], "353") << "tick " << tick;
-    EXPECT_EQ(Fields(lines[1 + rest])[3], "353");
-    EXPECT_EQ(Fields(lines[1 + rest])[2], row[Col("rest_left")]);
-  }
+// on and at most two ticks before the clamp holds it.
+TEST(ProjectileTable, OverTheGridTheRestTickComesAtMostTwoTicksBeforeTheClamp) {
   const ToolRun grid = RunTable("--grid");
   ASSERT_EQ(grid.status, 0) << grid.err;
   const auto lines = Lines(grid.out);
@@ -358,8 +383,8 @@ struct BadInput {
   const char* message;  // the first line of stderr
 };
 
-TEST(ProjectileTable, BadInputExitsWithStatusTwo) {
-  const BadInput cases[] = {
+// clang-format off
+const BadInput BadInputs[] = {
       // Texts that are not numbers, as the fields would reject them.
       {"--angle ''", "projectile-table: '' is not a valid floating point value"},
       {"--angle 45°", "projectile-table: '45°' is not a valid floating point value"},
@@ -431,15 +456,23 @@ TEST(ProjectileTable, BadInputExitsWithStatusTwo) {
        "projectile-table: --trace follows one flight; give --speed and --angle, not lists"},
       {"--speed 30 --speeds 10,20", "projectile-table: --speed and --speeds exclude each other"},
       {"--angles 15,30 --angle 45", "projectile-table: --angle and --angles exclude each other"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
-    EXPECT_EQ(run.out, "");
-  }
+};
+// clang-format on
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << lab_test::CaseName(c.args); }
+
+class ProjectileTableBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(ProjectileTableBadInput, ExitsWithStatusTwo) {
+  const BadInput& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message);
+  EXPECT_EQ(run.out, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, ProjectileTableBadInput, ::testing::ValuesIn(BadInputs),
+                         [](const auto& info) { return lab_test::CaseName(info.param.args); });
 
 TEST(ProjectileTable, OptionValuesMayFollowAnEqualsSign) {
   const ToolRun spaced = RunTable("--speed 30 --angle 60 --max-ticks 100");
@@ -574,6 +607,8 @@ struct PipeCase {
   bool sigpipeIgnored;
 };
 
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosedPipe : public ::testing::TestWithParam<PipeCase> {};
 
 // A reader that stops reading (head) ends a long run at the next write, at
@@ -641,9 +676,9 @@ struct ExtremeFlight {
 // Flights that rise beyond the figures' limit, or never land at all, end at
 // once even at the top of the --max-ticks range, with the row that counting
 // every tick gives.
-TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
-  constexpr std::int32_t Top = 2147483647;
-  const ExtremeFlight cases[] = {
+constexpr std::int32_t Top = 2147483647;
+// clang-format off
+const ExtremeFlight ExtremeFlights[] = {
       // Certain never to land: VelY is -inf, or so large that adding gravity
       // leaves it unchanged; the figure is parked at the top limit from tick 1.
       {"1e300", "45", Top, 2000, false},
@@ -664,22 +699,36 @@ TEST(ProjectileTable, ExtremeFlightsEndWithTheCountedRow) {
       {"5000", "45", 4172, 4172, false},
       {"5000", "45", 4173, 4173, true},
       {"1e10", "45", 3, 3, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.speed) + " / " + c.angle + " / " + std::to_string(c.maxTicks));
-    const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle +
-                                 " --max-ticks " + std::to_string(c.maxTicks));
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto row = Fields(Lines(run.out).at(1));
-    ASSERT_EQ(row.size(), SummaryColumns.size());
-    std::vector<std::string> shown;
-    for (const char* name :
-         {"landing_tick", "time_s", "landing_left", "peak_tick", "peak_top", "peak_left"})
-      shown.push_back(row[Col(name)]);
-    EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
-    EXPECT_EQ(row[2] != "", c.lands);
-  }
+};
+// clang-format on
+
+void PrintTo(const ExtremeFlight& c, std::ostream* os) {
+  *os << c.speed << " / " << c.angle << " / " << c.maxTicks;
 }
+
+class ProjectileTableExtreme : public ::testing::TestWithParam<ExtremeFlight> {};
+
+TEST_P(ProjectileTableExtreme, FlightEndsWithTheCountedRow) {
+  const ExtremeFlight& c = GetParam();
+  const ToolRun run = RunTable(std::string("--speed ") + c.speed + " --angle " + c.angle +
+                               " --max-ticks " + std::to_string(c.maxTicks));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto row = Fields(Lines(run.out).at(1));
+  ASSERT_EQ(row.size(), SummaryColumns.size());
+  std::vector<std::string> shown;
+  for (const char* name :
+       {"landing_tick", "time_s", "landing_left", "peak_tick", "peak_top", "peak_left"})
+    shown.push_back(row[Col(name)]);
+  EXPECT_EQ(shown, CountedSummary(c.speed, c.angle, c.countedTicks));
+  EXPECT_EQ(row[2] != "", c.lands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, ProjectileTableExtreme, ::testing::ValuesIn(ExtremeFlights),
+                         [](const auto& info) {
+                           return "Speed" + lab_test::CaseName(info.param.speed) + "_Angle" +
+                                  lab_test::CaseName(info.param.angle) + "_MaxTicks" +
+                                  std::to_string(info.param.maxTicks);
+                         });
 
 TEST(ProjectileTable, TraceOfAFlightThatNeverLandsStartsAtOnce) {
   // Without --ticks the trace first looks for the landing; with a flight
@@ -744,12 +793,29 @@ TEST(ProjectileTable, RulerUnits) {
             (std::vector<std::string>{"1", "0,02", "0,6", "0,6", "0,6", "0,6", "1,9"}));
 }
 
-TEST(ProjectileTable, RussianColumnTitles) {
-  struct Case {
-    const char* args;
-    std::vector<std::string> titles;
-  };
-  const Case cases[] = {
+struct TitlesCase {
+  const char* args;
+  std::vector<std::string> titles;
+};
+
+void PrintTo(const TitlesCase& c, std::ostream* os) { *os << c.args; }
+
+class ProjectileTableRussian : public ::testing::TestWithParam<TitlesCase> {};
+
+TEST_P(ProjectileTableRussian, ColumnTitles) {
+  const TitlesCase& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(Fields(lines[0]), c.titles);
+  // The rows are the same numbers as with English titles.
+  const ToolRun english = RunTable(std::string(c.args).replace(0, 9, ""));
+  EXPECT_EQ(lines[1], Lines(english.out).at(1));
+}
+
+// clang-format off
+const TitlesCase RowsProjectileTableRussian[] = {
       {"--lang ru",
        {"начальная скорость, см/с",
         "угол бросания, °",
@@ -799,20 +865,10 @@ TEST(ProjectileTable, RussianColumnTitles) {
       {"--lang ru --trace --ticks 0 --units ruler",
        {"такт", "время, с", "тело: x, ед. линейки", "тело: высота, ед. линейки",
         "тележка: x, ед. линейки", "заднее колесо: x, ед. линейки",
-        "переднее колесо: x, ед. линейки"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(Fields(lines[0]), c.titles);
-    // The rows are the same numbers as with English titles.
-    const ToolRun english = RunTable(std::string(c.args).replace(0, 9, ""));
-    EXPECT_EQ(lines[1], Lines(english.out).at(1));
-  }
-}
+        "переднее колесо: x, ед. линейки"}}};
+INSTANTIATE_TEST_SUITE_P(Tables, ProjectileTableRussian, ::testing::ValuesIn(RowsProjectileTableRussian),
+    [](const auto& info) { return lab_test::CaseName(info.param.args); });
+// clang-format on
 
 TEST(ProjectileTable, CsvSeparator) {
   // A spreadsheet with a decimal comma expects ';' between the fields: no
@@ -842,10 +898,30 @@ struct ListCase {
   std::vector<std::pair<std::string, std::string>> flights;  // speed, angle of each row
 };
 
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.args; }
+
 // --speeds and --angles: a row for every pair, speeds outer, angles inner,
 // each the row a single run of that pair prints.
-TEST(ProjectileTable, SpeedAndAngleLists) {
-  const ListCase cases[] = {
+class ProjectileTableLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ProjectileTableLists, GiveEachPairsRow) {
+  const ListCase& c = GetParam();
+  const ToolRun run = RunTable(c.args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1 + c.flights.size());
+  EXPECT_EQ(lines[0], SummaryHeader);
+  const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
+  for (size_t i = 0; i < c.flights.size(); ++i) {
+    const auto& [speed, angle] = c.flights[i];
+    const ToolRun single = RunTable(std::string(comma ? "--separator , " : "") + "--speed '" +
+                                    speed + "' --angle '" + angle + "'");
+    EXPECT_EQ(lines[1 + i], Lines(single.out).at(1)) << i;
+  }
+}
+
+// clang-format off
+const ListCase RowsProjectileTableLists[] = {
       // The procedure's angles at the recommended speed.
       {"--angles 15,30,45,60,75",
        {{"40", "15"}, {"40", "30"}, {"40", "45"}, {"40", "60"}, {"40", "75"}}},
@@ -854,24 +930,13 @@ TEST(ProjectileTable, SpeedAndAngleLists) {
       {"--speeds 10,20 --angles '30;60'", {{"10", "30"}, {"10", "60"}, {"20", "30"}, {"20", "60"}}},
       {"--speed 30 --angles ' 1e1 ,45'", {{"30", " 1e1 "}, {"30", "45"}}},
       {"--separator , --angles '22,5;45'", {{"40", "22,5"}, {"40", "45"}}},
-      {"--angles 45", {{"40", "45"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const ToolRun run = RunTable(c.args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1 + c.flights.size());
-    EXPECT_EQ(lines[0], SummaryHeader);
-    const bool comma = std::string(c.args).find("--separator ,") != std::string::npos;
-    for (size_t i = 0; i < c.flights.size(); ++i) {
-      const auto& [speed, angle] = c.flights[i];
-      const ToolRun single = RunTable(std::string(comma ? "--separator , " : "") + "--speed '" +
-                                      speed + "' --angle '" + angle + "'");
-      EXPECT_EQ(lines[1 + i], Lines(single.out).at(1)) << i;
-    }
-  }
-  // The procedure's rows are the reference flights.
+      {"--angles 45", {{"40", "45"}}}};
+INSTANTIATE_TEST_SUITE_P(Lists, ProjectileTableLists, ::testing::ValuesIn(RowsProjectileTableLists),
+    [](const auto& info) { return lab_test::CaseName(info.param.args); });
+// clang-format on
+
+// The procedure's rows are the reference flights.
+TEST(ProjectileTable, TheProceduresAnglesGiveTheReferenceFlights) {
   const ToolRun angles = RunTable("--angles 15,30,45,60,75");
   const auto lines = Lines(angles.out);
   for (const auto& f : lab_test::ReferenceFlights) {

@@ -41,7 +41,7 @@ TEST(TheoryNote, TheScaleIsTheModels) {
   for (size_t at; (at = scale.find("\u00A0")) != std::string::npos;) scale.replace(at, 2, " ");
   EXPECT_NE(scale.find("1 см (30 пикселей)"), std::string::npos) << scale;
   EXPECT_NE(scale.find("один такт — 20 мс"), std::string::npos) << scale;
-  EXPECT_NE(scale.find("1 пиксель за такт²"), std::string::npos) << scale;
+  EXPECT_NE(scale.find("1 пиксель/такт²"), std::string::npos) << scale;
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <ostream>
 #include <string>
 
-#include "model/flight_constants.h"
 #include "model/number_text.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
@@ -36,9 +36,14 @@ QString ExpectedSeparator() {
 
 QString Other(const QString& separator) { return separator == "," ? "." : ","; }
 
-double Radians(long double degrees) {
-  return static_cast<double>(degrees / 180.0L * lab::PiApprox);
-}
+// The angles the tests type, in radians as the lab takes them (its pi is
+// 3.141592): degrees × 3.141592 / 180, worked out in fractions and rounded
+// to the nearest double.
+constexpr double Rad45 = 0.785398;              // 392699/500000 exactly
+constexpr double Rad30_5 = 0.5323253111111111;  // 23954639/45000000
+constexpr double Rad12_5 = 0.21816611111111112;
+constexpr double Rad0_5 = 0.008726644444444445;
+constexpr double Rad10 = 0.17453288888888888;
 
 class LocaleTest : public ::testing::Test {
  protected:
@@ -80,43 +85,59 @@ TEST_F(LocaleTest, SeparatorComesFromTheLocale) {
 }
 
 // What the fields accept, and the error box for what they do not, on this
-// run's locale.
-TEST_F(LocaleTest, FieldsReadOnlyTheLocalesSeparator) {
-  const QString sep = ExpectedSeparator();
-  const struct {
-    QString text;
-    bool accepted;
-    long double degrees;
-  } cases[] = {
-      {"45", true, 45},
-      {"30" + sep + "5", true, 30.5L},
-      {" 1" + sep + "25E1 ", true, 12.5L},
-      {sep + "5", true, 0.5L},
-      {"30" + Other(sep) + "5", false, 0},
-      {"30" + sep + "5" + sep + "1", false, 0},
-      {QString::fromUtf8("30°"), false, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text.toStdString());
-    ResetWithAngle("10");
-    boxes.Clear();
-    ResetWithAngle(c.text);
-    if (c.accepted) {
-      EXPECT_TRUE(boxes.Boxes().empty());
-      EXPECT_EQ(window->Flight().AngleRad, Radians(c.degrees));
-    } else {
-      ASSERT_EQ(boxes.Boxes().size(), 1u);
-      EXPECT_EQ(boxes.Boxes()[0].text, "'" + c.text + "' is not a valid floating point value.");
-      EXPECT_EQ(window->Flight().AngleRad, Radians(10));
-    }
-  }
+// run's locale. In a case's text «@» stands for the locale's separator and
+// «#» for the other one.
+struct TypedAngle {
+  const char* name;
+  const char* text;
+  bool accepted;
+  double radians;  // what the model takes, when accepted
+};
 
-  // A typed speed is read by the angle slider, with the same separator.
+void PrintTo(const TypedAngle& c, std::ostream* os) { *os << c.name; }
+
+QString WithSeparators(const char* text) {
+  const QString sep = ExpectedSeparator();
+  return QString::fromUtf8(text).replace('@', sep).replace('#', Other(sep));
+}
+
+class FieldsRead : public LocaleTest, public ::testing::WithParamInterface<TypedAngle> {};
+
+TEST_P(FieldsRead, OnlyTheLocalesSeparator) {
+  const TypedAngle& c = GetParam();
+  const QString text = WithSeparators(c.text);
+  ResetWithAngle("10");
+  boxes.Clear();
+  ResetWithAngle(text);
+  if (c.accepted) {
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(window->Flight().AngleRad, c.radians);
+  } else {
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "'" + text + "' is not a valid floating point value.");
+    EXPECT_EQ(window->Flight().AngleRad, Rad10);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, FieldsRead,
+                         ::testing::Values(TypedAngle{"Whole", "45", true, Rad45},
+                                           TypedAngle{"Fraction", "30@5", true, Rad30_5},
+                                           TypedAngle{"ExponentAndSpaces", " 1@25E1 ", true,
+                                                      Rad12_5},
+                                           TypedAngle{"FractionAlone", "@5", true, Rad0_5},
+                                           TypedAngle{"TheOtherSeparator", "30#5", false, 0},
+                                           TypedAngle{"TwoSeparators", "30@5@1", false, 0},
+                                           TypedAngle{"ADegreeSign", "30°", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A typed speed is read by the angle slider, with the same separator.
+TEST_F(LocaleTest, TheAngleSliderReadsTheTypedSpeedWithTheLocalesSeparator) {
+  const QString sep = ExpectedSeparator();
   TypeInto(window->Edit1, "12" + sep + "5");
   boxes.Clear();
   ClickSliderPart(window->ScrollBar2, QStyle::SC_ScrollBarAddLine);
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(window->Flight().Speed, static_cast<double>(12.5L * lab::SpeedScale));
+  EXPECT_EQ(window->Flight().Speed, 7.375);  // 12,5 cm/s × 0,59 pixels per tick
   TypeInto(window->Edit1, "12" + Other(sep) + "5");
   ClickSliderPart(window->ScrollBar2, QStyle::SC_ScrollBarAddLine);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -146,7 +167,7 @@ TEST_F(LocaleTest, TheCLibrarysSeparatorDoesNotMatter) {
   const QString readout = ReadoutAfter(1);
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(angle, Radians(30.5L));
+  EXPECT_EQ(angle, Rad30_5);
   EXPECT_EQ(readout, "0" + sep + "02");
 }
 
@@ -169,7 +190,7 @@ TEST_F(LocaleTest, ChangeWhileRunningIsFollowedByTheNextParse) {
   boxes.Clear();
   ResetWithAngle("30" + after + "5");
   EXPECT_TRUE(boxes.Boxes().empty());
-  EXPECT_EQ(window->Flight().AngleRad, Radians(30.5L));
+  EXPECT_EQ(window->Flight().AngleRad, Rad30_5);
   ResetWithAngle("20" + before + "5");
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "'20" + before + "5' is not a valid floating point value.");

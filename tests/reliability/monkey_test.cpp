@@ -52,10 +52,10 @@
 #include "model/flight_constants.h"
 #include "model/flight_model.h"
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
 #include "toolkit/application.h"
 #include "toolkit/panel.h"
 
@@ -113,6 +113,23 @@ QString ExpectedReadout(double ms) {
   while (fraction.endsWith('0')) fraction.chop(1);
   if (!fraction.isEmpty()) text += QString::fromStdString(lab::DecimalSeparator()) + fraction;
   return text;
+}
+
+// The launch in the lab's units, worked out apart from the model: a speed
+// in cm/s is 0,59 pixels per tick for each, and the lab's pi is 3,141592, so
+// a whole number of degrees is degrees × 3141592 / 180000000 radians (the
+// product exact, one rounding for the quotient).
+double LaunchSpeed(long double cmPerS) { return static_cast<double>(cmPerS * 59 / 100); }
+double SliderRadians(int degrees) {
+  return static_cast<double>(degrees * 3141592.0L / 180000000.0L);
+}
+
+// The model rounds its own way (its constants are the nearest long doubles,
+// not the decimals): for a typed speed its value is the one worked out here
+// or a neighbour. (For every slider position the two are the same double.)
+bool SameOrNext(double model, double expected) {
+  if (std::isnan(model) || std::isnan(expected)) return std::isnan(model) && std::isnan(expected);
+  return model == expected || std::nextafter(expected, model) == model;
 }
 
 QString BoxTextFor(const QString& fieldText) {
@@ -733,17 +750,15 @@ class Monkey {
       if (f.Edit2->Text() != QString::number(p2))
         return "the angle field does not show the angle slider";
       if (Parses(f.Edit1->Text())) {
-        const double speed = static_cast<double>(*SpelledNumber(f.Edit1->Text()) * lab::SpeedScale);
-        const double angle = static_cast<double>(p2 / 180.0L * lab::PiApprox);
-        if ((s.Speed != speed && !(std::isnan(s.Speed) && std::isnan(speed))) ||
-            s.AngleRad != angle)
+        if (!SameOrNext(s.Speed, LaunchSpeed(*SpelledNumber(f.Edit1->Text()))) ||
+            s.AngleRad != SliderRadians(p2))
           return "the angle slider did not relaunch from the speed field";
       }
     }
     if (p1 != slider1Before_) {
       if (f.Edit1->Text() != QString::number(p1))
         return "the speed field does not show the speed slider";
-      if (s.Speed != static_cast<double>(p1 * lab::SpeedScale) && p2 == slider2Before_)
+      if (s.Speed != LaunchSpeed(p1) && p2 == slider2Before_)
         return "the speed slider did not set the speed";
     }
 
@@ -808,6 +823,7 @@ TEST_P(MonkeyTest, InvariantsHoldAfterEveryEvent) {
 }
 
 // Two seeds of 20000 events each, which ctest runs side by side.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(0x5eed0001u, 0x5eed0002u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(0x5eed0001u, 0x5eed0002u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

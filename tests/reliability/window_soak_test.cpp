@@ -20,9 +20,10 @@
 #include "model/flight_constants.h"
 #include "model/number_text.h"
 #include "tests/reliability/heap_in_use.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
+#include "toolkit/colors.h"
 
 namespace {
 
@@ -76,9 +77,42 @@ TEST_P(WindowSoak, FiguresStaySoundAtTheBound) {
   RecordProperty("heap_bytes_after_warm_up", std::to_string(heapAfterWarmUp));
   RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
   QTest::mouseClick(window->Button3, Qt::LeftButton);
-  // The window still paints whole with the figures far outside it.
+  // The window still paints whole with the figures far outside it: as a
+  // window given the same input that never flew, with the same readout,
+  // and with its figures' places bare (the soaked figures are a thousand
+  // screens away).
+  lab_test::LabWindow same;
+  if (GetParam().typedSpeed != nullptr) {
+    lab_test::TypeInto(same->Edit1, QString::fromUtf8(GetParam().typedSpeed));
+    lab_test::ClickSliderPart(same->ScrollBar2, QStyle::SC_ScrollBarAddLine);
+    lab_test::ClickSliderPart(same->ScrollBar2, QStyle::SC_ScrollBarSubLine);
+  }
+  QTest::mouseClick(same->Button1, Qt::LeftButton);
+  QTest::mouseClick(same->Button3, Qt::LeftButton);
+  same->Edit3->SetText(window->Edit3->Text());
+  // Neither window shows a focus: the pupil's keys went to another window.
+  for (lab::TForm1* w : {window.get(), same.get()})
+    if (w->focusWidget()) w->focusWidget()->clearFocus();
+  QApplication::processEvents();
+  QImage expected = same->grab().toImage();
+  QRegion figures;
+  for (const lab::TShape* s : {same->Shape1, same->Shape2, same->Shape3, same->Shape4})
+    figures += s->BoundsRect();
+  for (QWidget* child : same->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible()) figures -= child->geometry();
+  for (const QRect& r : figures)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) expected.setPixelColor(x, y, lab::clBtnFace);
   const QImage shot = window->grab().toImage();
-  EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+  ASSERT_EQ(shot.size(), expected.size());
+  int wrong = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixelColor(x, y) != expected.pixelColor(x, y) && ++wrong <= 5)
+        ADD_FAILURE() << "pixel " << x << "," << y << " is "
+                      << shot.pixelColor(x, y).name().toStdString() << ", not "
+                      << expected.pixelColor(x, y).name().toStdString();
+  EXPECT_EQ(wrong, 0);
 }
 
 const WindowSoakCase Cases[] = {{"Defaults", nullptr}, {"TypedSpeed1e300", "1e300"}};

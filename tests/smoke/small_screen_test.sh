@@ -15,21 +15,21 @@ PIDS="$PIDS $APP"
 x_wait_window "$APP"
 
 # The window manager frames the window shortly after it maps, and the
-# program then places it by its whole frame. All in device pixels. On a
-# busy machine that takes a while: up to 20 s.
+# program then places it by its whole frame. All in device pixels.
 FRAME=""
-for _ in $(seq 200); do
+frame_on_screen() {
   EXT=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= *//; s/,//g')
-  if [ -n "$EXT" ]; then
-    GEOMETRY=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X:/ {x=$4}
-      /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    # left top right bottom of the frame
-    FRAME=$(echo "$GEOMETRY $EXT" | awk '{print $1 - $5, $2 - $7, $1 + $3 + $6, $2 + $4 + $8}')
-    set -- $FRAME
-    [ "$2" -ge 0 ] && [ "$4" -le 769 ] && break
-  fi
-  sleep 0.1
-done
+  [ -n "$EXT" ] || return 1
+  GEOMETRY=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X:/ {x=$4}
+    /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  # left top right bottom of the frame
+  FRAME=$(echo "$GEOMETRY $EXT" | awk '{print $1 - $5, $2 - $7, $1 + $3 + $6, $2 + $4 + $8}')
+  X_SEEN="frame $FRAME"
+  set -- $FRAME
+  [ "$2" -ge 0 ] && [ "$4" -le 769 ]
+}
+x_until "$X_WAIT_SECONDS" "the window manager did not frame the window within the screen" \
+  frame_on_screen
 [ -n "$FRAME" ] || fail "the window manager did not frame the window"
 set -- $FRAME
 echo "small-screen: frame from $1,$2 to $3,$4 on 1366 x 768"

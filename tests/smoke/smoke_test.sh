@@ -26,37 +26,16 @@ echo "smoke: client area $SIZE"
 
 # The frame's outer top-left stands where the layout puts the window.
 # The window manager frames the window shortly after it maps.
-FRAME=""
-for _ in $(seq 50); do
-  EXT=$(xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= *//; s/,//g')
-  if [ -n "$EXT" ]; then
-    ABS=$(xwininfo -id "$WINDOW" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
-    FRAME=$(echo "$ABS $EXT" | awk '{print $1 - $3 "," $2 - $5}')
-    [ "$FRAME" = "192,107" ] && break
-  fi
-  sleep 0.1
-done
-[ "$FRAME" = "192,107" ] || fail "the window's frame is at $FRAME, not 192,107"
-echo "smoke: frame at $FRAME"
+x_until "$X_WAIT_SECONDS" "the window's frame did not come to 192,107" x_frame_at "$WINDOW" 192,107
+echo "smoke: $X_SEEN"
 
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || true
 xdotool key ctrl+j
-JOURNAL=""
-for _ in $(seq 100); do
-  JOURNAL=$(xdotool search --onlyvisible --name "^Журнал измерений" 2>/dev/null | head -n 1)
-  [ -n "$JOURNAL" ] && break
-  kill -0 "$APP" 2>/dev/null || fail "the program ended on Ctrl+J: $(cat "$WORK/app.log")"
-  sleep 0.1
-done
-[ -n "$JOURNAL" ] || fail "Ctrl+J opened no journal"
+x_until "$X_WAIT_SECONDS" "Ctrl+J opened no journal" x_window_named "$APP" "^Журнал измерений"
 echo "smoke: Ctrl+J opened the journal"
 
 wmctrl -c "$LAB_CAPTION" || fail "the window manager could not ask the window to close"
-for _ in $(seq 100); do
-  kill -0 "$APP" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$APP" 2>/dev/null; then fail "the program did not end after the close request"; fi
+x_until "$X_WAIT_SECONDS" "the program did not end after the close request" x_ended "$APP"
 wait "$APP"
 STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS: $(cat "$WORK/app.log")"

@@ -1,6 +1,12 @@
 #pragma once
 // A fresh main window for a GUI test, shown offscreen and created the way the
 // program creates it, optionally with the guide screens already passed.
+//
+// Its flight ticks when the test fires its timer, never by itself: «пуск»
+// still starts the timer (and the window shows «стоп»), but the timer's real
+// expiries are held back, so that no tick lands while a test types, clicks or
+// answers a box on a busy machine. A test of the real timer lets it run with
+// LetTimerRun().
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +15,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "tests/support/timer_hold.h"
+#include "tests/support/wait.h"
 #include "workspace/form1.h"
 
 namespace lab_test {
@@ -18,13 +26,14 @@ class LabWindow {
   explicit LabWindow(bool passTitleScreens = true) : form_(std::make_unique<lab::TForm1>()) {
     form_->show();
     QApplication::setActiveWindow(form_.get());
-    (void)QTest::qWaitForWindowExposed(form_.get());
+    (void)WaitForExposed(form_.get());
     // The workspace and the screens under the title are built once the
     // first frame is out; every test starts from the finished window.
-    if (!QTest::qWaitFor([this] { return form_->WorkspaceCreated(); })) {
+    if (!WaitFor([this] { return form_->WorkspaceCreated(); })) {
       std::fprintf(stderr, "LabWindow: the workspace was not built after the first frame\n");
       std::abort();
     }
+    hold_ = std::make_unique<FlightTimerHold>(*form_->Timer1);
     if (passTitleScreens && form_->Button8 != nullptr && form_->Panel7->Visible())
       QTest::mouseClick(form_->Button8, Qt::LeftButton);
   }
@@ -32,6 +41,9 @@ class LabWindow {
   lab::TForm1& operator*() { return *form_; }
   lab::TForm1* operator->() const { return form_.get(); }
   lab::TForm1* get() const { return form_.get(); }
+
+  // The timer's real expiries from now on, for a test of the real timer.
+  void LetTimerRun() { hold_.reset(); }
 
   // The controls by what the pupil sees, for tests that read as behaviour.
   // Run controls:
@@ -65,6 +77,7 @@ class LabWindow {
 
  private:
   std::unique_ptr<lab::TForm1> form_;
+  std::unique_ptr<FlightTimerHold> hold_;
 };
 
 }  // namespace lab_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/number_text.h"
+#include "tests/support/wait.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
 #include "toolkit/fonts.h"
@@ -59,7 +60,7 @@ class EditPaintTest : public ::testing::TestWithParam<FieldLayout> {
     // draw.
     window.setFocusPolicy(Qt::StrongFocus);
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
+    (void)lab_test::WaitForExposed(&window);
     QApplication::setActiveWindow(&window);
     for (QWidget* focus : {static_cast<QWidget*>(edit), static_cast<QWidget*>(reference),
                            static_cast<QWidget*>(&window)})

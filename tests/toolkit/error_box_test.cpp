@@ -6,12 +6,15 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "model/conversion_error.h"
 #include "model/number_text.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/application.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
@@ -34,18 +37,28 @@ TEST(ErrorBox, ConversionErrorEndsTheHandlerAndShowsTheBox) {
   EXPECT_TRUE(box.okOnly);
 }
 
-TEST(ErrorBox, FullStopIsAppendedOnlyWhenMissing) {
-  struct Case {
-    const char* message;
-    const char* shown;
-  } cases[] = {
-      {"'' is not a valid floating point value", "'' is not a valid floating point value."},
-      {"Already ends.", "Already ends."},
-      {"", "."},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(lab::TApplication::ErrorBoxText(c.message), QString::fromUtf8(c.shown)) << c.message;
+struct FullStopCase {
+  const char* name;
+  const char* message;
+  const char* shown;
+};
+
+void PrintTo(const FullStopCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorBoxFullStop : public ::testing::TestWithParam<FullStopCase> {};
+
+TEST_P(ErrorBoxFullStop, IsAppendedOnlyWhenMissing) {
+  EXPECT_EQ(lab::TApplication::ErrorBoxText(GetParam().message),
+            QString::fromUtf8(GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorBoxFullStop,
+    ::testing::Values(FullStopCase{"Missing", "'' is not a valid floating point value",
+                                   "'' is not a valid floating point value."},
+                      FullStopCase{"AlreadyThere", "Already ends.", "Already ends."},
+                      FullStopCase{"Empty", "", "."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorBox, TextIsShownPlainNotAsMarkup) {
   lab_test::ErrorBoxWatcher watcher;
@@ -62,14 +75,26 @@ TEST(ErrorBox, TimerKeepsTickingBehindTheBox) {
   lab::TTimer timer(&owner);
   timer.SetInterval(20);
   int ticks = 0;
-  timer.OnTimer = [&] { ++ticks; };
+  int ticksWhileShown = 0;
+  // The pupil reads the box for as long as five ticks take, then answers it.
+  timer.OnTimer = [&] {
+    ++ticks;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ++ticksWhileShown;
+    if (ticksWhileShown == 5) box->accept();
+  };
   timer.SetEnabled(true);
-  // Answer the box only after a while, as a pupil reading it would.
-  QTimer::singleShot(300, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  // A box behind which the timer stood still would never be answered.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
   });
+  giveUp.start(lab_test::HangBoundMs);
   lab::TApplication::ShowException("'x' is not a valid floating point value");
   timer.SetEnabled(false);
+  EXPECT_EQ(ticksWhileShown, 5);
   EXPECT_GE(ticks, 5);
 }
 
@@ -87,13 +112,10 @@ TEST(ErrorBox, ADragInProgressIsCancelledBeforeTheBox) {
     throw lab::EConvertError(lab::ConversionErrorMessage(""));
   };
   window.show();
-  (void)QTest::qWaitForWindowExposed(&window);
+  (void)lab_test::WaitForExposed(&window);
   lab_test::ErrorBoxWatcher watcher;
-  QTimer probe;  // looks at the bar while the box is up
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (QApplication::activeModalWidget() != nullptr) draggingWhenShown = bar->isSliderDown();
-  });
-  probe.start(1);
+  // The bar as it is while the box is up.
+  watcher.WhileShown = [&](QMessageBox&) { draggingWhenShown = bar->isSliderDown(); };
 
   const QPoint start = lab_test::SliderPart(bar, QStyle::SC_ScrollBarSlider).center();
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);

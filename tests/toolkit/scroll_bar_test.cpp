@@ -8,9 +8,12 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/scroll_bar.h"
 
 namespace {
@@ -31,7 +34,7 @@ class SliderTest : public ::testing::Test {
     bar->SetPosition(20);
     bar->OnChange = [this] { seen.push_back(bar->Position()); };
     window.show();
-    (void)QTest::qWaitForWindowExposed(&window);
+    (void)lab_test::WaitForExposed(&window);
   }
 
   QWidget window;
@@ -52,32 +55,37 @@ struct UserAction {
   int expected;  // position after the action, from 20
 };
 
-TEST_F(SliderTest, EveryUserChangeFiresOnceWithTheNewPosition) {
-  const UserAction actions[] = {
-      {"right arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddLine); }, 21},
-      {"left arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubLine); }, 19},
-      {"track right of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddPage); },
-       25},
-      {"track left of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubPage); }, 15},
-      {"key Right", [](auto* b) { QTest::keyClick(b, Qt::Key_Right); }, 21},
-      {"key Left", [](auto* b) { QTest::keyClick(b, Qt::Key_Left); }, 19},
-      {"key Up", [](auto* b) { QTest::keyClick(b, Qt::Key_Up); }, 19},
-      {"key Down", [](auto* b) { QTest::keyClick(b, Qt::Key_Down); }, 21},
-      {"key PageDown", [](auto* b) { QTest::keyClick(b, Qt::Key_PageDown); }, 25},
-      {"key PageUp", [](auto* b) { QTest::keyClick(b, Qt::Key_PageUp); }, 15},
-      {"key Home", [](auto* b) { QTest::keyClick(b, Qt::Key_Home); }, 5},
-      {"key End", [](auto* b) { QTest::keyClick(b, Qt::Key_End); }, 40},
-  };
-  for (const auto& action : actions) {
-    SCOPED_TRACE(action.name);
-    bar->SetPosition(20);
-    bar->setFocus();
-    seen.clear();
-    action.act(bar);
-    EXPECT_EQ(bar->Position(), action.expected);
-    EXPECT_EQ(seen, std::vector<int>{action.expected});
-  }
+void PrintTo(const UserAction& c, std::ostream* os) { *os << c.name; }
+
+const UserAction UserActions[] = {
+    {"right arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddLine); }, 21},
+    {"left arrow", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubLine); }, 19},
+    {"track right of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarAddPage); }, 25},
+    {"track left of thumb", [](auto* b) { ClickSliderPart(b, QStyle::SC_ScrollBarSubPage); }, 15},
+    {"key Right", [](auto* b) { QTest::keyClick(b, Qt::Key_Right); }, 21},
+    {"key Left", [](auto* b) { QTest::keyClick(b, Qt::Key_Left); }, 19},
+    {"key Up", [](auto* b) { QTest::keyClick(b, Qt::Key_Up); }, 19},
+    {"key Down", [](auto* b) { QTest::keyClick(b, Qt::Key_Down); }, 21},
+    {"key PageDown", [](auto* b) { QTest::keyClick(b, Qt::Key_PageDown); }, 25},
+    {"key PageUp", [](auto* b) { QTest::keyClick(b, Qt::Key_PageUp); }, 15},
+    {"key Home", [](auto* b) { QTest::keyClick(b, Qt::Key_Home); }, 5},
+    {"key End", [](auto* b) { QTest::keyClick(b, Qt::Key_End); }, 40},
+};
+
+class EveryUserChange : public SliderTest, public ::testing::WithParamInterface<UserAction> {};
+
+TEST_P(EveryUserChange, FiresOnceWithTheNewPosition) {
+  const UserAction& action = GetParam();
+  bar->setFocus();
+  action.act(bar);
+  EXPECT_EQ(bar->Position(), action.expected);
+  EXPECT_EQ(seen, std::vector<int>{action.expected});
 }
+
+INSTANTIATE_TEST_SUITE_P(Actions, EveryUserChange, ::testing::ValuesIn(UserActions),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.name);
+                         });
 
 TEST_F(SliderTest, NoChangeAtTheEndsFiresNothing) {
   bar->SetPosition(40);
@@ -139,33 +147,38 @@ void Wheel(lab::TScrollBar* bar, int eighths, bool horizontal = false) {
 // The wheel moves a slider by its small step, one change a notch, each the
 // pupil's own (an OnChange); a wheel that reports parts of a notch moves it
 // once the parts make a whole one.
-TEST_F(SliderTest, TheWheelMovesOneSmallStepANotch) {
-  const struct {
-    const char* name;
-    std::vector<int> turns;  // eighths of a degree, one wheel event each
-    std::vector<int> seen;   // positions reported by OnChange, from 20
-  } cases[] = {
-      {"one notch up", {120}, {21}},
-      {"one notch down", {-120}, {19}},
-      {"three notches", {120, 120, 120}, {21, 22, 23}},
-      {"three notches at once", {360}, {21, 22, 23}},
-      {"half notches", {60, 60, 60}, {21}},
-      {"back and forth", {120, -120}, {21, 20}},
-  };
-  for (const auto& c : cases) {
-    bar->SetPosition(20);
-    seen.clear();
-    for (int turn : c.turns) Wheel(bar, turn);
-    EXPECT_EQ(seen, c.seen) << c.name;
-  }
-  // A tilted wheel moves it the same way.
-  bar->SetPosition(20);
-  seen.clear();
+struct WheelCase {
+  const char* name;
+  std::vector<int> turns;  // eighths of a degree, one wheel event each
+  std::vector<int> seen;   // positions reported by OnChange, from 20
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+
+class TheWheel : public SliderTest, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(TheWheel, MovesOneSmallStepANotch) {
+  for (int turn : GetParam().turns) Wheel(bar, turn);
+  EXPECT_EQ(seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TheWheel,
+    ::testing::Values(WheelCase{"one notch up", {120}, {21}},
+                      WheelCase{"one notch down", {-120}, {19}},
+                      WheelCase{"three notches", {120, 120, 120}, {21, 22, 23}},
+                      WheelCase{"three notches at once", {360}, {21, 22, 23}},
+                      WheelCase{"half notches", {60, 60, 60}, {21}},
+                      WheelCase{"back and forth", {120, -120}, {21, 20}}),
+    [](const auto& info) { return lab_test::DescriptionName(info.param.name); });
+
+TEST_F(SliderTest, ATiltedWheelMovesItTheSameWay) {
   Wheel(bar, 120, /*horizontal=*/true);
   EXPECT_EQ(seen, std::vector<int>{21});
-  // At an end a notch changes nothing and reports nothing.
+}
+
+TEST_F(SliderTest, AtAnEndANotchChangesAndReportsNothing) {
   bar->SetPosition(40);
-  seen.clear();
   Wheel(bar, 120);
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(bar->Position(), 40);

@@ -8,9 +8,11 @@
 #include <QApplication>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/colors.h"
 
@@ -98,60 +100,67 @@ class CirclesTest : public ::testing::Test {
   double scale = 1;
 };
 
-TEST_F(CirclesTest, EachCircleIsItsOwnMirrorImageClosedAndRound) {
+struct CircleCase {
+  const char* name;
+  lab::TShape* lab::TForm1::*figure;
+  QPoint at;  // on the bare field, clear of everything else
+};
+
+void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
+
+class EachCircle : public CirclesTest, public ::testing::WithParamInterface<CircleCase> {};
+
+TEST_P(EachCircle, IsItsOwnMirrorImageClosedAndRound) {
   ASSERT_DOUBLE_EQ(w->grab().devicePixelRatio(), scale);
-  struct Case {
-    const char* name;
-    lab::TShape* figure;
-    QPoint at;  // on the bare field, clear of everything else
-  } cases[] = {
-      {"ball", w->Shape1, {200, 150}},
-      {"ball one pixel on", w->Shape1, {201, 151}},
-      {"ball, other place", w->Shape1, {333, 78}},
-      {"rear wheel", w->Shape3, {120, 250}},
-      {"front wheel one pixel on", w->Shape4, {161, 281}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.figure->MoveTo(c.at.x(), c.at.y());
-    QApplication::processEvents();
-    const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect box = c.figure->BoundsRect();
-    // The box's device pixels and one more all round.
-    const QRect area(QPoint(Device(box.left()) - 1, Device(box.top()) - 1),
-                     QPoint(Device(box.right() + 1), Device(box.bottom() + 1)));
-    const Mask mask = MaskOf(shot, area);
-    ASSERT_FALSE(mask.empty());
-    const std::string picture = Picture(mask);
+  const CircleCase& c = GetParam();
+  lab::TShape* figure = (*w).*c.figure;
+  figure->MoveTo(c.at.x(), c.at.y());
+  QApplication::processEvents();
+  const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect box = figure->BoundsRect();
+  // The box's device pixels and one more all round.
+  const QRect area(QPoint(Device(box.left()) - 1, Device(box.top()) - 1),
+                   QPoint(Device(box.right() + 1), Device(box.bottom() + 1)));
+  const Mask mask = MaskOf(shot, area);
+  ASSERT_FALSE(mask.empty());
+  const std::string picture = Picture(mask);
 
-    // Within the box: as many device pixels as the box has at this scale,
-    // rounded down wherever it stands, and nothing but the three colours.
-    const int side = static_cast<int>(std::floor(box.width() * scale + 1e-6));
-    EXPECT_EQ(static_cast<int>(mask.size()), side) << picture;
-    EXPECT_EQ(static_cast<int>(mask[0].size()), side) << picture;
-    EXPECT_EQ(picture.find('?'), std::string::npos) << picture;
+  // Within the box: as many device pixels as the box has at this scale,
+  // rounded down wherever it stands, and nothing but the three colours.
+  const int side = static_cast<int>(std::floor(box.width() * scale + 1e-6));
+  EXPECT_EQ(static_cast<int>(mask.size()), side) << picture;
+  EXPECT_EQ(static_cast<int>(mask[0].size()), side) << picture;
+  EXPECT_EQ(picture.find('?'), std::string::npos) << picture;
 
-    EXPECT_EQ(mask, MirroredLeftToRight(mask)) << picture;
-    EXPECT_EQ(mask, MirroredTopToBottom(mask)) << picture;
-    EXPECT_EQ(mask, Transposed(mask)) << picture;
-    EXPECT_TRUE(FillIsClosedIn(mask)) << picture;
+  EXPECT_EQ(mask, MirroredLeftToRight(mask)) << picture;
+  EXPECT_EQ(mask, MirroredTopToBottom(mask)) << picture;
+  EXPECT_EQ(mask, Transposed(mask)) << picture;
+  EXPECT_TRUE(FillIsClosedIn(mask)) << picture;
 
-    // Round: the figure lies between two circles about its centre, one of
-    // half its side and one a pixel smaller: no pixel beyond the larger one,
-    // none missing within the smaller one.
-    const double radius = side / 2.0;
-    for (int y = 0; y < side; ++y)
-      for (int x = 0; x < side; ++x) {
-        const double d = std::hypot(x + 0.5 - radius, y + 0.5 - radius);
-        if (d > radius) {
-          EXPECT_EQ(mask[y][x], ' ') << x << "," << y << picture;
-        }
-        if (d <= radius - 1) {
-          EXPECT_NE(mask[y][x], ' ') << x << "," << y << picture;
-        }
+  // Round: the figure lies between two circles about its centre, one of
+  // half its side and one a pixel smaller: no pixel beyond the larger one,
+  // none missing within the smaller one.
+  const double radius = side / 2.0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const double d = std::hypot(x + 0.5 - radius, y + 0.5 - radius);
+      if (d > radius) {
+        EXPECT_EQ(mask[y][x], ' ') << x << "," << y << picture;
       }
-  }
+      if (d <= radius - 1) {
+        EXPECT_NE(mask[y][x], ' ') << x << "," << y << picture;
+      }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, EachCircle,
+    ::testing::Values(CircleCase{"ball", &lab::TForm1::Shape1, {200, 150}},
+                      CircleCase{"ball one pixel on", &lab::TForm1::Shape1, {201, 151}},
+                      CircleCase{"ball, other place", &lab::TForm1::Shape1, {333, 78}},
+                      CircleCase{"rear wheel", &lab::TForm1::Shape3, {120, 250}},
+                      CircleCase{"front wheel one pixel on", &lab::TForm1::Shape4, {161, 281}}),
+    [](const auto& info) { return lab_test::DescriptionName(info.param.name); });
 
 #ifndef LAB_SCALED_TEST  // the unscaled program only
 TEST_F(CirclesTest, TheBallAtOneHundredPercent) {

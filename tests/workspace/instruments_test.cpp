@@ -7,19 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/timer_hold.h"
+#include "tests/support/wait.h"
 #include "toolkit/colors.h"
 #include "toolkit/dot_trace.h"
 
@@ -153,33 +158,47 @@ std::vector<Frame> Fly(lab::TForm1& w, size_t frames, Tick tick) {
   return seen;
 }
 
-TEST_F(InstrumentsTest, EverySlowdownFliesTheSameFramesPerTickAsTheTable) {
-  for (const Flight& f : Flights) {
-    const std::vector<Frame> table = TableTrace(f.speed, f.angle);
-    ASSERT_GT(table.size(), 3u);
-    for (const int slowdown : lab::LabInstruments::Slowdowns) {
-      SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°, ×1/" << slowdown);
-      LabWindow w;
-      ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
-      Throw(*w, f);
-      Click(w->Button1);                     // пуск
-      EXPECT_EQ(w->Timer1->Interval(), 20);  // what the model counts per tick
-      EXPECT_EQ(w->Timer1->RealInterval(), 20 * slowdown);
-      EXPECT_EQ(Fly(*w, table.size(), [&] { w->Timer1->Fire(); }), table);
-    }
-  }
+void PrintTo(const Flight& f, std::ostream* os) { *os << f.speed << " cm/s, " << f.angle << "°"; }
+
+std::string FlightName(const Flight& f) {
+  return "Speed" + std::to_string(f.speed) + "Angle" + lab_test::CaseName(f.angle);
 }
+
+class EverySlowdown : public InstrumentsTest,
+                      public ::testing::WithParamInterface<std::tuple<Flight, int>> {};
+
+TEST_P(EverySlowdown, FliesTheSameFramesPerTickAsTheTable) {
+  const auto& [f, slowdown] = GetParam();
+  const std::vector<Frame> table = TableTrace(f.speed, f.angle);
+  ASSERT_GT(table.size(), 3u);
+  LabWindow w;
+  ASSERT_TRUE(w->Instruments().SetSlowdown(slowdown));
+  Throw(*w, f);
+  Click(w->Button1);                     // пуск
+  EXPECT_EQ(w->Timer1->Interval(), 20);  // what the model counts per tick
+  EXPECT_EQ(w->Timer1->RealInterval(), 20 * slowdown);
+  EXPECT_EQ(Fly(*w, table.size(), [&] { w->Timer1->Fire(); }), table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, EverySlowdown,
+                         ::testing::Combine(::testing::ValuesIn(Flights),
+                                            ::testing::ValuesIn(lab::LabInstruments::Slowdowns)),
+                         [](const auto& info) {
+                           return FlightName(std::get<0>(info.param)) + "_Slowdown" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST_F(InstrumentsTest, TheRealTimerSlowedDownStillCountsTwentyMillisecondsATick) {
   const std::vector<Frame> table = TableTrace(40, "45");
   hold_.reset();  // the real expiries, slowed down
   LabWindow w;
+  w.LetTimerRun();
   w->Instruments().SetSlowdown(2);
   Click(w->Button1);
-  QTest::qWait(300);
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs >= 60; }));
   Click(w->Button3);
   const double ms = w->Flight().ElapsedMs;
-  ASSERT_GE(ms, 20.0);
+  ASSERT_GE(ms, 60.0);
   EXPECT_EQ(static_cast<long long>(ms) % 20, 0);
   const size_t tick = static_cast<size_t>(ms) / 20;
   ASSERT_LT(tick, table.size());
@@ -348,6 +367,59 @@ TEST_F(InstrumentsTest, NoInstrumentKeyTakesAFieldsCharacterOrWorksUnderAScreen)
   EXPECT_EQ(w->Instruments().State(), (InstrumentState{1, false, true}));
 }
 
+// Counts the key presses that reach a widget itself (not its children),
+// but for the modifier keys' own.
+class KeysReaching : public QObject {
+ public:
+  explicit KeysReaching(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != widget_ || event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt) ++count;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// The window's own decision: an instrument key that a field does not take
+// (one that types no character, as a key with no text on the layout in use
+// gives) goes on to the window, which must leave it alone while a field has
+// the focus. The same key from a focused button steps the flight, so the
+// key does reach the window and means a step there.
+TEST_F(InstrumentsTest, TheWindowLeavesAnInstrumentKeyAloneWhileAFieldHasTheFocus) {
+  LabWindow w;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+  } keys[] = {{Qt::Key_Period, Qt::NoModifier},      {Qt::Key_Period, Qt::ShiftModifier},
+              {Qt::Key_BracketLeft, Qt::NoModifier}, {Qt::Key_BracketRight, Qt::NoModifier},
+              {Qt::Key_T, Qt::NoModifier},           {0x042E, Qt::NoModifier},
+              {Qt::Key_Comma, Qt::KeypadModifier}};
+  KeysReaching reaching(w.get());
+  for (lab::TEdit* field : {w->Edit1, w->Edit2, w->Edit3}) {
+    SCOPED_TRACE(field->accessibleName().toStdString());
+    field->setFocus();
+    const QString text = field->Text();
+    const int before = reaching.count;
+    for (const auto& k : keys) Press(*w, k.key, k.mods, QString());
+    EXPECT_EQ(reaching.count - before, static_cast<int>(std::size(keys)))
+        << "the field took a key that types nothing";
+    EXPECT_EQ(field->Text(), text);
+    EXPECT_EQ(w->Flight().ElapsedMs, 0.0);
+    EXPECT_EQ(w->Instruments().State(), (InstrumentState{1, false, true}));
+  }
+  w->Button1->setFocus();
+  const int before = reaching.count;
+  Press(*w, Qt::Key_Period, Qt::NoModifier, QString());
+  EXPECT_EQ(reaching.count - before, 1);
+  EXPECT_EQ(w->Flight().ElapsedMs, 20.0);
+}
+
 TEST_F(InstrumentsTest, TheFocusedControlsKeepTheirKeys) {
   // The slider's arrows, Space on a button: the control acts and no
   // instrument does.
@@ -403,37 +475,40 @@ std::vector<TracePoint> Points(const std::vector<QPoint>& points) {
   return out;
 }
 
-TEST_F(InstrumentsTest, ThePathIsTheBallsCentreAtEveryTickWithCrossesWhereTheRulersRead) {
-  for (const Flight& f : Flights) {
-    SCOPED_TRACE(testing::Message() << f.speed << " cm/s, " << f.angle << "°");
-    const std::vector<Frame> table = TableTrace(f.speed, f.angle);
-    const Summary summary = TableSummary(f.speed, f.angle);
-    LabWindow w;
-    Throw(*w, f);
-    w->Instruments().SetTraceShown(true);
-    w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
-    // Every tick's centre from the table, once, where the desktop (the
-    // largest the window can grow) holds it.
-    const QSize desktop = w->screen()->virtualSize();
-    std::vector<TracePoint> dots;
-    for (const Frame& t : table) {
-      const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
-      if (centre.x + 1 >= 0 && centre.x - 1 < desktop.width() && centre.y + 1 >= 0 &&
-          centre.y - 1 < desktop.height() && (dots.empty() || !(dots.back() == centre)))
-        dots.push_back(centre);
-    }
-    EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
-    // The crosses where the rulers read: the middle of the 17-pixel ball's
-    // bottom at the peak, its bottom left corner on the cart (top 370) at the
-    // landing.
-    const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 17};
-    const TracePoint landing{summary.landingLeft, 370};
-    ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
-    EXPECT_EQ(*w->Instruments().Peak(), peak);
-    EXPECT_EQ(*w->Instruments().Landing(), landing);
-    ExpectSurface(*w, dots, {peak, landing});
+class ThePath : public InstrumentsTest, public ::testing::WithParamInterface<Flight> {};
+
+TEST_P(ThePath, IsTheBallsCentreAtEveryTickWithCrossesWhereTheRulersRead) {
+  const Flight& f = GetParam();
+  const std::vector<Frame> table = TableTrace(f.speed, f.angle);
+  const Summary summary = TableSummary(f.speed, f.angle);
+  LabWindow w;
+  Throw(*w, f);
+  w->Instruments().SetTraceShown(true);
+  w->Instruments().StepTicks(static_cast<int>(table.size()) - 1);
+  // Every tick's centre from the table, once, where the desktop (the
+  // largest the window can grow) holds it.
+  const QSize desktop = w->screen()->virtualSize();
+  std::vector<TracePoint> dots;
+  for (const Frame& t : table) {
+    const TracePoint centre{t.ballLeft + 8, t.ballTop + 8};
+    if (centre.x + 1 >= 0 && centre.x - 1 < desktop.width() && centre.y + 1 >= 0 &&
+        centre.y - 1 < desktop.height() && (dots.empty() || !(dots.back() == centre)))
+      dots.push_back(centre);
   }
+  EXPECT_EQ(Points(w->Instruments().Trace().Dots()), dots);
+  // The crosses where the rulers read: the middle of the 17-pixel ball's
+  // bottom at the peak, its bottom left corner on the cart (top 370) at the
+  // landing.
+  const TracePoint peak{summary.peakLeft + 8, summary.peakTop + 17};
+  const TracePoint landing{summary.landingLeft, 370};
+  ASSERT_TRUE(w->Instruments().Peak() && w->Instruments().Landing());
+  EXPECT_EQ(*w->Instruments().Peak(), peak);
+  EXPECT_EQ(*w->Instruments().Landing(), landing);
+  ExpectSurface(*w, dots, {peak, landing});
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, ThePath, ::testing::ValuesIn(Flights),
+                         [](const auto& info) { return FlightName(info.param); });
 
 TEST_F(InstrumentsTest, ThePathIsKeptWhileHiddenAndDrawnOnlyWhenShown) {
   LabWindow w;

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "lab_contract/lab_listener.h"
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
 
@@ -46,8 +47,6 @@ class LabListenerTest : public ::testing::Test {
     QTest::sendKeyEvent(QTest::KeyAction::Press, to, key, text, mods);
     QTest::sendKeyEvent(QTest::KeyAction::Release, to, key, text, mods);
   }
-  // The timer ticks only when a test fires it.
-  lab_test::TimerHold hold_;
   RecordingListener listener;
 };
 
@@ -57,36 +56,40 @@ struct StopCase {
   const char* angle;  // typed into the angle field before «начало»
   int ticks;
   double speed, angle_, timeS;
+  const char* readout;
 };
 
-TEST_F(LabListenerTest, EachStopReportsTheLaunchAndTheReadout) {
-  const StopCase cases[] = {
-      {"defaults at the landing", 40, "45", 35, 40, 45, 0.7},
-      {"slower, typed angle", 30, "30,5", 12, 30, 30.5, 0.24},
-      // As typed, to the last digit (no round trip through radians).
-      {"typed angle of fifteen digits", 40, "30,1234567890123", 12, 40, 30.1234567890123, 0.24},
-      {"at once", 40, "90", 0, 40, 90, 0},
-  };
-  for (const StopCase& c : cases) {
-    LabWindow w;
-    w->SetListener(&listener);
-    listener.stops.clear();
-    w->ScrollBar1->setFocus();
-    for (int p = 40; p > c.speedSlider; --p) QTest::keyClick(w->ScrollBar1, Qt::Key_Left);
-    lab_test::TypeInto(w->Edit2, QString::fromUtf8(c.angle));
-    Click(w->Button2);  // начало
-    Click(w->Button1);  // пуск
-    for (int i = 0; i < c.ticks; ++i) w->Timer1->Fire();
-    Click(w->Button3);  // стоп
-    ASSERT_EQ(listener.stops.size(), 1u) << c.name;
-    EXPECT_EQ(listener.stops[0].speed, c.speed) << c.name;
-    EXPECT_EQ(listener.stops[0].angle, c.angle_) << c.name;
-    EXPECT_EQ(listener.stops[0].timeS, c.timeS) << c.name;
-    EXPECT_EQ(w->Edit3->Text(),
-              c.ticks == 0 ? QString("0") : QString::number(c.timeS).replace('.', ','))
-        << c.name;
-  }
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class LabListenerStops : public LabListenerTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(LabListenerStops, EachStopReportsTheLaunchAndTheReadout) {
+  const StopCase& c = GetParam();
+  LabWindow w;
+  w->SetListener(&listener);
+  w->ScrollBar1->setFocus();
+  for (int p = 40; p > c.speedSlider; --p) QTest::keyClick(w->ScrollBar1, Qt::Key_Left);
+  lab_test::TypeInto(w->Edit2, QString::fromUtf8(c.angle));
+  Click(w->Button2);  // начало
+  Click(w->Button1);  // пуск
+  for (int i = 0; i < c.ticks; ++i) w->Timer1->Fire();
+  Click(w->Button3);  // стоп
+  ASSERT_EQ(listener.stops.size(), 1u);
+  EXPECT_EQ(listener.stops[0].speed, c.speed);
+  EXPECT_EQ(listener.stops[0].angle, c.angle_);
+  EXPECT_EQ(listener.stops[0].timeS, c.timeS);
+  EXPECT_EQ(w->Edit3->Text(), QString::fromUtf8(c.readout));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, LabListenerStops,
+    ::testing::Values(StopCase{"DefaultsAtTheLanding", 40, "45", 35, 40, 45, 0.7, "0,7"},
+                      StopCase{"SlowerWithATypedAngle", 30, "30,5", 12, 30, 30.5, 0.24, "0,24"},
+                      // As typed, to the last digit (no round trip through radians).
+                      StopCase{"TypedAngleOfFifteenDigits", 40, "30,1234567890123", 12, 40,
+                               30.1234567890123, 0.24, "0,24"},
+                      StopCase{"AtOnce", 40, "90", 0, 40, 90, 0, "0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MomentCase {
   const char* name;
@@ -160,39 +163,55 @@ TEST_F(LabListenerTest, SingleTicksAfterAStopReportTheNewTimeAndMoment) {
   EXPECT_EQ(listener.stops.size(), 1u);  // steps are no new stops
 }
 
-// Once the flight has run again, been reset or thrown anew, single ticks no
-// longer measure the stopped flight; the next «стоп» starts it again.
-TEST_F(LabListenerTest, TicksAfterARunAResetOrANewThrowReportNothing) {
-  const struct {
-    const char* name;
-    std::function<void(LabWindow&)> between;
-  } cases[] = {
-      {"начало", [this](LabWindow& w) { Click(w->Button2); }},
-      {"the angle slider",
-       [](LabWindow& w) { lab_test::ClickSliderPart(w->ScrollBar2, QStyle::SC_ScrollBarAddLine); }},
-      {"the speed slider",
-       [](LabWindow& w) { lab_test::ClickSliderPart(w->ScrollBar1, QStyle::SC_ScrollBarSubLine); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    LabWindow w;
-    w->SetListener(&listener);
-    listener.stops.clear();
-    listener.steps.clear();
-    Click(w->Button1);
-    for (int i = 0; i < 5; ++i) w->Timer1->Fire();
-    Click(w->Button3);
-    c.between(w);
-    w->Button1->setFocus();
-    Key(*w, Qt::Key_Period, Qt::NoModifier, ".");
-    EXPECT_EQ(w->Flight().ElapsedMs, c.name == std::string("начало") ? 20.0 : 120.0);
-    EXPECT_TRUE(listener.steps.empty());
-  }
-  // Run again and stopped again: the ticks follow the new stop.
+// Once the flight has been reset or thrown anew, single ticks no longer
+// measure the stopped flight.
+struct BetweenCase {
+  const char* name;
+  std::function<void(LabWindow&)> between;  // done after «стоп»
+  double elapsedMsAfterATick;               // a reset starts from 0
+};
+
+void PrintTo(const BetweenCase& c, std::ostream* os) { *os << c.name; }
+
+class TicksAfterAStop : public LabListenerTest,
+                        public ::testing::WithParamInterface<BetweenCase> {};
+
+TEST_P(TicksAfterAStop, ReportNothingOnceTheFlightIsResetOrThrownAnew) {
+  const BetweenCase& c = GetParam();
   LabWindow w;
   w->SetListener(&listener);
-  listener.stops.clear();
-  listener.steps.clear();
+  Click(w->Button1);
+  for (int i = 0; i < 5; ++i) w->Timer1->Fire();
+  Click(w->Button3);
+  c.between(w);
+  w->Button1->setFocus();
+  Key(*w, Qt::Key_Period, Qt::NoModifier, ".");
+  EXPECT_EQ(w->Flight().ElapsedMs, c.elapsedMsAfterATick);
+  EXPECT_TRUE(listener.steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, TicksAfterAStop,
+    ::testing::Values(
+        BetweenCase{"Reset", [](LabWindow& w) { QTest::mouseClick(w->Button2, Qt::LeftButton); },
+                    20.0},
+        BetweenCase{"AngleSlider",
+                    [](LabWindow& w) {
+                      lab_test::ClickSliderPart(w->ScrollBar2, QStyle::SC_ScrollBarAddLine);
+                    },
+                    120.0},
+        BetweenCase{"SpeedSlider",
+                    [](LabWindow& w) {
+                      lab_test::ClickSliderPart(w->ScrollBar1, QStyle::SC_ScrollBarSubLine);
+                    },
+                    120.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Run again and stopped again: the ticks follow the new stop, not while the
+// flight runs.
+TEST_F(LabListenerTest, TicksAfterAFlightRunAgainFollowTheNextStop) {
+  LabWindow w;
+  w->SetListener(&listener);
   Click(w->Button1);
   w->Timer1->Fire();
   Click(w->Button3);
@@ -203,10 +222,12 @@ TEST_F(LabListenerTest, TicksAfterARunAResetOrANewThrowReportNothing) {
   EXPECT_EQ(w->Instruments().StepTicks(1), 1);
   ASSERT_EQ(listener.steps.size(), 1u);
   EXPECT_DOUBLE_EQ(listener.steps[0].timeS, 0.06);
-  // A flight stepped from its reset, never stopped, reports nothing.
+}
+
+// A flight stepped from its reset, never stopped, reports nothing.
+TEST_F(LabListenerTest, TicksOfAFlightNeverStoppedReportNothing) {
   LabWindow fresh;
   fresh->SetListener(&listener);
-  listener.steps.clear();
   EXPECT_EQ(fresh->Instruments().StepTicks(3), 3);
   EXPECT_TRUE(listener.steps.empty());
 }
@@ -251,13 +272,41 @@ TEST_F(LabListenerTest, ARefusedCloseKeepsTheWindowOpen) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(LabListenerTest, WithoutAListenerNothingIsAskedOrReported) {
+// Every top-level window shown, but the lab's own.
+int OtherWindowsShown(const QWidget* lab) {
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != lab && w->isVisible()) ++shown;
+  return shown;
+}
+
+// A window that never had a listener, and one whose listener was taken
+// away (the journal gone): a stop, Ctrl+J and a close reach nobody, nothing
+// opens, and the close goes ahead.
+class WithoutAListener : public LabListenerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WithoutAListener, NothingIsAskedOrReported) {
   LabWindow w;
+  if (GetParam()) {
+    w->SetListener(&listener);
+    w->SetListener(nullptr);
+  }
+  listener.allowClose = false;  // it would keep the window open if asked
+  const int othersBefore = OtherWindowsShown(w.get());
   Click(w->Button1);
+  w->Timer1->Fire();
   Click(w->Button3);
   QTest::keyClick(w.get(), Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(OtherWindowsShown(w.get()), othersBefore);
   Click(w->Button5);
   EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(listener.stops.empty());
+  EXPECT_EQ(listener.journalRequests, 0);
+  EXPECT_EQ(listener.closeQuestions, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WithoutAListener, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ListenerTakenAway" : "NeverAListener");
+});
 
 }  // namespace

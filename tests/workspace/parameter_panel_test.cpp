@@ -6,8 +6,11 @@
 
 #include <QTest>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "model/number_text.h"
+#include "tests/support/case_name.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
@@ -89,24 +92,36 @@ TEST_F(ParameterPanelTest, ATypedAngleHoldsUntilTheAngleSliderMoves) {
   EXPECT_NEAR(w->Flight().AngleRad, 44 * Degree, 1e-15);
 }
 
-TEST_F(ParameterPanelTest, TypedAnglesFollowTheLocaleSeparator) {
-  struct Case {
-    const char* separator;
-    const char* text;
-    bool accepted;
-  } cases[] = {
-      {",", "45,5", true},  {",", "45.5", false}, {".", "45.5", true},
-      {".", "45,5", false}, {",", " -12 ", true}, {",", "1e2", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.separator) + " " + c.text);
-    lab::SetDecimalSeparator(c.separator);
-    boxes.Clear();
-    TypeInto(w->Edit2, c.text);
-    QTest::mouseClick(w->Button2, Qt::LeftButton);
-    EXPECT_EQ(boxes.Boxes().empty(), c.accepted);
-  }
+struct TypedAngle {
+  const char* separator;
+  const char* text;
+  bool accepted;
+};
+
+void PrintTo(const TypedAngle& c, std::ostream* os) {
+  *os << lab_test::CaseName(c.text) << " with " << c.separator;
 }
+
+class TypedAngles : public ParameterPanelTest, public ::testing::WithParamInterface<TypedAngle> {};
+
+TEST_P(TypedAngles, FollowTheLocaleSeparator) {
+  const TypedAngle& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  boxes.Clear();
+  TypeInto(w->Edit2, c.text);
+  QTest::mouseClick(w->Button2, Qt::LeftButton);
+  EXPECT_EQ(boxes.Boxes().empty(), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedAngles,
+    ::testing::Values(TypedAngle{",", "45,5", true}, TypedAngle{",", "45.5", false},
+                      TypedAngle{".", "45.5", true}, TypedAngle{".", "45,5", false},
+                      TypedAngle{",", " -12 ", true}, TypedAngle{",", "1e2", true}),
+    [](const auto& info) {
+      return std::string(*info.param.separator == ',' ? "Comma_" : "Point_") +
+             lab_test::CaseName(info.param.text);
+    });
 
 TEST_F(ParameterPanelTest, SpeedSliderStoppedByABadAngle) {
   const lab::FlightState before = w->Flight();
@@ -204,23 +219,39 @@ Shown ShowIn(lab::TEdit* field, const QString& text) {
 
 // The fields are narrow; their digits must not be cut off by the field's
 // edge: each text ends inside its field, and the field shows all of it.
-TEST_F(ParameterPanelTest, FieldsShowTheirWholeText) {
-  struct Case {
-    lab::TEdit* field;
-    const char* text;
-  } cases[] = {
-      {w->Edit1, "40"}, {w->Edit1, "5"},    {w->Edit2, "90"},   {w->Edit2, "45"},   {w->Edit2, "0"},
-      {w->Edit2, "88"}, {w->Edit3, "0,84"}, {w->Edit3, "1,02"}, {w->Edit3, "9,98"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const Shown shown = ShowIn(c.field, c.text);
-    const Ink ink = InkOf(shown.wide);
-    EXPECT_GT(ink.pixels, 10);
-    EXPECT_LT(ink.right, c.field->width()) << "the text is wider than its field";
-    EXPECT_EQ(shown.field, shown.wide.copy(0, 0, c.field->width(), c.field->height()));
-  }
+struct FieldText {
+  const char* field;
+  lab::TEdit* lab::TForm1::*member;
+  const char* text;
+};
+
+void PrintTo(const FieldText& c, std::ostream* os) { *os << c.field << " " << c.text; }
+
+class FieldsShow : public ParameterPanelTest, public ::testing::WithParamInterface<FieldText> {};
+
+TEST_P(FieldsShow, TheirWholeText) {
+  lab::TEdit* field = (*w).*GetParam().member;
+  const Shown shown = ShowIn(field, GetParam().text);
+  const Ink ink = InkOf(shown.wide);
+  EXPECT_GT(ink.pixels, 10);
+  EXPECT_LT(ink.right, field->width()) << "the text is wider than its field";
+  EXPECT_EQ(shown.field, shown.wide.copy(0, 0, field->width(), field->height()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, FieldsShow,
+                         ::testing::Values(FieldText{"Speed", &lab::TForm1::Edit1, "40"},
+                                           FieldText{"Speed", &lab::TForm1::Edit1, "5"},
+                                           FieldText{"Angle", &lab::TForm1::Edit2, "90"},
+                                           FieldText{"Angle", &lab::TForm1::Edit2, "45"},
+                                           FieldText{"Angle", &lab::TForm1::Edit2, "0"},
+                                           FieldText{"Angle", &lab::TForm1::Edit2, "88"},
+                                           FieldText{"Time", &lab::TForm1::Edit3, "0,84"},
+                                           FieldText{"Time", &lab::TForm1::Edit3, "1,02"},
+                                           FieldText{"Time", &lab::TForm1::Edit3, "9,98"}),
+                         [](const auto& info) {
+                           return std::string(info.param.field) + "_" +
+                                  lab_test::CaseName(info.param.text);
+                         });
 
 // The angle field sets its digits in a narrower face than the speed field,
 // but as tall and as bold: the same digit height and top for every digit,

@@ -13,6 +13,7 @@
 #include "model/number_text.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 #include "toolkit/dot_trace.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(PathMaximised, ShowsThePathWhereTheBallLeftTheSmallerWindow) {
   EXPECT_EQ(w->Instruments().Trace().Dots(), centres);
 
   w->showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > centres.back().x() + 1; }))
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->width() > centres.back().x() + 1; }))
       << "maximised to " << w->width();
   QRegion covered;
   // The crosses at the peak and the landing lie over their dots.

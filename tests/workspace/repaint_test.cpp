@@ -134,6 +134,35 @@ TEST_F(RepaintTest, ShowingAndHidingThePathRepaintsOnlyItsArea) {
   }
 }
 
+// «начало» with the path shown clears it: every dot and cross of the old
+// path is repainted away (a grab would repaint everything, so only what is
+// repainted tells), the ball and the cart where they were and are.
+TEST_F(RepaintTest, StartWithThePathShownRepaintsTheOldPathAway) {
+  w->Instruments().SetTraceShown(true);
+  for (int tick = 0; tick < 40; ++tick) w->Timer1->Fire();  // past the landing
+  Settle();
+  const lab::DotTrace& trace = w->Instruments().Trace();
+  ASSERT_FALSE(trace.Dots().empty());
+  ASSERT_EQ(trace.Markers().size(), 2u);
+  QRegion path;
+  for (const QPoint& dot : trace.Dots()) path += lab::DotTrace::DotBox(dot);
+  for (const QPoint& cross : trace.Markers()) path += lab::DotTrace::MarkerBox(cross);
+  const QRegion figuresBefore = Figures();
+
+  PaintRecorder recorder;
+  recorder.Watch(w.get());
+  QTest::mouseClick(w->Button2, Qt::LeftButton);  // начало
+  Settle();
+  EXPECT_TRUE(trace.Dots().empty());
+  QRegion uncovered = (path + figuresBefore + Figures()) & w->rect();
+  for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisible()) uncovered -= child->geometry();
+  const QRegion left = uncovered - recorder.painted[w.get()];
+  EXPECT_TRUE(left.isEmpty()) << "not repainted: " << left.rectCount() << " rectangles, within "
+                              << left.boundingRect().x() << "," << left.boundingRect().y() << " "
+                              << left.boundingRect().width() << "x" << left.boundingRect().height();
+}
+
 TEST_F(RepaintTest, FiguresAreWhiteWithABlackOutlineAndTheCartOverTheBall) {
   QTest::mouseClick(w->Button3, Qt::LeftButton);  // stop at rest on the cart
   const QImage image = w->grab().toImage();

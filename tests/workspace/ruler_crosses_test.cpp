@@ -17,6 +17,7 @@
 
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 #include "toolkit/dot_trace.h"
 #include "workspace/form_instruments.h"
 
@@ -170,7 +171,7 @@ TEST_P(RulerCrossesTest, TheVerticalRulerAtEachCrossReadsTheTablesHeight) {
       --ticks;
     }
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return w->Instruments().Landing().has_value(); }));
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->Instruments().Landing().has_value(); }));
 
   std::vector<Cross> crosses = CrossesShown(Shown(*w));
   ASSERT_EQ(crosses.size(), 2u);

@@ -10,11 +10,13 @@
 #include <QTest>
 #include <QWindow>
 
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "model/flight_model.h"
+#include "tests/support/case_name.h"
 #include "tests/support/lab_window.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -88,32 +90,42 @@ TEST_F(ImageCanvasTest, FirstDrawingMakesAWhiteBitmapOfTheControlsSize) {
   EXPECT_TRUE(BlackPixels(*image).empty());
 }
 
-TEST_F(ImageCanvasTest, ALineIncludesItsStartAndNotItsEnd) {
-  struct Case {
-    const char* what;
-    QPoint from, to;
-    std::set<Pixel> pixels;
-  } cases[] = {
-      {"rightward", {1, 2}, {5, 2}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
-      {"leftward", {5, 2}, {1, 2}, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
-      {"upward", {3, 5}, {3, 1}, {{3, 5}, {3, 4}, {3, 3}, {3, 2}}},
-      {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
-      {"one pixel long", {4, 4}, {5, 4}, {{4, 4}}},
-      {"no length", {4, 4}, {4, 4}, {}},
-      {"from outside the bitmap", {-3, 1}, {2, 1}, {{0, 1}, {1, 1}}},
-      {"past the edge", {6, 3}, {12, 3}, {{6, 3}, {7, 3}}},
-      {"entirely outside", {0, 9}, {7, 9}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TImage fresh(&host);
-    fresh.SetBounds(0, 0, 8, 6);
-    fresh.Canvas().MoveTo(c.from.x(), c.from.y());
-    fresh.Canvas().LineTo(c.to.x(), c.to.y());
-    EXPECT_EQ(BlackPixels(fresh), c.pixels);
-    EXPECT_EQ(fresh.Canvas().PenPos(), c.to);
-  }
+struct LineCase {
+  const char* what;
+  QPoint from, to;
+  std::set<Pixel> pixels;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.what; }
+
+const LineCase LineCases[] = {
+    {"rightward", {1, 2}, {5, 2}, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+    {"leftward", {5, 2}, {1, 2}, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+    {"upward", {3, 5}, {3, 1}, {{3, 5}, {3, 4}, {3, 3}, {3, 2}}},
+    {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+    {"one pixel long", {4, 4}, {5, 4}, {{4, 4}}},
+    {"no length", {4, 4}, {4, 4}, {}},
+    {"from outside the bitmap", {-3, 1}, {2, 1}, {{0, 1}, {1, 1}}},
+    {"past the edge", {6, 3}, {12, 3}, {{6, 3}, {7, 3}}},
+    {"entirely outside", {0, 9}, {7, 9}, {}},
+};
+
+class ImageCanvasLine : public ImageCanvasTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(ImageCanvasLine, IncludesItsStartAndNotItsEnd) {
+  const LineCase& c = GetParam();
+  TImage fresh(&host);
+  fresh.SetBounds(0, 0, 8, 6);
+  fresh.Canvas().MoveTo(c.from.x(), c.from.y());
+  fresh.Canvas().LineTo(c.to.x(), c.to.y());
+  EXPECT_EQ(BlackPixels(fresh), c.pixels);
+  EXPECT_EQ(fresh.Canvas().PenPos(), c.to);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ImageCanvasLine, ::testing::ValuesIn(LineCases),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.what);
+                         });
 
 TEST_F(ImageCanvasTest, EachPictureKeepsItsOwnPenPoint) {
   TImage other(&host);
@@ -294,10 +306,12 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
   for (auto [text, mark] : {std::pair{"5", 148}, {"10", 298}, {"15", 448}, {"20", 598}}) {
     SCOPED_TRACE(text);
     lab::TLabel* label = LabelCaptioned(w->Panel1, text);
-    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, nullptr);
+    if (label == nullptr) continue;
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
-    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_FALSE(ink.isEmpty());
+    if (ink.isEmpty()) continue;
     EXPECT_LE(std::abs(ink.left() + ink.right() - 2 * mark), 2)
         << ink.left() << ".." << ink.right();
     EXPECT_GT(ink.top(), 394);          // below the marks
@@ -307,10 +321,12 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
   for (auto [text, mark] : {std::pair{"10", 70}, {"5", 220}}) {
     SCOPED_TRACE(text);
     lab::TLabel* label = LabelCaptioned(w->Panel2, text);
-    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label, nullptr);
+    if (label == nullptr) continue;
     const QRect box(label->mapTo(w.get(), QPoint(0, 0)), label->size());
     const QRect ink = InkIn(shot, box);
-    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_FALSE(ink.isEmpty());
+    if (ink.isEmpty()) continue;
     EXPECT_LE(std::abs(ink.top() + ink.bottom() - 2 * mark), 2)
         << ink.top() << ".." << ink.bottom();
     EXPECT_GT(ink.left(), 611);   // clear of the base line
@@ -324,45 +340,57 @@ TEST_F(RulersTest, NumbersStandOnTheirLongMarks) {
 // ---------------------------------------------------------------------------
 // Moving the vertical ruler.
 
-TEST_F(RulersTest, OnlyALeftPressOnTheBareFieldMovesTheRuler) {
-  constexpr int Stays = -1;
-  struct Case {
-    const char* what;
-    QPoint at;
-    Qt::MouseButton button;
-    int left;  // Panel2.Left afterwards, or Stays
-  } cases[] = {
-      {"bare field", {300, 200}, Qt::LeftButton, 300},
-      {"bare field, y ignored", {300, 5}, Qt::LeftButton, 300},
-      {"left edge", {0, 200}, Qt::LeftButton, 0},
-      {"below the ruler, x = 620", {620, 375}, Qt::LeftButton, 620},
-      {"just right of the ball's box", {17, 360}, Qt::LeftButton, 17},
-      {"between the wheels", {25, 380}, Qt::LeftButton, 25},
-      {"right button", {300, 200}, Qt::RightButton, Stays},
-      {"middle button", {300, 200}, Qt::MiddleButton, Stays},
-      {"ball", {8, 361}, Qt::LeftButton, Stays},
-      {"corner of the ball's box", {0, 353}, Qt::LeftButton, Stays},
-      {"cart body", {30, 372}, Qt::LeftButton, Stays},
-      {"rear wheel", {4, 379}, Qt::LeftButton, Stays},
-      {"front wheel", {44, 379}, Qt::LeftButton, Stays},
-      {"ruler strip", {300, 400}, Qt::LeftButton, Stays},
-      {"horizontal ruler's marks", {298, 390}, Qt::LeftButton, Stays},
-      {"vertical ruler's picture", {605, 100}, Qt::LeftButton, Stays},
-      {"vertical ruler's number column", {625, 150}, Qt::LeftButton, Stays},
-      {"run controls group", {462, 140}, Qt::LeftButton, Stays},
-      {"launch parameters group", {460, 206}, Qt::LeftButton, Stays},
-      {"button 'начало'", {520, 26}, Qt::LeftButton, Stays},
-      {"time readout", {510, 76}, Qt::LeftButton, Stays},
-      {"label 'Vo'", {469, 168}, Qt::LeftButton, Stays},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    w->Panel2->SetLeft(600);
-    Press(c.at, c.button);
-    EXPECT_EQ(w->Panel2->Left(), c.left == Stays ? 600 : c.left);
-    EXPECT_EQ(w->Panel2->Top(), -15);
-  }
+constexpr int Stays = -1;
+
+struct PressCase {
+  const char* what;
+  QPoint at;
+  Qt::MouseButton button;
+  int left;  // Panel2.Left afterwards, or Stays
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.what; }
+
+const PressCase PressCases[] = {
+    {"bare field", {300, 200}, Qt::LeftButton, 300},
+    {"bare field, y ignored", {300, 5}, Qt::LeftButton, 300},
+    {"left edge", {0, 200}, Qt::LeftButton, 0},
+    {"below the ruler, x = 620", {620, 375}, Qt::LeftButton, 620},
+    {"just right of the ball's box", {17, 360}, Qt::LeftButton, 17},
+    {"between the wheels", {25, 380}, Qt::LeftButton, 25},
+    {"right button", {300, 200}, Qt::RightButton, Stays},
+    {"middle button", {300, 200}, Qt::MiddleButton, Stays},
+    {"ball", {8, 361}, Qt::LeftButton, Stays},
+    {"corner of the ball's box", {0, 353}, Qt::LeftButton, Stays},
+    {"cart body", {30, 372}, Qt::LeftButton, Stays},
+    {"rear wheel", {4, 379}, Qt::LeftButton, Stays},
+    {"front wheel", {44, 379}, Qt::LeftButton, Stays},
+    {"ruler strip", {300, 400}, Qt::LeftButton, Stays},
+    {"horizontal ruler's marks", {298, 390}, Qt::LeftButton, Stays},
+    {"vertical ruler's picture", {605, 100}, Qt::LeftButton, Stays},
+    {"vertical ruler's number column", {625, 150}, Qt::LeftButton, Stays},
+    {"run controls group", {462, 140}, Qt::LeftButton, Stays},
+    {"launch parameters group", {460, 206}, Qt::LeftButton, Stays},
+    {"button 'начало'", {520, 26}, Qt::LeftButton, Stays},
+    {"time readout", {510, 76}, Qt::LeftButton, Stays},
+    {"label 'Vo'", {469, 168}, Qt::LeftButton, Stays},
+};
+
+class RulerPress : public RulersTest, public ::testing::WithParamInterface<PressCase> {};
+
+// Only a left press on the bare field moves the ruler.
+TEST_P(RulerPress, MovesTheRulerOnlyOnTheBareFieldWithTheLeftButton) {
+  const PressCase& c = GetParam();
+  w->Panel2->SetLeft(600);
+  Press(c.at, c.button);
+  EXPECT_EQ(w->Panel2->Left(), c.left == Stays ? 600 : c.left);
+  EXPECT_EQ(w->Panel2->Top(), -15);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, RulerPress, ::testing::ValuesIn(PressCases),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.what);
+                         });
 
 TEST_F(RulersTest, NoPressReachesTheFieldUnderAFullWindowScreen) {
   for (auto [name, screen] :

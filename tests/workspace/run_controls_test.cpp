@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "model/number_text.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/error_box_watcher.h"
 #include "tests/support/input.h"
 #include "tests/support/lab_window.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -82,42 +82,60 @@ TEST_F(RunControlsTest, TheDefaultFlightLandsOnTickThirtyFiveAndRidesOn) {
   EXPECT_EQ(w->Edit3->Text(), "0,76");
 }
 
-TEST_F(RunControlsTest, ResetKeepsTheRunStateAndRestartsAtOnce) {
-  for (const bool running : {false, true}) {
-    SCOPED_TRACE(running ? "running" : "stopped");
-    if (running != Running()) Click(running ? static_cast<QWidget*>(w->Button1) : w->Button3);
-    Ticks(10);
-    Click(w->Button2);  // начало
-    EXPECT_EQ(Running(), running);
-    EXPECT_EQ(Ball(), QPoint(0, 353));
-    EXPECT_EQ(Cart(), (std::vector<int>{0, 0, 39}));
-    EXPECT_EQ(w->Edit3->Text(), "0");
-    Ticks(1);
-    EXPECT_EQ(Ball(), QPoint(17, 336));
-    EXPECT_EQ(w->Edit3->Text(), "0,02");
-  }
+class ResetKeepsTheRunState : public RunControlsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ResetKeepsTheRunState, AndRestartsAtOnce) {
+  const bool running = GetParam();
+  if (running) Click(w->Button1);
+  Ticks(10);
+  Click(w->Button2);  // начало
+  EXPECT_EQ(Running(), running);
+  EXPECT_EQ(Ball(), QPoint(0, 353));
+  EXPECT_EQ(Cart(), (std::vector<int>{0, 0, 39}));
+  EXPECT_EQ(w->Edit3->Text(), "0");
+  Ticks(1);
+  EXPECT_EQ(Ball(), QPoint(17, 336));
+  EXPECT_EQ(w->Edit3->Text(), "0,02");
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ResetKeepsTheRunState, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Running" : "Stopped");
+});
+
+// The readout for a whole number of milliseconds, in whole-number
+// arithmetic: seconds, a comma and the digits of the fraction without
+// trailing zeros.
+QString ReadoutOf(long long ms) {
+  QString text = QString::number(ms / 1000);
+  QString fraction = QString::number(1000 + ms % 1000).mid(1);
+  while (fraction.endsWith('0')) fraction.chop(1);
+  return fraction.isEmpty() ? text : text + "," + fraction;
 }
 
 TEST_F(RunControlsTest, TheRealTimerDrivesTheFlightAndStopHaltsIt) {
+  w.LetTimerRun();
   Click(w->Button1);
-  QTest::qWait(300);
+  ASSERT_TRUE(lab_test::WaitFor([&] { return w->Flight().ElapsedMs >= 60; }));
   Click(w->Button3);
   const double ms = w->Flight().ElapsedMs;
-  EXPECT_GE(ms, 20.0);
+  EXPECT_GE(ms, 60.0);
   // The readout counts ticks of exactly 20 ms, whatever the real time was.
   EXPECT_EQ(static_cast<long long>(ms) % 20, 0);
-  EXPECT_EQ(w->Edit3->Text().toStdString(), lab::FormatReal(ms / 1000));
+  EXPECT_EQ(w->Edit3->Text(), ReadoutOf(static_cast<long long>(ms)));
+  // Stopped: while a timer of the same interval expires five times, the
+  // flight's does not once.
   const QPoint at = Ball();
-  QTest::qWait(100);
+  QTimer probe;
+  int expiries = 0;
+  QObject::connect(&probe, &QTimer::timeout, [&] { ++expiries; });
+  probe.start(w->Timer1->RealInterval());
+  ASSERT_TRUE(lab_test::WaitFor([&] { return expiries >= 5; }));
   EXPECT_EQ(Ball(), at);
   EXPECT_EQ(w->Flight().ElapsedMs, ms);
 }
 
 TEST_F(RunControlsTest, ResetWithABadAngleStopsHalfway) {
   lab_test::ErrorBoxWatcher boxes;
-  // The flight runs behind the error box; its real expiries are held, so
-  // that a box up for long on a busy machine moves nothing the test reads.
-  lab_test::TimerHold hold(boxes.PollTimer());
   Click(w->Button1);
   Ticks(5);
   const lab::FlightState before = w->Flight();
@@ -156,34 +174,41 @@ TEST_F(RunControlsTest, ProcedureScreenCoversTheWorkspaceWhileTheFlightGoesOn) {
   EXPECT_EQ(Ball(), QPoint(33, 321));
 }
 
-TEST_F(RunControlsTest, ExitAndTheCloseBoxEndTheProgramFromEitherState) {
-  for (const bool viaButton : {true, false}) {
-    SCOPED_TRACE(viaButton ? "выход" : "close box");
-    w->hide();  // only the window under test is open
-    LabWindow window;
-    QTest::mouseClick(window->Button1, Qt::LeftButton);  // in flight
-    // Run the event loop as the program does; closing the window must end it.
-    bool endedByClose = true;
-    QTimer::singleShot(0, [&] {
-      if (viaButton) {
-        QTest::mouseClick(window->Button5, Qt::LeftButton);
-      } else {
-        window->close();  // what the window manager's close request does
-      }
-    });
-    QTimer giveUp;  // ends the loop if the close did not
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, [&] {
-      endedByClose = false;
-      QApplication::quit();
-    });
-    giveUp.start(3000);
-    QApplication::exec();
-    EXPECT_TRUE(endedByClose);
-    EXPECT_FALSE(window->isVisible());
-    w->show();
-  }
+class EndingTheProgram : public RunControlsTest, public ::testing::WithParamInterface<bool> {};
+
+// «выход» and the close box (what the window manager's close request does)
+// end the program's event loop in flight.
+TEST_P(EndingTheProgram, ClosesTheWindowAndEndsTheLoop) {
+  const bool viaButton = GetParam();
+  w->hide();  // only the window under test is open
+  LabWindow window;
+  window.LetTimerRun();                                // the program's own loop, ticks and all
+  QTest::mouseClick(window->Button1, Qt::LeftButton);  // in flight
+  // Run the event loop as the program does; closing the window must end it.
+  bool endedByClose = true;
+  QTimer::singleShot(0, [&] {
+    if (viaButton) {
+      QTest::mouseClick(window->Button5, Qt::LeftButton);
+    } else {
+      window->close();
+    }
+  });
+  QTimer giveUp;  // ends the loop if the close did not (a hang, not a budget)
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [&] {
+    endedByClose = false;
+    QApplication::quit();
+  });
+  giveUp.start(lab_test::HangBoundMs);
+  QApplication::exec();
+  EXPECT_TRUE(endedByClose);
+  EXPECT_FALSE(window->isVisible());
+  w->show();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingTheProgram, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "ExitButton" : "CloseBox");
+});
 
 TEST_F(RunControlsTest, SpaceStartsAndStopsAndTheFocusFollowsTheSwap) {
   w->Button1->setFocus();

@@ -19,6 +19,7 @@
 #include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/journal_limits.h"
+#include "journal/model/journal_sentences.h"
 #include "journal/model/row_order.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/theory.h"
@@ -26,6 +27,7 @@
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
 #include "model/theory_note.h"
+#include "texts/journal_texts.h"
 
 namespace lab::web {
 
@@ -69,6 +71,19 @@ void Optional(JsonWriter& out, std::optional<double> value) {
     out.Null();
 }
 
+void OptionalText(JsonWriter& out, const std::optional<std::string>& text) {
+  if (text)
+    out.Text(*text);
+  else
+    out.Null();
+}
+
+void Texts(JsonWriter& out, std::initializer_list<std::string_view> texts) {
+  out.BeginList();
+  for (const std::string_view text : texts) out.Text(text);
+  out.EndList();
+}
+
 void Numbers(JsonWriter& out, const std::vector<double>& values) {
   out.BeginList();
   for (const double v : values) out.Number(v);
@@ -97,6 +112,21 @@ class Request {
     if (!value.IsNumber() || value.outOfRange)
       throw Fault("\"" + std::string(key) + "\" is not a number a double holds");
     return value.number;
+  }
+  // A count or a position: a whole number from 0 up to 2^53.
+  std::size_t Count(std::string_view key) const {
+    const double value = Number(key);
+    if (!(value >= 0 && value <= 9007199254740992.0) ||
+        value != static_cast<double>(static_cast<long long>(value)))
+      throw Fault("\"" + std::string(key) + "\" is not a whole number from 0");
+    return static_cast<std::size_t>(value);
+  }
+  std::optional<StopMoment> MaybeMoment(std::string_view key) const {
+    const JsonValue* value = Maybe(key);
+    if (value == nullptr || value->kind == JsonValue::Kind::Null) return std::nullopt;
+    const std::string name = Text(key);
+    if (const std::optional<StopMoment> moment = MomentOfName(name)) return moment;
+    throw Fault("no moment is called \"" + name + "\"");
   }
   std::optional<double> MaybeNumber(std::string_view key) const {
     const JsonValue* value = Maybe(key);
@@ -157,14 +187,18 @@ void RowView(JsonWriter& out, const Measurement& row) {
   out.Text(MomentName(MomentOf(row)));
   out.Key("cells");
   out.BeginList();
-  for (int c = 0; c < JournalColumnCount; ++c) {
-    const auto column = static_cast<JournalColumn>(c);
-    const std::optional<double> value = ColumnValue(row, column);
-    out.Text(IsMomentColumn(column)      ? MomentText(MomentOf(row))
-             : !value                    ? std::string()
-             : IsDeviationColumn(column) ? DeviationText(*value)
-                                         : ValueText(*value));
-  }
+  for (int c = 0; c < JournalColumnCount; ++c)
+    out.Text(CellText(row, static_cast<JournalColumn>(c)));
+  out.EndList();
+  out.Key("spoken");
+  out.BeginList();
+  for (int c = 0; c < JournalColumnCount; ++c)
+    out.Text(SpokenCellText(row, static_cast<JournalColumn>(c)));
+  out.EndList();
+  out.Key("tips");
+  out.BeginList();
+  for (int c = 0; c < JournalColumnCount; ++c)
+    OptionalText(out, CellTip(row, static_cast<JournalColumn>(c)));
   out.EndList();
   const Theory theory = TheoryOf(row.speed, row.angle);
   out.Key("deviations");
@@ -222,22 +256,26 @@ void Points(JsonWriter& out, const std::vector<GraphPoint>& points) {
   out.EndList();
 }
 
-// An axis's range and the marks the printed report labels, with their
-// labels in the lab's number text.
-void Axis(JsonWriter& out, const AxisRange& axis, bool angle) {
-  const std::vector<double> ticks = AxisTicks(axis, angle);
+void Axis(JsonWriter& out, const AxisRange& axis) {
   out.BeginObject();
   out.Key("min");
   out.Number(axis.min);
   out.Key("max");
   out.Number(axis.max);
-  out.Key("ticks");
-  Numbers(out, ticks);
-  out.Key("labels");
-  out.BeginList();
-  for (const double tick : ticks) out.Text(ValueText(tick));
-  out.EndList();
   out.EndObject();
+}
+
+void Ticks(JsonWriter& out, const std::vector<AxisTick>& ticks) {
+  out.BeginList();
+  for (const AxisTick& tick : ticks) {
+    out.BeginObject();
+    out.Key("value");
+    out.Number(tick.value);
+    out.Key("text");
+    out.Text(tick.text);
+    out.EndObject();
+  }
+  out.EndList();
 }
 
 void Graph(JsonWriter& out, const GraphData& graph) {
@@ -253,21 +291,11 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   out.Key("yTitle");
   out.Text(graph.yTitle);
   out.Key("x");
-  Axis(out, graph.x, AngleAxis(graph.kind));
+  Axis(out, graph.x);
   out.Key("y");
-  Axis(out, graph.y, false);
+  Axis(out, graph.y);
   out.Key("points");
   Points(out, graph.points);
-  // The points in the lab's number text, for the graph's description.
-  out.Key("pointTexts");
-  out.BeginList();
-  for (const GraphPoint& p : graph.points) {
-    out.BeginList();
-    out.Text(ValueText(p.x));
-    out.Text(ValueText(p.y));
-    out.EndList();
-  }
-  out.EndList();
   out.Key("curve");
   Points(out, graph.curve);
   out.Key("speed");
@@ -276,6 +304,17 @@ void Graph(JsonWriter& out, const GraphData& graph) {
   Optional(out, graph.angle);
   out.Key("leftOut");
   out.Number(graph.leftOut);
+  out.Key("titleLines");
+  const std::array<std::string, 2> lines = GraphTitleLines(graph);
+  Texts(out, {lines[0], lines[1]});
+  out.Key("name");
+  out.Text(GraphName(graph));
+  out.Key("xTicks");
+  Ticks(out, graph.xTicks);
+  out.Key("yTicks");
+  Ticks(out, graph.yTicks);
+  out.Key("description");
+  out.Text(GraphDescription(graph));
   out.EndObject();
 }
 
@@ -289,6 +328,8 @@ void View(const Request& request, JsonWriter& out) {
   out.EndList();
   out.Key("summary");
   Summary(out, journal);
+  out.Key("summaryText");
+  out.Text(SummaryText(journal));
 
   // The pupil's pick stays while the rows still hold that speed.
   const std::vector<double> speeds = DistinctSpeeds(journal);
@@ -333,17 +374,107 @@ void Moment(const Request& request, JsonWriter& out) {
     out.Null();
 }
 
-// stop: whether a stopped flight makes a row, by the rows' limits.
+// stop: whether a stopped flight makes a row, by the rows' limits and, with
+// the journal's number of rows, its size; and the status line the desktop
+// shows then.
 void Stop(const Request& request, JsonWriter& out) {
   Measurement row;
   row.speed = request.Number("speed");
   row.angle = request.Number("angle");
   row.timeS = request.Number("time");
+  row.moment = request.MaybeMoment("moment");
+  const std::size_t rows = request.Maybe("rows") != nullptr ? request.Count("rows") : 0;
   out.Key("problem");
-  if (const std::optional<std::string> problem = CheckRow(row))
-    out.Text(*problem);
-  else
-    out.Null();
+  OptionalText(out, CheckRow(row));
+  const std::optional<std::string> refusal = StopRefusal(row, rows);
+  out.Key("message");
+  out.Text(refusal ? *refusal : NewRowText(rows + 1, row));
+  out.Key("added");
+  out.Boolean(!refusal);
+}
+
+// step: the status line when single ticks moved the row of the last «стоп».
+void Step(const Request& request, JsonWriter& out) {
+  const std::optional<StopMoment> moment = request.MaybeMoment("moment");
+  if (!moment) throw Fault("the request has no \"moment\"");
+  out.Key("message");
+  out.Text(StepRowText(request.Count("row"), request.Number("time"), *moment));
+}
+
+// texts: the journal's own words, as the desktop shows them.
+void JournalWords(JsonWriter& out) {
+  out.Key("caption");
+  out.Text(texts::JournalCaption);
+  out.Key("headings");
+  out.BeginList();
+  for (const std::string_view heading : texts::ColumnHeadings) out.Text(heading);
+  out.EndList();
+  out.Key("pupilHeading");
+  out.Text(texts::PupilHeading);
+  out.Key("classHeading");
+  out.Text(texts::ClassHeading);
+  out.Key("moments");
+  out.BeginObject();
+  for (const StopMoment m : {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight}) {
+    out.Key(MomentName(m));
+    out.Text(MomentText(m));
+  }
+  out.EndObject();
+  out.Key("momentTip");
+  out.Text(texts::MomentTip);
+  out.Key("spoken");
+  out.BeginList();
+  for (const texts::SpokenColumn& column : texts::SpokenColumns) {
+    out.BeginObject();
+    out.Key("name");
+    out.Text(column.name);
+    out.Key("unit");
+    out.Text(column.unit);
+    out.Key("missing");
+    out.Text(column.missing);
+    out.EndObject();
+  }
+  out.EndList();
+  out.Key("deviationNotTyped");
+  out.Text(texts::DeviationNotTyped);
+  out.Key("momentNotAWord");
+  out.Text(texts::MomentNotAWord);
+  out.Key("blankNotAllowed");
+  out.Text(texts::BlankNotAllowed);
+  out.Key("limits");
+  out.BeginObject();
+  const std::pair<std::string_view, std::string_view> limits[] = {{"speed", texts::SpeedLimit},
+                                                                  {"angle", texts::AngleLimit},
+                                                                  {"time", texts::TimeLimit},
+                                                                  {"range", texts::RangeLimit},
+                                                                  {"height", texts::HeightLimit}};
+  for (const auto& [name, limit] : limits) {
+    out.Key(name);
+    out.Text(limit);
+  }
+  out.EndObject();
+  out.Key("graphsNote");
+  out.Text(GraphsNoteText());
+  out.Key("graphs");
+  out.BeginList();
+  for (const GraphKind kind : GraphKinds) {
+    const texts::GraphWords& words = texts::GraphTitles.at(static_cast<std::size_t>(kind));
+    out.BeginObject();
+    out.Key("kind");
+    out.Text(GraphName(kind));
+    out.Key("titleLines");
+    Texts(out, {words.what, words.against});
+    out.Key("xTitle");
+    out.Text(words.xTitle);
+    out.Key("yTitle");
+    out.Text(words.yTitle);
+    out.EndObject();
+  }
+  out.EndList();
+  out.Key("noMeasurementsYet");
+  out.Text(texts::NoMeasurementsYet);
+  out.Key("summaryName");
+  out.Text(texts::SummaryName);
 }
 
 // sort: the rows' order by one column, as a heading's click sorts them.
@@ -383,6 +514,17 @@ void Facts(JsonWriter& out) {
   // The printed report's note under its table.
   out.Key("tableNote");
   out.Text(ReportTableNote());
+  out.Key("moments");
+  out.BeginList();
+  for (const StopMoment m : {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight}) {
+    out.BeginObject();
+    out.Key("name");
+    out.Text(MomentName(m));
+    out.Key("text");
+    out.Text(MomentText(m));
+    out.EndObject();
+  }
+  out.EndList();
   out.Key("columns");
   out.BeginList();
   for (int c = 0; c < JournalColumnCount; ++c) {
@@ -411,6 +553,8 @@ void Answer(const Request& request, JsonWriter& out) {
   if (call == "stop") return Stop(request, out);
   if (call == "sort") return Sort(request, out);
   if (call == "facts") return Facts(out);
+  if (call == "step") return Step(request, out);
+  if (call == "texts") return JournalWords(out);
   throw Fault("no call is named \"" + call + "\"");
 }
 

@@ -19,6 +19,11 @@ export function chromiumPath() {
   throw new Error('no chromium: install Debian\'s chromium or set LAB_CHROMIUM');
 }
 
+// Waits are for events and conditions; this bound only turns a hang into a
+// failure with a message, minutes after anything a busy machine may take
+// (LAB_WAIT_SECONDS, as the shell tests' x_until).
+export const hangBoundMs = 1000 * Number(process.env.LAB_WAIT_SECONDS ?? 180);
+
 export const siteDir = resolve(process.env.LAB_SITE ?? 'build-web/site');
 export const pageUrl = pathToFileURL(join(siteDir, 'index.html')).href;
 
@@ -29,7 +34,10 @@ export async function launchBrowser() {
     '--disable-component-update', '--disable-sync', '--disable-quic', `--user-data-dir=${profile}`,
     '--font-render-hinting=none'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(), headless: true, args, timeout: hangBoundMs,
+    protocolTimeout: hangBoundMs,
+  });
   return {
     browser,
     async close() {
@@ -43,6 +51,7 @@ export async function launchBrowser() {
 // says lab:ready.
 export async function openLab(browser, { ratio = 1, locale = 'ru-RU' } = {}) {
   const page = await browser.newPage();
+  page.setDefaultTimeout(hangBoundMs);  // waitForFunction, goto, click and the rest
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setLocaleOverride', { locale });

@@ -46,6 +46,7 @@ async function drawn(index) {
       points: [...svg.querySelectorAll('.graph-points circle')].map((c) => local(centre(c))),
       curveStart: curve[0], curveEnd: curve[curve.length - 1], curveLength: curve.length,
       title: svg.querySelector('.graph-title').textContent,
+      titleLines: [...svg.querySelectorAll('.graph-title tspan')].map((t) => t.textContent.trim()),
       shows: svg.querySelector('.graph-shows').textContent,
       xTitle: svg.querySelector('.x-title').textContent,
       yTitle: svg.querySelector('.y-title').textContent,
@@ -67,7 +68,7 @@ function along(marks, value) {
 const cases = [
   {
     name: 'range against the angle at 40 cm/s',
-    index: 0, title: 'Дальность полёта L от угла α', shows: 'при Vo = 40 см/с',
+    index: 0, title: 'Зависимость дальности полёта L от угла бросания α', shows: 'при Vo = 40 см/с',
     xTitle: 'Угол α, °', yTitle: 'Дальность L, см',
     xLabels: ['0', '15', '30', '45', '60', '75', '90'],
     // The highest point, 19,5, ends the axis at the round 20, in steps of 5.
@@ -75,11 +76,11 @@ const cases = [
     points: [[15, 9.8], [30, 16.5], [45, 19.5], [60, 16.9], [75, 9.4]],
     // L = v² sin 2α / g: 0 at 0° and at 90°.
     curveStart: [0, 0], curveEnd: [90, 0],
-    desc: ['15 — 9,8', '45 — 19,5', '75 — 9,4'],
+    desc: ['при 15° — 9,8 см', 'при 45° — 19,5 см', 'при 75° — 9,4 см', 'наибольшая дальность 19,2 см при 45°'],
   },
   {
     name: 'time against the angle, in tenths',
-    index: 1, title: 'Время полёта t от угла α', shows: 'при Vo = 40 см/с',
+    index: 1, title: 'Зависимость времени полёта t от угла бросания α', shows: 'при Vo = 40 см/с',
     xTitle: 'Угол α, °', yTitle: 'Время t, с',
     xLabels: ['0', '15', '30', '45', '60', '75', '90'],
     // The longest flight, 0,94 s, ends the axis at 1, in steps of 0,2.
@@ -87,29 +88,29 @@ const cases = [
     points: [[15, 0.26], [30, 0.48], [45, 0.68], [60, 0.82], [75, 0.94]],
     // t = 2v sin α / g: 0 at 0°, 2·40/(250/3) = 0,96 s at 90°.
     curveStart: [0, 0], curveEnd: [90, 0.96],
-    desc: ['15 — 0,26', '75 — 0,94'],
+    desc: ['при 15° — 0,26 с', 'при 75° — 0,94 с', 'наибольшее время полёта 0,96 с при 90°'],
   },
   {
     name: 'height against the angle, only the rows that read it',
-    index: 2, title: 'Высота подъёма H от угла α', shows: 'при Vo = 40 см/с',
+    index: 2, title: 'Зависимость высоты подъёма H от угла бросания α', shows: 'при Vo = 40 см/с',
     xTitle: 'Угол α, °', yTitle: 'Высота H, см',
     xLabels: ['0', '15', '30', '45', '60', '75', '90'],
     // H = v² sin² α / 2g: 9,6 cm at 90°, so the axis ends at 10, steps of 2.
     yLabels: ['0', '2', '4', '6', '8', '10'],
     points: [[30, 2.5], [45, 4.7], [60, 7.1], [75, 9.1]],
     curveStart: [0, 0], curveEnd: [90, 9.6],
-    desc: ['30 — 2,5', '75 — 9,1'],
+    desc: ['4 точки', 'при 30° — 2,5 см', 'при 75° — 9,1 см'],
   },
   {
     name: 'range against the speed at 45°',
-    index: 3, title: 'Дальность L от скорости Vo', shows: 'при α = 45°',
+    index: 3, title: 'Зависимость дальности полёта L от начальной скорости Vo', shows: 'при α = 45°',
     xTitle: 'Скорость Vo, см/с', yTitle: 'Дальность L, см',
     // The fastest row, 50 cm/s, ends the axis; L(50) = 30 cm, the point 30,5.
     xLabels: ['0', '10', '20', '30', '40', '50'],
     yLabels: ['0', '10', '20', '30', '40', '50'],
     points: [[40, 19.5], [50, 30.5], [30, 10.6]],
     curveStart: [0, 0], curveEnd: [50, 30],
-    desc: ['40 — 19,5', '50 — 30,5', '30 — 10,6'],
+    desc: ['при 40 см/с — 19,5 см', 'при 50 см/с — 30,5 см', 'при 30 см/с — 10,6 см'],
   },
 ];
 
@@ -117,6 +118,9 @@ for (const c of cases) {
   test(`graph: ${c.name}`, async () => {
     const g = await drawn(c.index);
     assert.equal(g.title, c.title);
+    // In two lines, the second from «от».
+    assert.equal(g.titleLines.length, 2);
+    assert.ok(g.titleLines[1].startsWith('от '), g.titleLines[1]);
     assert.equal(g.shows, c.shows);
     assert.equal(g.xTitle, c.xTitle);
     assert.equal(g.yTitle, c.yTitle);
@@ -145,10 +149,11 @@ test('graph: a screen reader gets the title as its name and the points as its de
   const cdp = await page.createCDPSession();
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const image = nodes.find((n) => n.role?.value === 'image' &&
-    n.name?.value === 'Дальность полёта L от угла α, при Vo = 40 см/с');
+    n.name?.value === 'Зависимость дальности полёта L от угла бросания α, при Vo = 40 см/с');
   assert.ok(image, 'an image named by the graph\'s title');
   const description = image.description?.value ?? '';
-  assert.match(description, /Измерения \(Угол α, °; Дальность L, см\): 15 — 9,8; 30 — 16,5; 45 — 19,5; 60 — 16,9; 75 — 9,4\./);
+  assert.ok(description.includes('5 точек: при 15° — 9,8 см; при 30° — 16,5 см; при 45° — 19,5 см; ' +
+    'при 60° — 16,9 см; при 75° — 9,4 см; теория: наибольшая дальность 19,2 см при 45°'), description);
   await cdp.detach();
 });
 
@@ -164,7 +169,7 @@ test('graph: with no rows of its speed it says so and draws no point', async () 
   });
   assert.equal(g.shows, 'при α = 45° — нет измерений');
   assert.equal(g.points, 0);
-  assert.ok(g.desc.includes('Измерений на графике нет.'), g.desc);
+  assert.ok(g.desc.includes('нет точек'), g.desc);
   // The row at 30° is not on the graph at 45°.
   assert.ok(g.desc.includes('Не на графике строк: 1.'), g.desc);
 });

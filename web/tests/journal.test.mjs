@@ -268,8 +268,67 @@ test('typed values, moments, stops and the facts answer as natively', () => {
   for (const [speed, angle, time] of [[40, 45, 0.7], [0, 45, 1], [40, 91, 1], [40, 45, -1],
     [1000, -90, 1e6], [1e-300, 45, 0]])
     requests.push([',', { call: 'stop', speed, angle, time }]);
+  for (const [moment, rows] of [['landing', 0], ['top', 9999], ['in_flight', 10000], [null, 3]])
+    for (const separator of [',', '.'])
+      requests.push([separator, { call: 'stop', speed: 12.5, angle: -30, time: 0.25, moment, rows }]);
+  requests.push([',', { call: 'stop', speed: 40, angle: 91, time: 1, rows: 10000 }]);
+  for (const moment of ['landing', 'top', 'in_flight'])
+    requests.push([',', { call: 'step', row: 3, time: 0.72, moment }]);
   requests.push([',', { call: 'facts' }]);
+  requests.push([',', { call: 'texts' }]);
   assertSameAnswers(requests);
+});
+
+// The row of doc/web-journal-core.md, its theory by hand: g = 1 pixel per
+// tick² = 250/3 cm/s², so at 40 cm/s and 45° the flight lasts
+// 2·40·sin 45°/g = 0.678823 s, goes 40²/g = 19.2 cm and rises 4.8 cm.
+test('a view gives the desktop\'s cells, spoken cells, tips, ticks and descriptions', () => {
+  core.setSeparator(',');
+  const journal = { format: 'projectile-lab-journal', version: 2, pupil: '', class: '',
+    conclusions: '', rows: [{ speed: 40, angle: 45, time_s: 0.7, range_cm: 19.5,
+      height_cm: null, moment: 'landing' }] };
+  const view = core.call({ call: 'view', journal });
+  const [row] = view.rows;
+  assert.deepEqual(row.cells, ['40', '45', '0,7', 'падение', '19,5', '', '+3,1', '+1,6', '']);
+  assert.deepEqual(row.spoken, ['Vo = 40 см/с', 'α = 45°', 't = 0,7 с', 'Момент: падение',
+    'L = 19,5 см', 'H не измерена', 'Δt = +3,1 %', 'ΔL = +1,6 %', 'ΔH не определено']);
+  const momentTip = 'Падение: отклонения по всему полёту; верхняя точка: время по подъёму и ' +
+    'высота; в полёте: отклонений нет.';
+  assert.deepEqual(row.tips, [null, null, 'По теории t = 0,679 с', momentTip,
+    'По теории L = 19,2 см', 'По теории H = 4,8 см', 'По теории t = 0,679 с',
+    'По теории L = 19,2 см', 'По теории H = 4,8 см']);
+  assert.equal(view.summaryText, 'Среднее отклонение от теории: Δt = +3,1 % (по модулю 3,1 %, ' +
+    'строк: 1); ΔL = +1,6 % (по модулю 1,6 %, строк: 1); ΔH — нет измерений.');
+  const range = view.graphs[0];
+  assert.deepEqual(range.titleLines, ['Зависимость дальности полёта L', 'от угла бросания α']);
+  assert.equal(range.name, 'Зависимость дальности полёта L от угла бросания α, при Vo = 40 см/с');
+  assert.deepEqual(range.xTicks, [0, 15, 30, 45, 60, 75, 90].map((v) => ({ value: v, text: `${v}` })));
+  for (const tick of range.yTicks) assert.equal(tick.text, `${tick.value}`.replace('.', ','));
+  assert.equal(range.description,
+    '1 точка: при 45° — 19,5 см; теория: наибольшая дальность 19,2 см при 45°');
+  assert.deepEqual(view.graphs.map((g) => g.titleLines[1]), ['от угла бросания α',
+    'от угла бросания α', 'от угла бросания α', 'от начальной скорости Vo']);
+});
+
+test('a stop says what the desktop\'s status line says', () => {
+  core.setSeparator(',');
+  assert.deepEqual(core.call({ call: 'stop', speed: 40, angle: 91, time: 1, rows: 2 }), {
+    problem: 'Угол α должен быть от −90 до 90°', added: false,
+    message: 'Остановка не записана в журнал: угол α должен быть от −90 до 90°.' });
+  assert.deepEqual(core.call({ call: 'stop', speed: 40, angle: 45, time: 0.7, rows: 10000 }), {
+    problem: null, added: false, message: 'Остановка не записана в журнал: в нём уже 10 000 ' +
+      'строк, больше не помещается; сохраните журнал и создайте новый.' });
+  assert.deepEqual(core.call({ call: 'stop', speed: 40, angle: -30, time: 0.7, moment: 'top',
+    rows: 2 }), { problem: null, added: true, message: 'Новая строка 3: Vo = 40 см/с, ' +
+      'α = −30°, t = 0,7 с, верхняя точка. Введите L и H, измеренные по линейкам.' });
+  assert.deepEqual(core.call({ call: 'step', row: 3, time: 0.72, moment: 'in_flight' }), {
+    message: 'Строка 3: t = 0,72 с, в полёте — по тактам после «стоп». L и H не изменились.' });
+  const texts = core.call({ call: 'texts' });
+  assert.deepEqual(texts.moments, { landing: 'падение', top: 'верхняя точка', in_flight: 'в полёте' });
+  assert.deepEqual(texts.headings, ['Vo, см/с', 'α, °', 't, с', 'Момент', 'L, см', 'H, см',
+    'Δt, %', 'ΔL, %', 'ΔH, %']);
+  assert.equal(texts.pupilHeading, 'Фамилия, имя');
+  assert.match(texts.graphsNote, /^Теоретические кривые \(полёт без сопротивления воздуха\): /);
 });
 
 test('a request the page gets wrong is a fault, not an answer', () => {
@@ -286,6 +345,9 @@ test('a request the page gets wrong is a fault, not an answer', () => {
       rows: [{ speed: 0, angle: 45, time_s: 1, range_cm: null, height_cm: null }] } })],
     ['an unknown quantity', '{"call": "value", "quantity": "mass", "text": "1"}'],
     ['a column past the table', JSON.stringify({ call: 'sort', journal, column: 9, ascending: true })],
+    ['an unknown moment', '{"call": "step", "row": 1, "time": 1, "moment": "top "}'],
+    ['no moment for a step', '{"call": "step", "row": 1, "time": 1}'],
+    ['a row count that is no count', '{"call": "stop", "speed": 40, "angle": 45, "time": 1, "rows": 1.5}'],
     ['a lone surrogate', '{"call": "moment", "text": "\\ud800"}'],
   ];
   for (const [what, text] of faults) {

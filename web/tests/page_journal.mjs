@@ -22,7 +22,8 @@ export const pupilJournal = {
   ],
 };
 
-// Installs window.journalCore = { call(request) } with the lab's separator.
+// Installs window.journalCore = { call(request), facts, view(journal,
+// speed) } with the lab's separator.
 export async function installJournalCore(page, separator = ',') {
   await page.evaluate(async (separator) => {
     // eslint-disable-next-line no-undef
@@ -38,6 +39,11 @@ export async function installJournalCore(page, separator = ',') {
         } finally {
           m._free(at);
         }
+      },
+      // What the report asks of the panel's client.
+      get facts() { return this.call({ call: 'facts' }); },
+      view(journal, speed) {
+        return this.call(speed === null ? { call: 'view', journal } : { call: 'view', journal, speed });
       },
     };
   }, separator);

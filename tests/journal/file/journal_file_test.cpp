@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "journal/file/journal_file.h"
 #include "tests/journal/file/qstring_print.h"
+#include "tests/support/case_name.h"
 
 namespace lab::journal {
 namespace {
@@ -115,7 +120,9 @@ QByteArray With(const char* from, const char* to) {
   return bytes.replace(from, to);
 }
 
-TEST(JournalFile, EachKindOfBadFileIsRefusedWithItsReason) {
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
+
+std::vector<BadCase> BadCases() {
   // clang-format off
   const BadCase cases[] = {
       {"empty", "", "файл пуст"},
@@ -160,15 +167,24 @@ TEST(JournalFile, EachKindOfBadFileIsRefusedWithItsReason) {
        "поле «moment» должно быть"},
   };
   // clang-format on
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const LoadResult r = ParseJournal(c.bytes, "ученик %1.lab.json");
-    EXPECT_FALSE(r.journal);
-    const std::string message = r.error.toStdString();
-    EXPECT_EQ(message.rfind("Не удалось открыть журнал «ученик %1.lab.json»: ", 0), 0u) << message;
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
+  return {std::begin(cases), std::end(cases)};
 }
+
+class BadJournalFile : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadJournalFile, IsRefusedWithItsReason) {
+  const BadCase& c = GetParam();
+  const LoadResult r = ParseJournal(c.bytes, "ученик %1.lab.json");
+  EXPECT_FALSE(r.journal);
+  const std::string message = r.error.toStdString();
+  EXPECT_EQ(message.rfind("Не удалось открыть журнал «ученик %1.lab.json»: ", 0), 0u) << message;
+  EXPECT_NE(message.find(c.message), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BadJournalFile, ::testing::ValuesIn(BadCases()),
+                         [](const auto& info) {
+                           return lab_test::DescriptionName(info.param.what);
+                         });
 
 TEST(JournalFile, RowNumberOfTheBadRow) {
   QByteArray bytes = ValidFile();
@@ -178,33 +194,59 @@ TEST(JournalFile, RowNumberOfTheBadRow) {
   EXPECT_TRUE(ParseJournal(bytes, "a").error.contains("в строке 2 высота H")) << bytes.constData();
 }
 
-TEST(JournalFile, LoadRefusesWhatIsNoJournalFile) {
-  QTemporaryDir dir;
+// A journal file one byte past the size limit, valid JSON otherwise.
+QByteArray OneByteTooBig() {
+  QByteArray big = ValidFile();
+  big.insert(1, QByteArray(MaxJournalFileBytes - big.size() + 1, ' '));
+  return big;
+}
+
+TEST(JournalFile, OnlyTheSizeRefusesAFileOneBytePastTheLimit) {
   // Valid JSON padded to the limit is read; a byte more and only the size
   // refuses it.
-  QByteArray big = ValidFile();
-  big.insert(1, QByteArray(MaxJournalFileBytes - big.size(), ' '));
+  QByteArray big = OneByteTooBig();
+  big.remove(1, 1);
   EXPECT_TRUE(ParseJournal(big, "x").journal);
-  big.insert(1, ' ');
+  EXPECT_TRUE(ParseJournal(OneByteTooBig(), "x").error.contains("больше 4 МБ"));
+}
+
+// What is no journal file, in a scratch folder that holds big.lab.json,
+// a file one byte past the limit.
+struct NotAJournalCase {
+  const char* name;
+  QString (*path)(const QTemporaryDir& dir);
+  const char* reason;
+};
+
+void PrintTo(const NotAJournalCase& c, std::ostream* os) { *os << c.name; }
+
+class NotAJournalFile : public ::testing::TestWithParam<NotAJournalCase> {};
+
+TEST_P(NotAJournalFile, IsRefusedByLoad) {
+  QTemporaryDir dir;
   QFile file(dir.filePath("big.lab.json"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(big);
+  file.write(OneByteTooBig());
   file.close();
-  EXPECT_TRUE(ParseJournal(big, "x").error.contains("больше 4 МБ"));
-
-  const std::pair<QString, const char*> cases[] = {
-      {dir.filePath("big.lab.json"), "больше 4 МБ"},
-      {dir.filePath("none.lab.json"), "такого файла нет"},
-      {dir.path(), "это папка"},
-      {"/dev/zero", "не обычный файл"},
-  };
-  for (const auto& [path, reason] : cases) {
-    const LoadResult r = LoadJournal(path);
-    EXPECT_FALSE(r.journal) << path.toStdString();
-    EXPECT_TRUE(r.error.contains(QString::fromUtf8(reason))) << r.error.toStdString();
-  }
-  EXPECT_TRUE(LoadJournal(dir.filePath("big.lab.json")).error.contains("«big.lab.json»"));
+  const QString path = GetParam().path(dir);
+  const LoadResult r = LoadJournal(path);
+  EXPECT_FALSE(r.journal) << path.toStdString();
+  EXPECT_TRUE(r.error.contains(QString::fromUtf8(GetParam().reason))) << r.error.toStdString();
+  EXPECT_TRUE(r.error.contains("«" + QFileInfo(path).fileName() + "»")) << r.error.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NotAJournalFile,
+    ::testing::Values(
+        NotAJournalCase{"TooBig", [](const QTemporaryDir& d) { return d.filePath("big.lab.json"); },
+                        "больше 4 МБ"},
+        NotAJournalCase{"Missing",
+                        [](const QTemporaryDir& d) { return d.filePath("none.lab.json"); },
+                        "такого файла нет"},
+        NotAJournalCase{"AFolder", [](const QTemporaryDir& d) { return d.path(); }, "это папка"},
+        NotAJournalCase{"ADevice", [](const QTemporaryDir&) { return QString("/dev/zero"); },
+                        "не обычный файл"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lab::journal

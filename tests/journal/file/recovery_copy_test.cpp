@@ -61,7 +61,7 @@ class Program {
   }
   ~Program() {
     process_.kill();
-    process_.waitForFinished();
+    process_.waitForFinished(-1);
   }
   const QString& CopyPath() const { return path_; }
   QString Order(const char* order) {
@@ -70,12 +70,12 @@ class Program {
   }
   void Kill() {
     process_.kill();
-    process_.waitForFinished();
+    process_.waitForFinished(-1);
   }
   // Ends as a program does that was not told to save: its copy stays.
   bool EndWithoutSaving() {
     process_.closeWriteChannel();
-    return process_.waitForFinished() && process_.exitCode() == 0;
+    return process_.waitForFinished(-1) && process_.exitCode() == 0;
   }
 
  private:

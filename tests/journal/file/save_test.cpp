@@ -9,9 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
@@ -130,22 +133,46 @@ TEST_F(SaveTest, AReadOnlyFolderLeavesTheOldFileWhole) {
   EXPECT_TRUE(error.contains("нельзя записать")) << error.toStdString();
 }
 
-TEST(Save, WhereNoFileCanBeWritten) {
+struct UnwritableCase {
+  const char* name;
+  QString (*path)(const QTemporaryDir& dir);
+  const char* reason;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveWhereNoFileCanBeWritten : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(SaveWhereNoFileCanBeWritten, SaysWhyAndWritesNothing) {
   QTemporaryDir dir;
-  const std::pair<QString, const char*> cases[] = {
-      {"/proc/journal-test.lab.json", "нельзя записать"},  // read-only, also for root
-      {dir.filePath("no such folder/%1 %2.lab.json"), "такой папки нет"},
-      {dir.path(), "это папка"},
-      {"/dev/full", "это не обычный файл"},  // QSaveFile would replace the device
-  };
-  for (const auto& [path, reason] : cases) {
-    const QString error = SaveJournal(ManyRows(2), path);
-    EXPECT_TRUE(
-        error.startsWith("Не удалось сохранить журнал «" + QFileInfo(path).fileName() + "»: "))
-        << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
-    EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo(path).isFile()) << path.toStdString();
-  }
+  const QString path = GetParam().path(dir);
+  const QString error = SaveJournal(ManyRows(2), path);
+  EXPECT_TRUE(
+      error.startsWith("Не удалось сохранить журнал «" + QFileInfo(path).fileName() + "»: "))
+      << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().reason))) << error.toStdString();
+  EXPECT_TRUE(QFileInfo(path).isDir() || !QFileInfo(path).isFile()) << path.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveWhereNoFileCanBeWritten,
+    ::testing::Values(
+        // read-only, also for root
+        UnwritableCase{"ReadOnlyFileSystem",
+                       [](const QTemporaryDir&) { return QString("/proc/journal-test.lab.json"); },
+                       "нельзя записать"},
+        UnwritableCase{
+            "NoSuchFolder",
+            [](const QTemporaryDir& d) { return d.filePath("no such folder/%1 %2.lab.json"); },
+            "такой папки нет"},
+        UnwritableCase{"AFolder", [](const QTemporaryDir& d) { return d.path(); }, "это папка"},
+        // QSaveFile would replace the device
+        UnwritableCase{"ADevice", [](const QTemporaryDir&) { return QString("/dev/full"); },
+                       "это не обычный файл"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Save, TheCsvExportSaysSoToo) {
+  QTemporaryDir dir;
   EXPECT_TRUE(ExportCsv(ManyRows(2), QLocale::c(), dir.filePath("none/a.csv"))
                   .startsWith("Не удалось сохранить таблицу CSV «a.csv»"));
 }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "в журнале больше 10 000 строк (их 10 001)"},
         RefusedCase{"HeightBeyondEveryDouble",
                     WithRows(Row + ", " + RowWith("\"height_cm\": null", "\"height_cm\": 1e400")),
-                    "в строке 2 высота H должна быть от -1000000 до 1000000 см"},
+                    "в строке 2 высота H должна быть от −1000000 до 1000000 см"},
         RefusedCase{"SpeedBeyondEveryDoubleBelowZero",
                     WithRows(RowWith("\"speed\": 40", "\"speed\": -18e307")),
                     "в строке 1 скорость Vo должна быть больше 0 и не больше 1000 см/с"},

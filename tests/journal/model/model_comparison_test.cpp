@@ -99,19 +99,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FarCase>& info) { return std::string(info.param.name); });
 
 TEST(CompareWithModel, EachMeasuredValueBesideTheModelsForTheRowsMoment) {
-  const Theory t = TheoryOf(40, 45);
+  // The theory's flight at 40 cm/s and 45°, g = 250/3 cm/s²: 2 * 40 *
+  // sin 45° / g = 0.678822509939 s, its rise half of it.
+  const double theoryTimeS = 0.678822509939;
   // At the landing, with a height read off the path's cross too.
   const ModelComparison landing = CompareWithModel({40, 45, 0.7, 19.5, 4.9});
   ASSERT_TRUE(landing.flown);
   EXPECT_NEAR(*landing.time.model, 0.7, 1e-12);
   EXPECT_NEAR(*landing.range.model, 584 / 30.0, 1e-12);
   EXPECT_NEAR(*landing.height.model, 148 / 30.0, 1e-12);
-  EXPECT_NEAR(*landing.time.modelDeviation, (0.7 / t.timeS - 1) * 100, 1e-9);
+  EXPECT_NEAR(*landing.time.modelDeviation, (0.7 / theoryTimeS - 1) * 100, 1e-9);
   EXPECT_FALSE(landing.AnyFar());
   // At the top: the time is the rise's, 17 ticks, against half the flight's.
   const ModelComparison top = CompareWithModel({40, 45, 0.5, std::nullopt, 4.9});
   EXPECT_NEAR(*top.time.model, 0.34, 1e-12);
-  EXPECT_NEAR(*top.time.modelDeviation, (0.34 / (t.timeS / 2) - 1) * 100, 1e-9);
+  EXPECT_NEAR(*top.time.modelDeviation, (0.34 / (theoryTimeS / 2) - 1) * 100, 1e-9);
   EXPECT_FALSE(top.range.model);
   EXPECT_TRUE(top.time.far);
   EXPECT_FALSE(top.height.far);

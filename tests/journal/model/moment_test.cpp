@@ -40,7 +40,9 @@ TEST_P(RowMomentTest, TheDeviationsOfItsMoment) {
     SCOPED_TRACE(i);
     const std::optional<double> d = RowDeviation(row, quantities[i]);
     ASSERT_EQ(d.has_value(), expected[i].has_value());
-    if (d) EXPECT_NEAR(*d, *expected[i], 0.01);
+    if (d) {
+      EXPECT_NEAR(*d, *expected[i], 0.01);
+    }
   }
 }
 

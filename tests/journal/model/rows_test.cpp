@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "journal/model/journal_column.h"
 #include "journal/model/row_order.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/value_limits.h"
+#include "tests/support/case_name.h"
 
 namespace lab::journal {
 namespace {
@@ -22,7 +27,29 @@ struct LimitCase {
   bool allowed;
 };
 
-TEST(ValueLimits, AtAndBeyondEachBound) {
+std::string QuantityName(Quantity q) {
+  switch (q) {
+    case Quantity::Speed: return "Speed";
+    case Quantity::Angle: return "Angle";
+    case Quantity::Time: return "Time";
+    case Quantity::Range: return "Range";
+    case Quantity::Height: return "Height";
+  }
+  return "Unknown";
+}
+
+// The value to its last digit, as a name can spell it.
+std::string ValueName(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return lab_test::CaseName(text);
+}
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << QuantityName(c.q) << " " << ValueName(c.value);
+}
+
+std::vector<LimitCase> LimitCases() {
   // clang-format off
   const LimitCase cases[] = {
       {Quantity::Speed, 0, false}, {Quantity::Speed, 1e-300, true},
@@ -37,11 +64,22 @@ TEST(ValueLimits, AtAndBeyondEachBound) {
       {Quantity::Height, 1e6 + 1e-6, false}, {Quantity::Height, -3, true},
   };
   // clang-format on
-  for (const LimitCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "quantity " << static_cast<int>(c.q) << " value " << c.value);
-    EXPECT_EQ(!CheckValue(c.q, c.value).has_value(), c.allowed);
-  }
+  return {std::begin(cases), std::end(cases)};
+}
+
+class ValueLimitsAt : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ValueLimitsAt, AndBeyondEachBound) {
+  EXPECT_EQ(!CheckValue(GetParam().q, GetParam().value).has_value(), GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, ValueLimitsAt, ::testing::ValuesIn(LimitCases()),
+                         [](const auto& info) {
+                           return QuantityName(info.param.q) + "_" + ValueName(info.param.value);
+                         });
+
+// Not a number, and the infinities: never a value of any quantity.
+TEST(ValueLimits, NoQuantityTakesANaNOrAnInfinity) {
   for (Quantity q :
        {Quantity::Speed, Quantity::Angle, Quantity::Time, Quantity::Range, Quantity::Height})
     for (double bad : {NaN, Inf, -Inf}) EXPECT_TRUE(CheckValue(q, bad)) << bad;

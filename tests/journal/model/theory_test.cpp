@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "journal/model/deviation.h"
@@ -26,30 +27,39 @@ TEST(LabScale, GravityAndSpeedOfTheModel) {
 }
 
 struct ExactCase {
+  const char* name;
   double speed, angle;
   double timeS, rangeCm, heightCm;
 };
 
-TEST(Theory, ExactAtTheSpecialAngles) {
-  const double g = 250.0 / 3;
-  // clang-format off
-  const ExactCase cases[] = {
-      {40, 0, 0, 0, 0},                                  // along the ground: nothing
-      {40, -30, 0, 0, 0},                                // into the ground: nothing
-      {40, -90, 0, 0, 0},
-      {40, 90, 80 / g, 0, 1600 / (2 * g)},               // straight up: no range at all
-      {40, 30, 40 / g, 1600 * std::sqrt(3.0) / 2 / g, 1600 / 8 / g},
-      {40, 45, 80 * std::sqrt(0.5) / g, 1600 / g, 1600 / 4 / g},
-      {1000, 45, 2000 * std::sqrt(0.5) / g, 1e6 / g, 1e6 / 4 / g},
-  };
-  // clang-format on
-  for (const ExactCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.speed << " cm/s at " << c.angle << "°");
-    const Theory t = TheoryOf(c.speed, c.angle);
-    EXPECT_NEAR(t.timeS, c.timeS, 1e-12 * (1 + c.timeS));
-    EXPECT_NEAR(t.rangeCm, c.rangeCm, 1e-12 * (1 + c.rangeCm));
-    EXPECT_NEAR(t.heightCm, c.heightCm, 1e-12 * (1 + c.heightCm));
-  }
+void PrintTo(const ExactCase& c, std::ostream* os) {
+  *os << c.speed << " cm/s at " << c.angle << "°";
+}
+
+class TheoryExact : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(TheoryExact, AtTheSpecialAngles) {
+  const ExactCase& c = GetParam();
+  const Theory t = TheoryOf(c.speed, c.angle);
+  EXPECT_NEAR(t.timeS, c.timeS, 1e-12 * (1 + c.timeS));
+  EXPECT_NEAR(t.rangeCm, c.rangeCm, 1e-12 * (1 + c.rangeCm));
+  EXPECT_NEAR(t.heightCm, c.heightCm, 1e-12 * (1 + c.heightCm));
+}
+
+constexpr double G = 250.0 / 3;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Theory, TheoryExact, ::testing::Values(
+    ExactCase{"AlongTheGround", 40, 0, 0, 0, 0},                    // nothing
+    ExactCase{"IntoTheGround", 40, -30, 0, 0, 0},                   // nothing
+    ExactCase{"StraightDown", 40, -90, 0, 0, 0},
+    ExactCase{"StraightUp", 40, 90, 80 / G, 0, 1600 / (2 * G)},     // no range at all
+    ExactCase{"Thirty", 40, 30, 40 / G, 1600 * std::sqrt(3.0) / 2 / G, 1600 / 8 / G},
+    ExactCase{"FortyFive", 40, 45, 80 * std::sqrt(0.5) / G, 1600 / G, 1600 / 4 / G},
+    ExactCase{"FortyFiveFast", 1000, 45, 2000 * std::sqrt(0.5) / G, 1e6 / G, 1e6 / 4 / G}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Theory, NoRangeAtAllStraightUp) {
   EXPECT_EQ(TheoryOf(40, 90).rangeCm, 0.0);  // exactly, so no deviation is computed
 }
 
@@ -57,56 +67,70 @@ TEST(Theory, ExactAtTheSpecialAngles) {
 // its time lies from the theory's up to two ticks above it, and its range
 // (pixels / 30) within the distance of two ticks either way: the g of the
 // theory is the lab's.
-TEST(Theory, AgreesWithTheLabsReferenceFlights) {
-  for (const lab_test::ReferenceFlight& f : lab_test::ReferenceFlights) {
-    SCOPED_TRACE(testing::Message() << f.speed << " cm/s at " << f.angle << "°");
-    const Theory t = TheoryOf(f.speed, f.angle);
-    const double readout = std::stod(f.readout);
-    EXPECT_GE(readout, t.timeS);
-    EXPECT_LE(readout, t.timeS + 2 * TickSeconds);
-    const double twoTicks = 2 * TickSeconds * f.speed * std::cos(f.angle * M_PI / 180);
-    EXPECT_NEAR(f.landingLeft / PixelsPerCm, t.rangeCm, twoTicks + 1e-9);
-  }
+class TheoryAgainstTheLab : public ::testing::TestWithParam<lab_test::ReferenceFlight> {};
+
+TEST_P(TheoryAgainstTheLab, AgreesWithTheReferenceFlight) {
+  const lab_test::ReferenceFlight& f = GetParam();
+  const Theory t = TheoryOf(f.speed, f.angle);
+  const double readout = std::stod(f.readout);
+  EXPECT_GE(readout, t.timeS);
+  EXPECT_LE(readout, t.timeS + 2 * TickSeconds);
+  const double twoTicks = 2 * TickSeconds * f.speed * std::cos(f.angle * M_PI / 180);
+  EXPECT_NEAR(f.landingLeft / PixelsPerCm, t.rangeCm, twoTicks + 1e-9);
 }
 
+INSTANTIATE_TEST_SUITE_P(Flights, TheoryAgainstTheLab,
+                         ::testing::ValuesIn(lab_test::ReferenceFlights), [](const auto& info) {
+                           return "Speed" + std::to_string(info.param.speed) + "Angle" +
+                                  std::to_string(info.param.angle);
+                         });
+
+// The theory at 40 cm/s and 45°, for g = 250/3 cm/s²: t = 2·40·sin 45° / g
+// = 0,48·√2 s, L = 40² / g = 19,2 cm, H = 40² sin² 45° / 2g = 4,8 cm.
+const double TimeAt45 = 0.48 * std::sqrt(2.0);
+constexpr double RangeAt45 = 19.2;
+constexpr double HeightAt45 = 4.8;
+
 struct DeviationCase {
-  const char* what;
+  const char* name;
   Measurement row;
   Quantity q;
   std::optional<double> percent;
 };
 
-TEST(Deviation, OfEachMeasuredValue) {
-  const Theory t = TheoryOf(40, 45);
-  // clang-format off
-  const DeviationCase cases[] = {
-      {"range above", {40, 45, 0.7, t.rangeCm * 1.05, std::nullopt}, Quantity::Range, 5.0},
-      {"height below", {40, 45, 0.7, 1.0, t.heightCm * 0.9}, Quantity::Height, -10.0},
-      {"time of a flight", {40, 45, t.timeS * 1.02, 1.0, t.heightCm}, Quantity::Time, 2.0},
-      {"time of a stop at the top", {40, 45, t.timeS / 2, std::nullopt, 4.8}, Quantity::Time, 0.0},
-      {"range not measured", {40, 45, 0.7, std::nullopt, 4.8}, Quantity::Range, std::nullopt},
-      {"no theory at 90°", {40, 90, 0.98, 0.0, 9.0}, Quantity::Range, std::nullopt},
-      {"no theory at 0°", {40, 0, 0.0, 1.0, 0.0}, Quantity::Time, std::nullopt},
-      {"none for the speed", {40, 45, 0.7, 19.5, 4.8}, Quantity::Speed, std::nullopt},
-  };
-  // clang-format on
-  for (const DeviationCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::optional<double> d = RowDeviation(c.row, c.q);
-    ASSERT_EQ(d.has_value(), c.percent.has_value());
-    if (d) {
-      EXPECT_NEAR(*d, *c.percent, 1e-9);
-    }
+void PrintTo(const DeviationCase& c, std::ostream* os) { *os << c.name; }
+
+class RowDeviations : public ::testing::TestWithParam<DeviationCase> {};
+
+TEST_P(RowDeviations, OfEachMeasuredValue) {
+  const DeviationCase& c = GetParam();
+  const std::optional<double> d = RowDeviation(c.row, c.q);
+  ASSERT_EQ(d.has_value(), c.percent.has_value());
+  if (d) {
+    EXPECT_NEAR(*d, *c.percent, 1e-9);
   }
 }
 
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Deviation, RowDeviations, ::testing::Values(
+    DeviationCase{"RangeAbove", {40, 45, 0.7, 20.16, std::nullopt}, Quantity::Range, 5.0},
+    DeviationCase{"HeightBelow", {40, 45, 0.7, 1.0, 4.32}, Quantity::Height, -10.0},
+    DeviationCase{"TimeOfAFlight", {40, 45, TimeAt45 * 1.02, 1.0, HeightAt45}, Quantity::Time, 2.0},
+    // A stop at the top: its time is compared with the rise's, half the flight.
+    DeviationCase{"TimeOfAStopAtTheTop", {40, 45, 0.24 * std::sqrt(2.0), std::nullopt, 4.8}, Quantity::Time, 0.0},
+    DeviationCase{"RangeNotMeasured", {40, 45, 0.7, std::nullopt, 4.8}, Quantity::Range, std::nullopt},
+    DeviationCase{"NoTheoryAtNinety", {40, 90, 0.98, 0.0, 9.0}, Quantity::Range, std::nullopt},
+    DeviationCase{"NoTheoryAtZero", {40, 0, 0.0, 1.0, 0.0}, Quantity::Time, std::nullopt},
+    DeviationCase{"NoneForTheSpeed", {40, 45, 0.7, 19.5, 4.8}, Quantity::Speed, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST(Deviation, MeansOverTheRowsThatHaveOne) {
-  const Theory t = TheoryOf(40, 45);
   Journal journal;
-  journal.rows = {{40, 45, t.timeS, t.rangeCm * 1.10, std::nullopt},
-                  {40, 45, t.timeS, t.rangeCm * 0.96, t.heightCm},
+  journal.rows = {{40, 45, TimeAt45, RangeAt45 * 1.10, std::nullopt},
+                  {40, 45, TimeAt45, RangeAt45 * 0.96, HeightAt45},
                   {40, 90, 0.98, 0.0, std::nullopt},  // no range deviation at 90°
-                  {40, 45, t.timeS, std::nullopt, std::nullopt}};
+                  {40, 45, TimeAt45, std::nullopt, std::nullopt}};
 
   const MeanDeviation range = MeanDeviationOf(journal, Quantity::Range);
   EXPECT_EQ(range.rows, 2);

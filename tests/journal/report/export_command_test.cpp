@@ -12,6 +12,7 @@
 #include "journal/file/journal_file.h"
 #include "pdf_tools.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ Outcome RunProbe(const QStringList& args) {
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(EXPORT_PROBE, args);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
+  if (!process.waitForFinished(lab_test::HangBoundMs) ||
+      process.exitStatus() != QProcess::NormalExit)
+    return {};
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 

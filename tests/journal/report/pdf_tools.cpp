@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "tests/support/wait.h"
+
 namespace lab_test {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 QByteArray Run(const QString& program, const QStringList& args) {
   QProcess process;
   process.start(program, args);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  if (!process.waitForFinished(HangBoundMs) || process.exitCode() != 0) return {};
   return process.readAllStandardOutput();
 }
 

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -62,8 +64,11 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
   std::vector<std::string> expected = {
       "Движение тела, брошенного под углом к горизонту", "Иванова Мария", "9 «Б»",
       "Дальность полёта наибольшая при угле 45°", "Отклонения не больше трёх процентов."};
-  for (lab::journal::GraphKind kind : lab::journal::GraphKinds)
-    expected.push_back(MakeGraph(kind, PupilJournal()).title);
+  // Each graph's title, on the two lines of its chart.
+  for (const char* line :
+       {"Зависимость дальности полёта L", "Зависимость времени полёта t",
+        "Зависимость высоты подъёма H", "от угла бросания α", "от начальной скорости Vo"})
+    expected.push_back(line);
   for (const char* s : GetParam().present) expected.push_back(s);
   for (const std::string& s : expected) EXPECT_TRUE(text.contains(QString::fromStdString(s))) << s;
   for (const char* s : GetParam().absent) EXPECT_FALSE(text.contains(QString::fromUtf8(s))) << s;
@@ -74,16 +79,17 @@ TEST_P(ReportPdf, TextLayerHoldsTheJournalInTheLocalesNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, ReportPdf,
     ::testing::Values(
-        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: -2,1 %; at
-        // 50 cm/s L 30,5 against 30: +1,7 %.
+        // 19,5 measured against 19,2: +1,6 %; H 4,7 against 4,8: −2,1 %
+        // (with the minus sign, not a hyphen); at 50 cm/s L 30,5 against
+        // 30: +1,7 %.
         LocaleCase{"Russian",
                    QLocale(QLocale::Russian, QLocale::Russia),
-                   {"19,5", "0,68", "+1,6", "-2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
-                   {"19.5", "0.68", "+1.6", "0.2"}},
+                   {"19,5", "0,68", "+1,6", "−2,1", "+1,7", "при Vo = 40 см/с", "83⅓ см/с²"},
+                   {"19.5", "0.68", "+1.6", "0.2", "-2,1"}},
         LocaleCase{"English",
                    QLocale(QLocale::English, QLocale::UnitedStates),
-                   {"19.5", "0.68", "+1.6", "-2.1", "+1.7", "при Vo = 40 см/с"},
-                   {"19,5", "0,68", "+1,6", "0,2"}}),
+                   {"19.5", "0.68", "+1.6", "−2.1", "+1.7", "при Vo = 40 см/с"},
+                   {"19,5", "0,68", "+1,6", "0,2", "-2.1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels near a colour (anti-aliasing blends the edges).
@@ -121,10 +127,17 @@ TEST(ReportPages, PagesArePaintedWithTextCurvesAndMarkers) {
   EXPECT_GT(markers, 20);          // the rows' points
 }
 
+// The words of a PDF's text layer, as pdftotext lays them out.
+QStringList Words(const QString& text) {
+  return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
 TEST(ReportPages, LongJournalRunsOverPagesWithTheHeadingOnEach) {
   Journal j = PupilJournal();
   j.rows.clear();
-  for (int i = 0; i < 200; ++i) j.rows.push_back({40, 5.0 + i % 17 * 5, 0.5, 10.0, 3.0});
+  // Each row's range is its own: 100,5 cm for the first, then a centimetre
+  // more for each row (three rows with values of their own).
+  for (int i = 0; i < 200; ++i) j.rows.push_back({40, 5.0 + i % 17 * 5, 0.5, 100.5 + i, 3.0});
   j.rows.front().rangeCm = 11.375;
   j.rows[99].rangeCm = 12.625;
   j.rows.back().rangeCm = 77.125;
@@ -139,6 +152,18 @@ TEST(ReportPages, LongJournalRunsOverPagesWithTheHeadingOnEach) {
   const QString text = lab_test::PdfText(path);
   for (const char* s : {"11,375", "12,625", "77,125", "конец"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+  // Every row is there, the ones that start a page too, in order.
+  const QStringList words = Words(text);
+  qsizetype after = -1;
+  for (int i = 0; i < 200; ++i) {
+    const QString range = i == 0     ? QStringLiteral("11,375")
+                          : i == 99  ? QStringLiteral("12,625")
+                          : i == 199 ? QStringLiteral("77,125")
+                                     : QString::number(100 + i) + QStringLiteral(",5");
+    const qsizetype at = words.indexOf(range, after + 1);
+    EXPECT_GE(at, 0) << "row " << i + 1 << " (L = " << range.toStdString() << ") is missing";
+    if (at >= 0) after = at;
+  }
   EXPECT_TRUE(text.contains(QStringLiteral("Страница 1 из %1").arg(pages)));
   EXPECT_TRUE(text.contains(QStringLiteral("Страница %1 из %1").arg(pages)));
   // 200 rows take at least four pages, each with the table's heading.
@@ -150,8 +175,32 @@ TEST(ReportPages, EmptyJournalGivesAFormToFillIn) {
   const QString path = dir.filePath("empty.pdf");
   ASSERT_EQ(ExportPdf(Journal{}, QLocale(QLocale::Russian), path), QString());
   const QString text = lab_test::PdfText(path);
-  for (const char* s : {"Выполнил(а):", "Класс:", "Измерений нет", "нет измерений", "Выводы"})
+  for (const char* s :
+       {"Выполнил(а):", "Класс:", "Измерений нет", "нет измерений", "Выводы", "Число измерений"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+// "5 июня 2025 г.": the month in the genitive, as a date is written.
+QString RussianDate(const QDate& day) {
+  static const char* const Months[] = {"января",   "февраля", "марта",  "апреля",
+                                       "мая",      "июня",    "июля",   "августа",
+                                       "сентября", "октября", "ноября", "декабря"};
+  return QStringLiteral("%1 %2 %3 г.")
+      .arg(day.day())
+      .arg(QString::fromUtf8(Months[day.month() - 1]))
+      .arg(day.year());
+}
+
+TEST(ReportPages, ADateLineSaysWhenTheReportWasMade) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("dated.pdf");
+  const QDate before = QDate::currentDate();
+  ASSERT_EQ(ExportPdf(PupilJournal(), QLocale(QLocale::Russian), path), QString());
+  const QDate after = QDate::currentDate();  // a report made across midnight has either
+  const QString text = lab_test::PdfText(path);
+  EXPECT_TRUE(text.contains(QStringLiteral("Дата: ") + RussianDate(before)) ||
+              text.contains(QStringLiteral("Дата: ") + RussianDate(after)))
+      << text.toStdString();
 }
 
 TEST(ReportPdfErrors, UnwritablePathGivesARussianErrorAndNoFile) {

@@ -19,7 +19,7 @@ struct ReportTextCase {
   const char* program;  // the program's decimal separator
   QLocale locale;
   const char* value;      // 19.5
-  const char* deviation;  // -2.06 %
+  const char* deviation;  // −2.06 %, with the minus sign
   const char* shows;      // the graph at 40.5 cm/s
 };
 
@@ -43,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, ReportText,
     ::testing::Values(ReportTextCase{"EnglishFromARussianWindow", ",",
                                      QLocale(QLocale::English, QLocale::UnitedStates), "19.5",
-                                     "-2.1", "при Vo = 40.5 см/с"},
+                                     "−2.1", "при Vo = 40.5 см/с"},
                       ReportTextCase{"RussianFromAnEnglishWindow", ".",
-                                     QLocale(QLocale::Russian, QLocale::Russia), "19,5", "-2,1",
+                                     QLocale(QLocale::Russian, QLocale::Russia), "19,5", "−2,1",
                                      "при Vo = 40,5 см/с"},
                       ReportTextCase{"SameSeparator", ",",
-                                     QLocale(QLocale::German, QLocale::Germany), "19,5", "-2,1",
+                                     QLocale(QLocale::German, QLocale::Germany), "19,5", "−2,1",
                                      "при Vo = 40,5 см/с"}),
     [](const auto& info) { return std::string(info.param.name); });
 

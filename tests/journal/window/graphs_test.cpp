@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "journal/charts/graph_chart.h"
 #include "journal/window/graph_panel.h"
@@ -55,40 +57,51 @@ lab::journal::Journal TwoSpeeds() {
 }
 
 struct GraphCase {
+  const char* name;
   GraphKind kind;
   std::vector<QPointF> points;  // of TwoSpeeds at 40 cm/s (45° for L(Vo))
 };
 
-TEST_F(GraphsTest, EachGraphHoldsItsRowsAndTheTheoryOverTheWholeAxis) {
+void PrintTo(const GraphCase& c, std::ostream* os) { *os << c.name; }
+
+class EachGraph : public GraphsTest, public ::testing::WithParamInterface<GraphCase> {};
+
+TEST_P(EachGraph, HoldsItsRowsAndTheTheoryOverTheWholeAxis) {
+  const GraphCase& c = GetParam();
   Journal().SetJournal(TwoSpeeds(), QString(), false);
-  const GraphCase cases[] = {
-      {GraphKind::RangeByAngle, {{30, 16}, {45, 19.5}, {60, 16.5}}},
-      {GraphKind::TimeByAngle, {{30, 0.48}, {45, 0.68}, {60, 0.83}}},
-      {GraphKind::HeightByAngle, {{45, 4.7}, {60, 7.3}}},
-      {GraphKind::RangeBySpeed, {{40, 19.5}, {60, 42}}},
-  };
-  for (const GraphCase& c : cases) {
-    QChart* chart = Chart(c.kind);
-    SCOPED_TRACE(chart->title().toStdString());
-    EXPECT_EQ(Points(lab::journal::MeasuredSeries(chart)), c.points);
-    const std::vector<QPointF> curve = Points(lab::journal::TheorySeries(chart));
-    ASSERT_GE(curve.size(), 20u);
-    const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
-    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
-    EXPECT_EQ(curve.front().x(), x->min());
-    EXPECT_EQ(curve.back().x(), x->max());
-    for (const QPointF& p : curve) {
-      const double expected = c.kind == GraphKind::RangeBySpeed ? Expected(c.kind, p.x(), 45)
-                                                                : Expected(c.kind, 40, p.x());
-      EXPECT_NEAR(p.y(), expected, 1e-9 * std::max(1.0, expected)) << "at x = " << p.x();
-    }
-    // Every point and the whole curve lie inside the axes.
-    for (const std::vector<QPointF>* series : {&c.points, &curve})
-      for (const QPointF& p : *series) EXPECT_LE(p.y(), y->max());
-    // Units on both axes.
-    EXPECT_TRUE(x->titleText().contains(", ")) << x->titleText().toStdString();
-    EXPECT_TRUE(y->titleText().contains(", ")) << y->titleText().toStdString();
+  QChart* chart = Chart(c.kind);
+  SCOPED_TRACE(chart->title().toStdString());
+  EXPECT_EQ(Points(lab::journal::MeasuredSeries(chart)), c.points);
+  const std::vector<QPointF> curve = Points(lab::journal::TheorySeries(chart));
+  ASSERT_GE(curve.size(), 20u);
+  const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+  const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+  EXPECT_EQ(curve.front().x(), x->min());
+  EXPECT_EQ(curve.back().x(), x->max());
+  for (const QPointF& p : curve) {
+    const double expected = c.kind == GraphKind::RangeBySpeed ? Expected(c.kind, p.x(), 45)
+                                                              : Expected(c.kind, 40, p.x());
+    EXPECT_NEAR(p.y(), expected, 1e-9 * std::max(1.0, expected)) << "at x = " << p.x();
   }
+  // Every point and the whole curve lie inside the axes.
+  for (const std::vector<QPointF>* series : {&c.points, &curve})
+    for (const QPointF& p : *series) EXPECT_LE(p.y(), y->max());
+  // Units on both axes.
+  EXPECT_TRUE(x->titleText().contains(", ")) << x->titleText().toStdString();
+  EXPECT_TRUE(y->titleText().contains(", ")) << y->titleText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, EachGraph,
+    ::testing::Values(
+        GraphCase{"RangeByAngle", GraphKind::RangeByAngle, {{30, 16}, {45, 19.5}, {60, 16.5}}},
+        GraphCase{"TimeByAngle", GraphKind::TimeByAngle, {{30, 0.48}, {45, 0.68}, {60, 0.83}}},
+        GraphCase{"HeightByAngle", GraphKind::HeightByAngle, {{45, 4.7}, {60, 7.3}}},
+        GraphCase{"RangeBySpeed", GraphKind::RangeBySpeed, {{40, 19.5}, {60, 42}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphsTest, TheTitlesSayTheSpeedOrTheAngle) {
+  Journal().SetJournal(TwoSpeeds(), QString(), false);
   EXPECT_TRUE(Chart(GraphKind::RangeByAngle)->title().contains("40 см/с"));
   EXPECT_TRUE(Chart(GraphKind::RangeBySpeed)->title().contains("45°"));
 }

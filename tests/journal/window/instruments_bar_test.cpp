@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
+#include <ostream>
+#include <string>
 
 #include "journal/window/instruments_bar.h"
 #include "tests/journal/window/journal_fixture.h"
@@ -28,31 +30,37 @@ class InstrumentsBarTest : public JournalTest {
   }
 };
 
-TEST_F(InstrumentsBarTest, TheSpeedOfTimeSetsTheLabsTimerAndTitle) {
-  struct Case {
-    int index;
-    const char* shown;
-    int slowdown;
-    const char* title;  // the end of the lab window's title; "" at ×1
-  } cases[] = {
-      // One case per line.
-      // clang-format off
-      {2, "×¼", 4, " — замедление ×¼"},
-      {3, "×⅒", 10, " — замедление ×⅒"},
-      {1, "×½", 2, " — замедление ×½"},
-      {0, "×1", 1, ""},
-      // clang-format on
-  };
+struct SpeedCase {
+  const char* name;
+  int index;
+  const char* shown;
+  int slowdown;
+  const char* title;  // the end of the lab window's title; "" at ×1
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
+class SpeedOfTime : public InstrumentsBarTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SpeedOfTime, SetsTheLabsTimerAndTitle) {
+  const SpeedCase& c = GetParam();
   const QString plainTitle = Lab()->windowTitle();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shown);
-    PickSpeed(c.index);
-    EXPECT_EQ(Bar().SpeedChoice()->currentText(), QString::fromUtf8(c.shown));
-    EXPECT_EQ(Lab()->Instruments().Slowdown(), c.slowdown);
-    EXPECT_EQ(Lab()->Timer1->Interval(), 20) << "the model still counts 20 ms a tick";
-    EXPECT_EQ(Lab()->windowTitle(), plainTitle + QString::fromUtf8(c.title));
-  }
+  PickSpeed(3 - c.index);  // from elsewhere in the list
+  PickSpeed(c.index);
+  EXPECT_EQ(Bar().SpeedChoice()->currentText(), QString::fromUtf8(c.shown));
+  EXPECT_EQ(Lab()->Instruments().Slowdown(), c.slowdown);
+  EXPECT_EQ(Lab()->Timer1->Interval(), 20) << "the model still counts 20 ms a tick";
+  EXPECT_EQ(Lab()->windowTitle(), plainTitle + QString::fromUtf8(c.title));
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Speeds, SpeedOfTime, ::testing::Values(
+    SpeedCase{"Quarter", 2, "×¼", 4, " — замедление ×¼"},
+    SpeedCase{"Tenth", 3, "×⅒", 10, " — замедление ×⅒"},
+    SpeedCase{"Half", 1, "×½", 2, " — замедление ×½"},
+    SpeedCase{"RealTime", 0, "×1", 1, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(InstrumentsBarTest, TicksRunOnlyWhileTheFlightIsStopped) {
   Bar();

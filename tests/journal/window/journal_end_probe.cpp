@@ -16,6 +16,7 @@
 #include "journal/window/journal_window.h"
 #include "journal/window/lab_journal.h"
 #include "model/number_text.h"
+#include "tests/support/wait.h"
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   lab::journal::LabJournal listener;
   listener.ShowJournal();
   lab::journal::JournalWindow& journal = *listener.Window();
-  if (!QTest::qWaitForWindowExposed(&journal)) return 3;
+  if (!lab_test::WaitForExposed(&journal)) return 3;
   journal.OfferStop(40, 45, 0.7);
   std::printf("%s\n", journal.RecoveryCopyPath().toUtf8().constData());
 

@@ -16,12 +16,17 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <ostream>
+#include <string>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_folder.h"
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 #include "toolkit/application.h"
 
 namespace lab_test {
@@ -70,42 +75,116 @@ TEST_F(JournalFileTest, WhatThePupilTypedIsSavedAndOpensAgain) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+// The three texts a pupil types beside the table.
+enum class TypedField { Pupil, Class, Conclusions };
+
+struct TypedFieldCase {
+  const char* name;
+  TypedField field;
+  const char* typed;
+};
+
+void PrintTo(const TypedFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class TypingRecoveryTest : public JournalTest,
+                           public ::testing::WithParamInterface<TypedFieldCase> {
+ protected:
+  void Type(const TypedFieldCase& c) {
+    lab::journal::JournalWindow& journal = Journal();
+    const QString text = QString::fromUtf8(c.typed);
+    switch (c.field) {
+      case TypedField::Pupil: TypeInto(journal.PupilField(), text); break;
+      case TypedField::Class: TypeInto(journal.ClassField(), text); break;
+      case TypedField::Conclusions: TypeText(journal.ConclusionsField(), text); break;
+    }
+  }
+  static std::string TextOf(const lab::journal::Journal& j, TypedField field) {
+    switch (field) {
+      case TypedField::Pupil: return j.pupil;
+      case TypedField::Class: return j.className;
+      case TypedField::Conclusions: return j.conclusions;
+    }
+    return {};
+  }
+};
+
+// What the pupil types after the last row reaches the recovery copy, so a
+// crash loses none of it: the typing starts the copy's write.
+TEST_P(TypingRecoveryTest, TypingStartsTheRecoveryCopysWrite) {
+  Journal();
+  StopFlight("45", 35);
+  ASSERT_TRUE(RecoveryCopyExists());  // the row's copy, written at once
+  Type(GetParam());
+  const std::optional<lab::journal::Journal> copy = RecoveryCopy();
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(TextOf(*copy, GetParam().field), GetParam().typed);
+  EXPECT_EQ(copy->rows.size(), 1u);
+}
+
+// The copy is written when the typing pauses, by itself.
+TEST_P(TypingRecoveryTest, APauseInTheTypingWritesTheCopy) {
+  Journal();
+  StopFlight("45", 35);
+  ASSERT_TRUE(RecoveryCopyExists());
+  // Read from its file as it is: asking the window for the copy would
+  // write it at once.
+  const QString path = Journal().RecoveryCopyPath();
+  Type(GetParam());
+  EXPECT_TRUE(WaitFor([&] {
+    const lab::journal::LoadResult copy = lab::journal::LoadJournal(path);
+    return copy.journal && TextOf(*copy.journal, GetParam().field) == GetParam().typed;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypingRecoveryTest,
+                         ::testing::Values(TypedFieldCase{"Pupil", TypedField::Pupil,
+                                                          "Иванова Мария"},
+                                           TypedFieldCase{"Class", TypedField::Class, "9 «Б»"},
+                                           TypedFieldCase{"Conclusions", TypedField::Conclusions,
+                                                          "Дальность наибольшая при 45°."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct BadFileCase {
   const char* name;
   QByteArray bytes;
 };
 
-TEST_F(JournalFileTest, ABadFileIsRefusedAndTheJournalStaysAsItWas) {
-  const BadFileCase cases[] = {
-      {"not JSON", "{\"format\": "},
-      {"another program's file", R"({"format": "spreadsheet", "version": 1})"},
-      {"a row out of range",
-       R"({"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "",
-           "conclusions": "", "rows": [{"speed": 5000, "angle": 45, "time_s": 1,
-           "range_cm": null, "height_cm": null}]})"},
-  };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
+class ABadFile : public JournalFileTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(ABadFile, IsRefusedAndTheJournalStaysAsItWas) {
+  const BadFileCase& c = GetParam();
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
   const QString saved = dir_.filePath("mine.lab.json");
   ASSERT_TRUE(journal.SaveTo(saved));
   const lab::journal::Journal before = journal.CurrentJournal();
-  for (const BadFileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir_.filePath("bad.lab.json");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(c.bytes);
-    file.close();
-    boxes_.Clear();
-    EXPECT_FALSE(journal.OpenFile(path));
-    ASSERT_EQ(boxes_.Boxes().size(), 1u);
-    EXPECT_EQ(boxes_.Boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(boxes_.Boxes()[0].text.contains("bad.lab.json"))
-        << boxes_.Boxes()[0].text.toStdString();
-    EXPECT_EQ(journal.CurrentJournal(), before);
-    EXPECT_EQ(journal.FilePath(), saved);
-  }
+  const QString path = dir_.filePath("bad.lab.json");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(c.bytes);
+  file.close();
+  boxes_.Clear();
+  EXPECT_FALSE(journal.OpenFile(path));
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.Boxes()[0].text.contains("bad.lab.json"))
+      << boxes_.Boxes()[0].text.toStdString();
+  EXPECT_EQ(journal.CurrentJournal(), before);
+  EXPECT_EQ(journal.FilePath(), saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ABadFile,
+    ::testing::Values(
+        BadFileCase{"not JSON", "{\"format\": "},
+        BadFileCase{"another program's file", R"({"format": "spreadsheet", "version": 1})"},
+        BadFileCase{"a row out of range",
+                    R"({"format": "projectile-lab-journal", "version": 1, "pupil": "", "class": "",
+           "conclusions": "", "rows": [{"speed": 5000, "angle": 45, "time_s": 1,
+           "range_cm": null, "height_cm": null}]})"}),
+    [](const auto& info) { return DescriptionName(info.param.name); });
 
 // `projectile-lab FILE.lab.json`: the journal shows with that file in it.
 TEST_F(JournalFileTest, TheCommandLinesFileOpensInTheJournal) {
@@ -187,31 +266,50 @@ TEST_F(JournalFileTest, AnyOfThePupilsWorkHasACopy) {
   EXPECT_FALSE(RecoveryCopyExists());
 }
 
-TEST_F(JournalFileTest, ExportsWriteTheirFilesInTheLocalesNumbers) {
+struct ExportCase {
+  const char* name;
+  QLocale locale;
+  const char* line;  // the row's first fields
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class TheCsvExport : public JournalFileTest, public ::testing::WithParamInterface<ExportCase> {
+ protected:
+  void TearDown() override {
+    QLocale::setDefault(before_);
+    lab::TApplication::ReadLocaleSettings();
+  }
+  const QLocale before_;
+};
+
+TEST_P(TheCsvExport, WritesTheLocalesNumbers) {
   lab::journal::JournalWindow& journal = Journal();
   StopFlight("45", 35);
   TypeIntoCell(0, lab::journal::JournalColumn::Range, "19,5");
-  const QLocale before;
-  struct {
-    QLocale locale;
-    const char* line;  // the row's first fields
-  } const cases[] = {
-      {QLocale(QLocale::Russian, QLocale::Russia), "40;45;0,7;падение;19,5;"},
-      {QLocale(QLocale::English, QLocale::UnitedStates), "40,45,0.7,падение,19.5,"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.locale.name().toStdString());
-    // As the program starts on a system of that language.
-    QLocale::setDefault(c.locale);
-    lab::TApplication::ReadLocaleSettings();
-    const QString csv = dir_.filePath("table.csv");
-    ASSERT_TRUE(journal.ExportCsvTo(csv));
-    QFile csvFile(csv);
-    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csvFile.readAll().contains(c.line));
-  }
-  QLocale::setDefault(before);
+  // As the program starts on a system of that language.
+  QLocale::setDefault(GetParam().locale);
   lab::TApplication::ReadLocaleSettings();
+  const QString csv = dir_.filePath("table.csv");
+  ASSERT_TRUE(journal.ExportCsvTo(csv));
+  QFile csvFile(csv);
+  ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(csvFile.readAll().contains(GetParam().line));
+  EXPECT_TRUE(boxes_.Boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TheCsvExport,
+    ::testing::Values(ExportCase{"Russian", QLocale(QLocale::Russian, QLocale::Russia),
+                                 "40;45;0,7;падение;19,5;"},
+                      ExportCase{"English", QLocale(QLocale::English, QLocale::UnitedStates),
+                                 "40,45,0.7,падение,19.5,"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JournalFileTest, ThePdfExportWritesTheReport) {
+  lab::journal::JournalWindow& journal = Journal();
+  StopFlight("45", 35);
+  TypeIntoCell(0, lab::journal::JournalColumn::Range, "19,5");
   ASSERT_TRUE(journal.PdfAction()->isEnabled());
   ASSERT_TRUE(journal.PrintAction()->isEnabled());
   const QString pdf = dir_.filePath("report.pdf");
@@ -299,7 +397,7 @@ TEST_F(JournalFileTest, ACopyOfALabStillRunningIsNotOffered) {
   EXPECT_TRUE(lab::journal::LoadJournal(copy).journal);
   // Ended without saving (killed), its copy is the next start's to offer.
   running.kill();
-  running.waitForFinished();
+  running.waitForFinished(-1);
   AnswerWith(QMessageBox::Yes);
   second.OfferRecovery();
   ASSERT_EQ(boxes_.Boxes().size(), 1u);

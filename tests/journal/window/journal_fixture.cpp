@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "journal/file/journal_file.h"
 #include "journal/file/recovery_folder.h"
+#include "journal/window/value_delegate.h"
 #include "model/number_text.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 
@@ -64,7 +68,7 @@ lab::journal::JournalWindow& JournalTest::Journal() {
   if (!listener_.Window() || !listener_.Window()->isVisible()) {
     QApplication::setActiveWindow(lab_.get());
     QTest::keyClick(lab_.get(), Qt::Key_J, Qt::ControlModifier);
-    if (listener_.Window()) (void)QTest::qWaitForWindowExposed(listener_.Window());
+    if (listener_.Window()) (void)WaitForExposed(listener_.Window());
   }
   return *listener_.Window();
 }
@@ -98,16 +102,28 @@ void JournalTest::TypeIntoCell(lab::journal::JournalWindow& journal, int row,
   ASSERT_NE(editor, nullptr) << "no editor for the cell";
   TypeInto(editor, text);
   const size_t before = boxes_.Boxes().size();
+  auto* delegate = qobject_cast<lab::journal::ValueDelegate*>(table->itemDelegate());
+  ASSERT_NE(delegate, nullptr);
+  const QSignalSpy refused(delegate, &lab::journal::ValueDelegate::ValueRefused);
   QTest::keyClick(editor, Qt::Key_Return);
-  // A refused text's box comes once the editor has closed; an accepted one
-  // brings none.
-  QTest::qWaitFor([&] { return boxes_.Boxes().size() > before; }, 200);
+  // The Return commits the text and closes the editor from a call it posts;
+  // a refused text's box comes from a call posted as the editor closes, and
+  // the watcher then records and answers it; an accepted one brings none.
+  const QPointer<QLineEdit> open = editor;  // the view deletes it as it closes
+  ASSERT_TRUE(WaitFor([&open] { return open.isNull(); }));
+  ASSERT_TRUE(DeliverPosted());
+  if (!refused.isEmpty()) {
+    EXPECT_TRUE(WaitFor([&] { return boxes_.Boxes().size() > before; }));
+  }
 }
 
-bool JournalTest::RecoveryCopyExists() {
-  if (!listener_.Window()) return false;
-  const QString path = listener_.Window()->RecoveryCopyPath();
-  return !path.isEmpty() && lab::journal::LoadJournal(path).journal.has_value();
+bool JournalTest::RecoveryCopyExists() { return RecoveryCopy().has_value(); }
+
+std::optional<lab::journal::Journal> JournalTest::RecoveryCopy() {
+  if (!listener_.Window()) return std::nullopt;
+  const QString path = listener_.Window()->RecoveryCopyPath();  // once written
+  if (path.isEmpty()) return std::nullopt;
+  return lab::journal::LoadJournal(path).journal;
 }
 
 QString JournalTest::CellText(int row, lab::journal::JournalColumn column) {

@@ -45,6 +45,8 @@ class JournalTest : public ::testing::Test {
 
   // Whether the journal's recovery copy is there once it has been written.
   bool RecoveryCopyExists();
+  // The recovery copy once the journal has written every change so far.
+  std::optional<lab::journal::Journal> RecoveryCopy();
 
   // The next question box is answered with this button (any other box: OK).
   void AnswerWith(QMessageBox::StandardButton button) { answer_ = button; }

@@ -16,6 +16,7 @@
 #include "journal/window/journal_table_model.h"
 #include "tests/journal/window/journal_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(SaveSafetyTest, ACopyPastAFileSizeLimitIsSaidAndTheWorkGoesOn) {
     return 0;
   });
   EXPECT_EQ(Journal().Model()->rowCount(), 4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Status().startsWith("Копия журнала"); }))
+  ASSERT_TRUE(WaitFor([&] { return Status().startsWith("Копия журнала"); }))
       << Status().toStdString();
   EXPECT_TRUE(Status().contains("нет места")) << Status().toStdString();
   EXPECT_EQ(Read(copy), before);
@@ -184,7 +185,7 @@ TEST_F(SaveSafetyTest, ACopyThatCannotBeWrittenSaysWhereAndWhy) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
   Journal();
   StopFlight("45", 35);
-  const bool said = QTest::qWaitFor([&] { return Status().startsWith("Копия журнала"); });
+  const bool said = WaitFor([&] { return Status().startsWith("Копия журнала"); });
   qputenv("XDG_DATA_HOME", before);
   ASSERT_TRUE(said) << Status().toStdString();
   EXPECT_EQ(Status(), "Копия журнала на случай сбоя не записана: нельзя создать папку «" + blocked +

@@ -5,15 +5,14 @@
 // measuring the row's time until the flight runs again or is reset.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
-#include "journal/model/deviation.h"
-#include "journal/model/theory.h"
 #include "tests/journal/window/journal_fixture.h"
-#include "tests/reliability/timer_hold.h"
 #include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace lab_test {
 namespace {
@@ -23,12 +22,9 @@ using lab::journal::JournalColumn;
 
 class StopMomentTest : public JournalTest {
  protected:
-  // «начало», «пуск», `ticks` ticks, «стоп» at the default launch, the
-  // timer ticking only as fired.
-  void Stop(int ticks) {
-    TimerHold hold;
-    StopFlight("45", ticks);
-  }
+  // «начало», «пуск», `ticks` ticks, «стоп» at the default launch (the
+  // lab's timer ticks only as fired).
+  void Stop(int ticks) { StopFlight("45", ticks); }
   // One «.» in the lab window: a single tick.
   void StepOnce() {
     QApplication::setActiveWindow(Lab().get());
@@ -55,7 +51,20 @@ class StopMomentTest : public JournalTest {
     while (list->currentIndex() > wanted) QTest::keyClick(list, Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     // The view commits the choice and closes the list once the key is done.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CellText(row, JournalColumn::Moment) == word; }));
+    EXPECT_TRUE(WaitFor([&] { return CellText(row, JournalColumn::Moment) == word; }));
+  }
+  // A key to the journal's table, as the pupil who turned to it presses it.
+  void JournalKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(&Journal());
+    Journal().Table()->setFocus();
+    QTest::keyClick(Journal().Table(), key, modifiers);
+  }
+  void ClickHeading(JournalColumn column) {
+    QApplication::setActiveWindow(&Journal());
+    QHeaderView* header = Journal().Table()->horizontalHeader();
+    const int at = static_cast<int>(column);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(at) + 5, header->height() / 2));
   }
   const lab::journal::Measurement& Row(int row) {
     return Journal().Model()->Rows()[static_cast<size_t>(row)];
@@ -99,15 +108,12 @@ TEST_F(StopMomentTest, TheDeviationsFollowTheMomentThePupilMayChange) {
   Journal();
   Stop(35);
   TypeIntoCell(0, JournalColumn::Height, "4,9");
-  const lab::journal::Theory t = lab::journal::TheoryOf(40, 45);
   EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "+3,1");    // 0.7 / 0.6788
   EXPECT_EQ(CellText(0, JournalColumn::HeightDeviation), "+2,1");  // 4.9 / 4.8
   PickMoment(0, "верхняя точка");
   EXPECT_EQ(Row(0).moment, StopMoment::Top);
-  // 0.7 s against the rise's 0.3394 s.
-  EXPECT_EQ(
-      CellText(0, JournalColumn::TimeDeviation),
-      QString::number((0.7 / (t.timeS / 2) - 1) * 100, 'f', 1).prepend('+').replace('.', ','));
+  // 0.7 s against the rise's 40 * sin 45° / (250/3) = 0.33941 s: +106.24 %.
+  EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "+106,2");
   EXPECT_EQ(CellText(0, JournalColumn::HeightDeviation), "+2,1");
   PickMoment(0, "в полёте");
   EXPECT_EQ(CellText(0, JournalColumn::TimeDeviation), "");
@@ -152,12 +158,9 @@ TEST_F(StopMomentTest, ThePupilsTimeAndALaterStopEndTheFollowing) {
   StepOnce();
   EXPECT_EQ(Row(0).timeS, 0.68);
 
-  {
-    TimerHold hold;
-    QTest::mouseClick(Lab()->Button1, Qt::LeftButton);  // пуск, from 0,62 s
-    Lab()->Timer1->Fire();
-    QTest::mouseClick(Lab()->Button3, Qt::LeftButton);  // стоп at 0,64 s
-  }
+  QTest::mouseClick(Lab()->Button1, Qt::LeftButton);  // пуск, from 0,62 s
+  Lab()->Timer1->Fire();
+  QTest::mouseClick(Lab()->Button3, Qt::LeftButton);  // стоп at 0,64 s
   ASSERT_EQ(Journal().Model()->rowCount(), 2);
   for (int i = 0; i < 3; ++i) StepOnce();
   EXPECT_EQ(Row(0).timeS, 0.68);
@@ -170,6 +173,65 @@ TEST_F(StopMomentTest, ThePupilsTimeAndALaterStopEndTheFollowing) {
   StepOnce();
   EXPECT_EQ(Row(0).timeS, 0.72);
   EXPECT_EQ(Row(1).timeS, 0.68);
+}
+
+// The row a stop offered is still the one the ticks measure after the
+// pupil sorts the rows, takes the sort back, deletes a row above it and
+// takes that back: wherever it stands, it takes each tick's time.
+TEST_F(StopMomentTest, TheFollowedRowIsFollowedThroughSortsDeletionsAndTheirUndo) {
+  lab::journal::Journal earlier;
+  earlier.rows = {{40, 45, 0.7, 19.5, std::nullopt}, {40, 30, 0.5, 16.5, std::nullopt}};
+  Journal().SetJournal(earlier, QString(), false);
+  Stop(14);  // 0,28 s: the third row
+  ASSERT_EQ(Journal().Model()->rowCount(), 3);
+  ASSERT_EQ(Row(2).timeS, 0.28);
+
+  ClickHeading(JournalColumn::Time);  // by t: the stop's row first
+  ASSERT_EQ(Row(0).timeS, 0.28);
+  StepOnce();
+  EXPECT_EQ(Row(0).timeS, 0.3);
+  EXPECT_EQ(Row(1).timeS, 0.5);
+
+  JournalKey(Qt::Key_Z, Qt::ControlModifier);  // the sort taken back
+  ASSERT_EQ(Row(0).timeS, 0.7);
+  StepOnce();
+  EXPECT_EQ(Row(2).timeS, 0.32);
+  EXPECT_EQ(Row(0).timeS, 0.7);
+
+  // The first row deleted: the stop's row is the second now.
+  QApplication::setActiveWindow(&Journal());
+  QTableView* table = Journal().Table();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    table->visualRect(Cell(0, JournalColumn::Speed)).center());
+  JournalKey(Qt::Key_Delete);
+  ASSERT_EQ(Journal().Model()->rowCount(), 2);
+  StepOnce();
+  EXPECT_EQ(Row(1).timeS, 0.34);
+  EXPECT_EQ(Row(1).moment, StopMoment::Top);
+
+  JournalKey(Qt::Key_Z, Qt::ControlModifier);  // the row back above it
+  ASSERT_EQ(Journal().Model()->rowCount(), 3);
+  StepOnce();
+  EXPECT_EQ(Row(2).timeS, 0.36);
+  EXPECT_EQ(Row(0).timeS, 0.7);
+  EXPECT_EQ(Row(1).timeS, 0.5);
+}
+
+// A moment the pupil picks ends the following, as a typed t does; taken
+// back, the row has the moment the lab gave it again.
+TEST_F(StopMomentTest, ThePupilsMomentEndsTheFollowingAndIsTakenBack) {
+  Journal();
+  Stop(14);
+  ASSERT_EQ(Row(0).moment, StopMoment::InFlight);
+  PickMoment(0, "верхняя точка");
+  StepOnce();
+  EXPECT_EQ(Row(0).timeS, 0.28);
+  EXPECT_EQ(Row(0).moment, StopMoment::Top);
+  JournalKey(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Row(0).moment, StopMoment::InFlight);
+  EXPECT_EQ(CellText(0, JournalColumn::Moment), "в полёте");
+  JournalKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Row(0).moment, StopMoment::Top);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include <QTest>
 
 #include <QRegularExpression>
+#include <ostream>
+#include <string>
 
 #include "journal/charts/graph_chart.h"
 #include "journal/window/graph_panel.h"
 #include "journal/window/journal_table_model.h"
 #include "model/number_text.h"
 #include "tests/journal/window/journal_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/input.h"
 
 namespace lab_test {
@@ -41,50 +44,76 @@ struct TypedCase {
   const char* shown;            // what the cell shows after
 };
 
-TEST_F(TableEditTest, TypedValuesFollowTheSeparatorAndBadOnesAreRefusedInPlace) {
-  const std::optional<double> none;
-  const TypedCase cases[] = {
-      {",", JournalColumn::Range, "19,5", true, 19.5, "19,5"},
-      {".", JournalColumn::Range, "19.5", true, 19.5, "19.5"},
-      {",", JournalColumn::Height, " 4,70 ", true, 4.7, "4,7"},
-      {",", JournalColumn::Range, "-0,5", true, -0.5, "-0,5"},
-      {",", JournalColumn::Range, "", true, none, ""},  // not measured after all
-      {",", JournalColumn::Angle, "30", true, 30, "30"},
-      {",", JournalColumn::Range, "19.5", false, 19, "19"},  // the other separator
-      {".", JournalColumn::Range, "19,5", false, 19, "19"},
-      {",", JournalColumn::Range, "девятнадцать", false, 19, "19"},
-      {",", JournalColumn::Range, "2000000", false, 19, "19"},
-      {",", JournalColumn::Time, "", false, 0.7, "0,7"},  // t is always known
-      {",", JournalColumn::Speed, "0", false, 40, "40"},
-      {",", JournalColumn::Angle, "-91", false, 45, "45"},
-  };
-  for (const TypedCase& c : cases) {
-    SCOPED_TRACE(std::string(c.typed) + " with «" + c.separator + "»");
-    lab::SetDecimalSeparator(c.separator);
-    Show({{40, 45, 0.7, 19, std::nullopt}});
-    const QString deviationBefore = CellText(0, JournalColumn::RangeDeviation);
-    boxes_.Clear();
-    TypeIntoCell(0, c.column, QString::fromUtf8(c.typed));
-    const Measurement& row = Journal().Model()->Rows().at(0);
-    const lab::journal::Quantity q = lab::journal::ColumnQuantity(c.column);
-    EXPECT_EQ(lab::journal::ValueOf(row, q), c.value);
-    EXPECT_EQ(CellText(0, c.column), QString::fromUtf8(c.shown));
-    EXPECT_EQ(Journal().isWindowModified(), c.accepted);
-    if (c.accepted) {
-      EXPECT_TRUE(boxes_.Boxes().empty());
-    } else {
-      ASSERT_EQ(boxes_.Boxes().size(), 1u);
-      const SeenBox& box = boxes_.Boxes()[0];
-      EXPECT_EQ(box.caption, "Журнал измерений");
-      EXPECT_EQ(box.icon, QMessageBox::Warning);
-      EXPECT_TRUE(box.okOnly);
-      // A Russian sentence, not an empty box or Qt's English.
-      EXPECT_TRUE(box.text.contains(QRegularExpression("[А-Яа-я]{4}"))) << box.text.toStdString();
-      EXPECT_EQ(CellText(0, JournalColumn::RangeDeviation), deviationBefore);
-    }
+// The columns a pupil types into, by name.
+std::string ColumnName(JournalColumn column) {
+  switch (column) {
+    case JournalColumn::Speed: return "Speed";
+    case JournalColumn::Angle: return "Angle";
+    case JournalColumn::Time: return "Time";
+    case JournalColumn::Range: return "Range";
+    case JournalColumn::Height: return "Height";
+    default: return "Column" + std::to_string(static_cast<int>(column));
   }
+}
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+  *os << ColumnName(c.column) << " " << CaseName(c.typed) << " with " << c.separator;
+}
+
+const std::optional<double> none;
+const TypedCase TypedCases[] = {
+    {",", JournalColumn::Range, "19,5", true, 19.5, "19,5"},
+    {".", JournalColumn::Range, "19.5", true, 19.5, "19.5"},
+    {",", JournalColumn::Height, " 4,70 ", true, 4.7, "4,7"},
+    {",", JournalColumn::Range, "-0,5", true, -0.5, "−0,5"},  // shown with the minus sign
+    {",", JournalColumn::Range, "−0,5", true, -0.5, "−0,5"},  // and read back
+    {",", JournalColumn::Range, "", true, none, ""},          // not measured after all
+    {",", JournalColumn::Angle, "30", true, 30, "30"},
+    {",", JournalColumn::Range, "19.5", false, 19, "19"},  // the other separator
+    {".", JournalColumn::Range, "19,5", false, 19, "19"},
+    {",", JournalColumn::Range, "девятнадцать", false, 19, "19"},
+    {",", JournalColumn::Range, "2000000", false, 19, "19"},
+    {",", JournalColumn::Time, "", false, 0.7, "0,7"},  // t is always known
+    {",", JournalColumn::Speed, "0", false, 40, "40"},
+    {",", JournalColumn::Angle, "-91", false, 45, "45"},
+};
+
+class TypedValue : public TableEditTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedValue, FollowsTheSeparatorOrIsRefusedInPlace) {
+  const TypedCase& c = GetParam();
+  lab::SetDecimalSeparator(c.separator);
+  Show({{40, 45, 0.7, 19, std::nullopt}});
+  const QString deviationBefore = CellText(0, JournalColumn::RangeDeviation);
+  boxes_.Clear();
+  TypeIntoCell(0, c.column, QString::fromUtf8(c.typed));
+  const Measurement& row = Journal().Model()->Rows().at(0);
+  const lab::journal::Quantity q = lab::journal::ColumnQuantity(c.column);
+  EXPECT_EQ(lab::journal::ValueOf(row, q), c.value);
+  EXPECT_EQ(CellText(0, c.column), QString::fromUtf8(c.shown));
+  EXPECT_EQ(Journal().isWindowModified(), c.accepted);
+  if (c.accepted) {
+    EXPECT_TRUE(boxes_.Boxes().empty());
+  } else {
+    ASSERT_EQ(boxes_.Boxes().size(), 1u);
+    const SeenBox& box = boxes_.Boxes()[0];
+    EXPECT_EQ(box.caption, "Журнал измерений");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.okOnly);
+    // A Russian sentence, not an empty box or Qt's English.
+    EXPECT_TRUE(box.text.contains(QRegularExpression("[А-Яа-я]{4}"))) << box.text.toStdString();
+    EXPECT_EQ(CellText(0, JournalColumn::RangeDeviation), deviationBefore);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, TypedValue, ::testing::ValuesIn(TypedCases), [](const auto& info) {
+  return ColumnName(info.param.column) + (*info.param.separator == ',' ? "_Comma_" : "_Point_") +
+         CaseName(info.param.typed);
+});
+
+TEST_F(TableEditTest, ANewAngleMovesTheRowsDeviation) {
   lab::SetDecimalSeparator(",");
-  // A new angle moves the row's deviation (19 cm at 45° is 0.7 % off, at 30° more).
+  // 19 cm at 45° is 0.7 % off, at 30° more.
   Show({{40, 45, 0.7, 19, std::nullopt}});
   const QString at45 = CellText(0, JournalColumn::RangeDeviation);
   TypeIntoCell(0, JournalColumn::Angle, "30");

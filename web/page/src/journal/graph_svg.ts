@@ -11,20 +11,28 @@
 interface JournalGraphAxis {
   min: number;
   max: number;
-  ticks: number[];
-  labels: string[];
+}
+
+// A mark of an axis and its label in the lab's number text.
+interface JournalGraphTick {
+  value: number;
+  text: string;
 }
 
 interface JournalGraph {
   kind: string;
   title: string;
+  titleLines: string[];
+  name: string;
   shows: string;
   xTitle: string;
   yTitle: string;
   x: JournalGraphAxis;
   y: JournalGraphAxis;
+  xTicks: JournalGraphTick[];
+  yTicks: JournalGraphTick[];
   points: [number, number][];
-  pointTexts: [string, string][];
+  description: string;
   curve: [number, number][];
   speed: number | null;
   angle: number | null;
@@ -51,7 +59,7 @@ const GraphLook = {
   // Room around the plot for the titles, labels and legend.
   marginLeft: 50,
   marginRight: 14,
-  marginTop: 38,
+  marginTop: 52,
   marginBottom: 56,
 } as const;
 
@@ -59,8 +67,6 @@ const GraphTexts = {
   theory: 'Теория',
   measured: 'Измерения',
   noRows: ' — нет измерений',
-  measuredList: 'Измерения',
-  noPoints: 'Измерений на графике нет.',
   leftOut: 'Не на графике строк',
 } as const;
 
@@ -87,14 +93,11 @@ function GraphShows(graph: JournalGraph): string {
   return graph.shows + (empty ? GraphTexts.noRows : '');
 }
 
-// «Измерения: 15 — 9,8; 30 — 16,5.», or that there are none on it.
+// The graph in words for a screen reader, after its name: the core's
+// description (the desktop chart's: its points, at most twenty, and the
+// theory's greatest value), and the rows not on it.
 function GraphDescription(graph: JournalGraph): string {
-  const axis = (title: string) => title.split(',')[0];
-  let text = `${graph.title}, ${GraphShows(graph)}. ${axis(graph.xTitle)} от ${graph.x.labels[0] ?? graph.x.min}` +
-    ` до ${graph.x.labels[graph.x.labels.length - 1] ?? graph.x.max}. `;
-  text += graph.pointTexts.length === 0 ? GraphTexts.noPoints
-    : `${GraphTexts.measuredList} (${graph.xTitle}; ${graph.yTitle}): ` +
-      graph.pointTexts.map(([x, y]) => `${x} — ${y}`).join('; ') + '.';
+  let text = `${graph.description}.`;
   if (graph.leftOut > 0) text += ` ${GraphTexts.leftOut}: ${graph.leftOut}.`;
   return text;
 }
@@ -108,7 +111,7 @@ function GraphSvg(graph: JournalGraph, size: GraphSvgSize): SVGSVGElement {
     'aria-labelledby': `${id}-title`, 'aria-describedby': `${id}-desc`,
     'font-family': L.font, class: 'journal-graph', 'data-kind': graph.kind,
   });
-  svgElement('title', { id: `${id}-title` }, svg).textContent = `${graph.title}, ${GraphShows(graph)}`;
+  svgElement('title', { id: `${id}-title` }, svg).textContent = graph.name;
   svgElement('desc', { id: `${id}-desc` }, svg).textContent = GraphDescription(graph);
 
   const plot = {
@@ -121,31 +124,37 @@ function GraphSvg(graph: JournalGraph, size: GraphSvgSize): SVGSVGElement {
   const py = (y: number) => plot.bottom - (y - graph.y.min) / spanY * (plot.bottom - plot.top);
   const round = (v: number) => Math.round(v * 100) / 100;
 
-  svgText(svg, graph.title, { x: size.width / 2, y: L.titleSize + 2, 'text-anchor': 'middle',
+  // The title in the desktop's two lines (before «от», then from it).
+  const title = svgText(svg, '', { x: size.width / 2, y: L.titleSize, 'text-anchor': 'middle',
     'font-size': L.titleSize, 'font-weight': 'bold', class: 'graph-title' });
-  svgText(svg, GraphShows(graph), { x: size.width / 2, y: 2 * L.titleSize + 6, 'text-anchor': 'middle',
+  graph.titleLines.forEach((line, i) => {
+    const span = svgElement('tspan', { x: size.width / 2, dy: i === 0 ? 0 : L.titleSize + 1 }, title);
+    span.textContent = (i > 0 ? ' ' : '') + line;
+  });
+  const showsY = L.titleSize + graph.titleLines.length * (L.titleSize + 1) + 1;
+  svgText(svg, GraphShows(graph), { x: size.width / 2, y: showsY, 'text-anchor': 'middle',
     'font-size': L.labelSize, class: 'graph-shows' });
 
   // The grid and the marks with their labels, then the frame over them.
   const axes = svgElement('g', { class: 'graph-axes', 'font-size': L.labelSize, fill: '#000' }, svg);
-  graph.x.ticks.forEach((tick, i) => {
+  for (const { value: tick, text } of graph.xTicks) {
     const x = round(px(tick));
     svgElement('line', { x1: x, y1: plot.top, x2: x, y2: plot.bottom, stroke: L.gridColour,
       'stroke-width': 0.6 }, axes);
     svgElement('line', { x1: x, y1: plot.bottom, x2: x, y2: plot.bottom + L.tickLength, stroke: '#000',
       class: 'x-tick', 'data-value': tick }, axes);
-    svgText(axes, graph.x.labels[i], { x, y: plot.bottom + L.tickLength + L.labelSize + 1,
+    svgText(axes, text, { x, y: plot.bottom + L.tickLength + L.labelSize + 1,
       'text-anchor': 'middle', class: 'x-label', 'data-value': tick });
-  });
-  graph.y.ticks.forEach((tick, i) => {
+  }
+  for (const { value: tick, text } of graph.yTicks) {
     const y = round(py(tick));
     svgElement('line', { x1: plot.left, y1: y, x2: plot.right, y2: y, stroke: L.gridColour,
       'stroke-width': 0.6 }, axes);
     svgElement('line', { x1: plot.left - L.tickLength, y1: y, x2: plot.left, y2: y, stroke: '#000',
       class: 'y-tick', 'data-value': tick }, axes);
-    svgText(axes, graph.y.labels[i], { x: plot.left - L.tickLength - 2, y: y + L.labelSize * 0.35,
+    svgText(axes, text, { x: plot.left - L.tickLength - 2, y: y + L.labelSize * 0.35,
       'text-anchor': 'end', class: 'y-label', 'data-value': tick });
-  });
+  }
   svgElement('rect', { x: plot.left, y: plot.top, width: plot.right - plot.left,
     height: plot.bottom - plot.top, fill: 'none', stroke: '#000', 'stroke-width': 1 }, axes);
   svgText(axes, graph.xTitle, { x: (plot.left + plot.right) / 2,
