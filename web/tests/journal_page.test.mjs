@@ -5,8 +5,9 @@
 // and redo, sorting, the summary, the graphs' tabs and speed list, the
 // files (saved bytes caught as a real download and read by the native
 // core, desktop files opened on the page, both CSV exports of one file),
-// the recovery copy and the warning before the page closes; and the page's
-// words held to the desktop journal's source. Every wait is for an event of
+// the recovery copy and the warning before the page closes; and the words
+// the page has of its own held to the desktop journal window's source (the
+// rest are the core's). Every wait is for an event of
 // the page or a condition, never a time.
 
 import { test, before, after, afterEach } from 'node:test';
@@ -513,7 +514,7 @@ test('the page warns before it closes with unsaved rows, not once they are saved
 
 test('every word of the page\'s journal is the desktop journal\'s own', async () => {
   const page = await labPage();
-  const words = await page.evaluate(() => ({ JournalWords, SpokenCells, GraphTabNames }));
+  const words = await page.evaluate(() => ({ JournalWords, GraphTabNames }));
   const desktop = desktopTexts();
   const paragraphs = new Set([...desktop].flatMap((t) => {
     const parts = t.split('\n\n');
@@ -522,8 +523,6 @@ test('every word of the page\'s journal is the desktop journal\'s own', async ()
   const missing = [];
   for (const [key, text] of Object.entries(words.JournalWords))
     if (!desktop.has(text) && !paragraphs.has(text)) missing.push(`${key}: ${text}`);
-  for (const cell of words.SpokenCells)
-    for (const text of [cell.name, cell.unit, cell.missing]) if (text && !desktop.has(text)) missing.push(text);
   for (const text of Object.values(words.GraphTabNames)) if (!desktop.has(text)) missing.push(text);
   assert.deepEqual(missing, []);
 });

@@ -53,6 +53,24 @@ interface JournalFacts {
   conclusions: number;
   conclusionsText: string;
   columns: JournalColumnFacts[];
+  tableNote: string;
+}
+
+// The journal's own words (texts/journal_texts.h), those of them the page
+// shows.
+interface JournalTexts {
+  caption: string;
+  momentTip: string;
+  deviationNotTyped: string;
+  momentNotAWord: string;
+  summaryName: string;
+}
+
+// What a «стоп» makes of the journal: a row or not, and the status line.
+interface StopAnswer {
+  problem: string | null;
+  added: boolean;
+  message: string;
 }
 
 interface JournalSummaryPart {
@@ -64,8 +82,9 @@ interface JournalSummaryPart {
 }
 
 interface JournalView {
-  rows: { moment: JournalMoment; cells: string[] }[];
+  rows: { moment: JournalMoment; cells: string[]; spoken: string[]; tips: (string | null)[] }[];
   summary: { time: JournalSummaryPart; range: JournalSummaryPart; height: JournalSummaryPart };
+  summaryText: string;
   speeds: number[];
   defaultSpeed: number | null;
   shownSpeed: number | null;
@@ -81,9 +100,11 @@ const RowKeys: Record<JournalQuantity, 'speed' | 'angle' | 'time_s' | 'range_cm'
 
 class JournalCore {
   readonly facts: JournalFacts;
+  readonly texts: JournalTexts;
 
   constructor(private readonly m: JournalModule) {
     this.facts = this.call({ call: 'facts' }) as unknown as JournalFacts;
+    this.texts = this.call({ call: 'texts' }) as unknown as JournalTexts;
   }
 
   // The lab's decimal separator, for the journal's number texts.
@@ -116,9 +137,18 @@ class JournalCore {
   moment(text: string): JournalMoment | null {
     return (this.call({ call: 'moment', text }) as { moment: JournalMoment | null }).moment;
   }
-  // Why a «стоп» makes no row (the first value past its limits), or null.
+  // A «стоп» offered to a journal of `rows` rows.
+  stop(speed: number, angle: number, time: number, moment: JournalMoment, rows: number): StopAnswer {
+    return this.call({ call: 'stop', speed, angle, time, moment, rows }) as unknown as StopAnswer;
+  }
+  // Why a row's launch and time are past their limits, or null.
   stopProblem(speed: number, angle: number, time: number): string | null {
     return (this.call({ call: 'stop', speed, angle, time }) as { problem: string | null }).problem;
+  }
+  // The status line once single ticks moved the row (from 1) of the last
+  // «стоп».
+  stepMessage(row: number, time: number, moment: JournalMoment): string {
+    return (this.call({ call: 'step', row, time, moment }) as { message: string }).message;
   }
   sortOrder(journal: JournalData, column: number, ascending: boolean): number[] {
     return (this.call({ call: 'sort', journal, column, ascending }) as { order: number[] }).order;

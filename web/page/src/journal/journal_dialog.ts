@@ -11,7 +11,7 @@ class JournalDialog {
   private pending: ((answer: number) => void) | null = null;
   private returnFocus: HTMLElement | null = null;
 
-  constructor(private readonly journal: HTMLElement, private readonly content: HTMLElement) {
+  constructor(private readonly journal: HTMLElement, private readonly content: HTMLElement, caption: string) {
     this.cover = document.createElement('div');
     this.cover.className = 'journal-modal';
     this.cover.hidden = true;
@@ -19,18 +19,18 @@ class JournalDialog {
     box.className = 'error-box journal-box';
     box.setAttribute('role', 'alertdialog');
     box.setAttribute('aria-modal', 'true');
-    const caption = document.createElement('div');
-    caption.className = 'error-caption';
-    caption.id = 'journalBoxCaption';
-    caption.textContent = JournalWords.caption;
-    box.setAttribute('aria-labelledby', caption.id);
+    const title = document.createElement('div');
+    title.className = 'error-caption';
+    title.id = 'journalBoxCaption';
+    title.textContent = caption;
+    box.setAttribute('aria-labelledby', title.id);
     this.text = document.createElement('div');
     this.text.className = 'error-text';
     this.text.id = 'journalBoxText';
     box.setAttribute('aria-describedby', this.text.id);
     this.buttons = document.createElement('div');
     this.buttons.className = 'journal-box-buttons';
-    box.append(caption, this.text, this.buttons);
+    box.append(title, this.text, this.buttons);
     this.cover.appendChild(box);
     journal.appendChild(this.cover);
     this.cover.addEventListener('keydown', (e) => this.onKey(e));

@@ -47,14 +47,13 @@ class JournalPage implements LabListener {
     this.root = document.createElement('aside');
     this.root.id = 'journal';
     this.root.hidden = true;
-    this.root.setAttribute('aria-label', JournalWords.caption);
+    this.root.setAttribute('aria-label', core.texts.caption);
     this.content = document.createElement('div');
     this.content.className = 'journal-content';
     this.root.appendChild(this.content);
-    this.dialog = new JournalDialog(this.root, this.content);
+    this.dialog = new JournalDialog(this.root, this.content, core.texts.caption);
 
     this.heading = document.createElement('h2');
-    this.heading.textContent = JournalWords.caption;
 
     const bar = document.createElement('div');
     bar.className = 'journal-toolbar';
@@ -80,6 +79,7 @@ class JournalPage implements LabListener {
     button('journalOpen', JournalWords.open, () => this.fileInput.click(), 'Control+O');
     button('journalSave', JournalWords.save, () => this.Save(), 'Control+S');
     button('journalCsv', JournalWords.exportCsv, () => this.ExportCsv());
+    button('journalPrint', JournalWords.print, () => PrintReport(this.journal, this.core), 'Control+P');
     this.undoButton = button('journalUndo', JournalWords.undo, () => this.Undo(), 'Control+Z');
     this.redoButton = button('journalRedo', JournalWords.redo, () => this.Redo(), 'Control+Y');
     button('journalDelete', JournalWords.deleteRows, () => this.DeleteSelectedRows(), 'Delete');
@@ -105,7 +105,7 @@ class JournalPage implements LabListener {
     this.pupil.addEventListener('input', () => { this.journal.pupil = this.pupil.value; this.Changed(false); });
     this.className.addEventListener('input', () => { this.journal.class = this.className.value; this.Changed(false); });
 
-    this.table = new JournalTable(core.facts, {
+    this.table = new JournalTable(core.facts, core.texts, {
       commit: (row, column, text) => this.SetCellText(row, column, text),
       refused: (message) => void this.dialog.tell(message),
       remove: (rows) => this.RemoveRows(rows),
@@ -121,7 +121,7 @@ class JournalPage implements LabListener {
     // A stop of Tab, so that the keyboard reaches it and a screen reader
     // reads it there.
     this.summary.tabIndex = 0;
-    this.summary.setAttribute('aria-label', JournalWords.summaryName);
+    this.summary.setAttribute('aria-label', core.texts.summaryName);
 
     const conclusionsLabel = document.createElement('label');
     conclusionsLabel.htmlFor = 'journalConclusions';
@@ -181,19 +181,16 @@ class JournalPage implements LabListener {
   FlightStopped(flight: StoppedFlight): void {
     if (!this.IsShown()) return;
     this.followed = null;
-    const problem = this.core.stopProblem(flight.speed, flight.angle, flight.timeS);
-    if (problem !== null) {
-      // The limit's sentence goes on after a colon: without its capital.
-      this.Say(fillWords(JournalWords.stopRefused, problem.charAt(0).toLowerCase() + problem.slice(1)));
-      return;
-    }
-    if (this.journal.rows.length >= this.core.facts.rows) {
-      this.Say(fillWords(JournalWords.stopFull, this.core.facts.rowsText));
+    const moment = MomentOfStop(flight.moment);
+    // The limits and the rows' number decide; the core says so in the
+    // desktop's status line either way.
+    const stop = this.core.stop(flight.speed, flight.angle, flight.timeS, moment, this.journal.rows.length);
+    if (!stop.added) {
+      this.Say(stop.message);
       return;
     }
     const row: JournalRow = {
-      speed: flight.speed, angle: flight.angle, time_s: flight.timeS, range_cm: null, height_cm: null,
-      moment: MomentOfStop(flight.moment),
+      speed: flight.speed, angle: flight.angle, time_s: flight.timeS, range_cm: null, height_cm: null, moment,
     };
     this.journal.rows.push(row);
     this.followed = row;
@@ -203,8 +200,7 @@ class JournalPage implements LabListener {
     // the lab keeps the keyboard until then.
     this.table.setCurrent({ row: at, column: RangeColumn });
     this.Changed(true);
-    const cells = this.CellsOf(at);
-    this.Say(fillWords(JournalWords.newRow, at + 1, cells[0], cells[1], cells[2], `, ${cells[3]}`));
+    this.Say(stop.message);
   }
 
   FlightStepped(flight: StoppedFlight): void {
@@ -224,8 +220,7 @@ class JournalPage implements LabListener {
     now.moment = MomentOfStop(flight.moment);
     this.followedValues = { ...now };
     this.Changed(true);
-    const cells = this.CellsOf(at);
-    this.Say(fillWords(JournalWords.followed, at + 1, cells[2], cells[3]));
+    this.Say(this.core.stepMessage(at + 1, now.time_s, now.moment));
   }
 
   JournalRequested(): void {
@@ -298,10 +293,10 @@ class JournalPage implements LabListener {
   private SetCellText(at: number, column: number, text: string): string | null {
     const facts = this.core.facts.columns[column];
     const row = this.journal.rows[at];
-    if (!row || facts.deviation) return JournalWords.deviationFixed;
+    if (!row || facts.deviation) return this.core.texts.deviationNotTyped;
     if (facts.moment) {
       const moment = this.core.moment(text);
-      if (moment === null) return JournalWords.momentRefused;
+      if (moment === null) return this.core.texts.momentNotAWord;
       // A row of an old file keeps the moment its values tell until one is
       // set, and an undo gives it back that state.
       if (row.moment === moment) return null;
@@ -377,14 +372,12 @@ class JournalPage implements LabListener {
     const view = this.core.view(this.journal, this.graphs.chosenSpeed);
     this.lastView = view;
     this.table.show(view, this.sortShown);
-    this.summary.textContent = SummaryText(view);
+    this.summary.textContent = view.summaryText;
     this.graphs.show(view, this.journal.rows);
     this.undoButton.disabled = !this.history.canUndo();
     this.redoButton.disabled = !this.history.canRedo();
   }
   private lastView: JournalView | null = null;
-
-  private CellsOf(at: number): string[] { return this.lastView?.rows[at]?.cells ?? []; }
 
   private SetJournal(journal: JournalData, fileName: string, modified: boolean): void {
     this.journal = journal;
@@ -406,7 +399,7 @@ class JournalPage implements LabListener {
   private HasUnsavedWork(): boolean { return this.modified && !IsEmptyJournal(this.journal); }
 
   private UpdateTitle(): void {
-    this.heading.textContent = JournalWords.caption + (this.fileName ? ` — ${this.fileName}` : '') +
+    this.heading.textContent = this.core.texts.caption + (this.fileName ? ` — ${this.fileName}` : '') +
       (this.HasUnsavedWork() ? ' *' : '');
   }
 
@@ -501,12 +494,4 @@ function SameValue(a: number, b: number): boolean {
 
 function IsEmptyJournal(journal: JournalData): boolean {
   return journal.rows.length === 0 && journal.pupil === '' && journal.class === '' && journal.conclusions === '';
-}
-
-// «Среднее отклонение от теории: Δt = +3,1 % (по модулю 3,1 %, строк: 1); …».
-function SummaryText(view: JournalView): string {
-  const parts = ([['Δt', view.summary.time], ['ΔL', view.summary.range], ['ΔH', view.summary.height]] as const)
-    .map(([name, part]) => part.mean === null ? fillWords(JournalWords.summaryNone, name)
-      : fillWords(JournalWords.summaryPart, name, part.meanText, part.meanAbsoluteText, part.rows));
-  return `${JournalWords.summary}${parts.join('; ')}.`;
 }

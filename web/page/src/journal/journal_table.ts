@@ -1,7 +1,7 @@
 // The journal's table: real table markup (a caption, headings with
 // scope, each row headed by its number) over the core's `view`, each cell
 // named as the desktop's spoken cells («L = 19,5 см», «L не измерена»,
-// «Момент: падение»). One Tab stop, as a spreadsheet's dialog has: the
+// «Момент: падение») and with its tip, both the core's. One Tab stop, as a spreadsheet's dialog has: the
 // arrows move between the cells and onto the headings (Enter or Space
 // there sorts), Enter or F2 edits a cell, typing starts an edit with what
 // is typed, Escape cancels it; Shift with the arrows up and down selects
@@ -33,7 +33,8 @@ class JournalTable {
   private anchor: number | null = null;
   private selected: number[] = [];
 
-  constructor(private readonly facts: JournalFacts, private readonly actions: JournalTableActions) {
+  constructor(private readonly facts: JournalFacts, private readonly texts: JournalTexts,
+    private readonly actions: JournalTableActions) {
     this.element = document.createElement('table');
     this.element.className = 'journal-table';
     const caption = this.element.createCaption();
@@ -49,7 +50,7 @@ class JournalTable {
       th.textContent = column.title;
       th.tabIndex = -1;
       th.setAttribute('aria-sort', 'none');
-      if (column.moment) th.title = JournalWords.momentTip;
+      if (column.moment) th.title = texts.momentTip;
       th.addEventListener('click', () => { this.moveTo({ row: -1, column: c }); this.actions.sort(c); });
       this.head.appendChild(th);
       this.headings.push(th);
@@ -87,7 +88,9 @@ class JournalTable {
         const td = document.createElement('td');
         td.textContent = text;
         td.tabIndex = -1;
-        td.setAttribute('aria-label', this.spoken(text, c));
+        td.setAttribute('aria-label', row.spoken[c]);
+        const tip = row.tips[c];
+        if (tip) td.title = tip;
         if (!this.facts.columns[c].moment) td.className = 'number';
         if (this.facts.columns[c].deviation) td.classList.add('deviation');
         tr.appendChild(td);
@@ -109,12 +112,6 @@ class JournalTable {
     this.setTabStop();
   }
   focus(): void { this.cellAt(this.current).focus(); }
-
-  private spoken(text: string, column: number): string {
-    if (this.facts.columns[column].moment) return fillWords(JournalWords.spokenMoment, text);
-    const s = SpokenCells[column];
-    return text === '' ? s.missing : fillWords(JournalWords.spokenValue, s.name, text, s.unit);
-  }
 
   // A place past the rows drawn so far (a row about to be drawn) is its
   // column's heading until then.
@@ -225,7 +222,7 @@ class JournalTable {
     const at = { ...this.current };
     if (at.row < 0 || !this.view) return;
     if (this.facts.columns[at.column].deviation) {
-      this.actions.refused(JournalWords.deviationFixed);
+      this.actions.refused(this.texts.deviationNotTyped);
       return;
     }
     const cell = this.cellAt(at);

@@ -1,14 +1,16 @@
-// The journal's words, as the desktop journal's window writes them
-// (journal/window/*.cpp): its captions, messages and spoken cells, with %1,
-// %2, … where the desktop's QString::arg fills in a value. The page's test
-// holds every one of them to the desktop's source, so that the two cannot
-// drift. The numbers and the table's own texts come from the core.
+// The journal window's words that are the desktop window's alone
+// (journal/window/*.cpp: its actions, labels, file messages and questions),
+// with %1, %2, … where the desktop's QString::arg fills in a value. The
+// page's test holds every one of them to the desktop's source, so that the
+// two cannot drift. The journal's own words (the caption, the headings, the
+// spoken cells, the cells' messages) and every sentence with a number in it
+// come from the core.
 
 const JournalWords = {
-  caption: 'Журнал измерений',
   open: 'Открыть…',
   save: 'Сохранить',
   exportCsv: 'Экспорт CSV…',
+  print: 'Печать…',
   undo: 'Отменить',
   redo: 'Повторить',
   deleteRows: 'Удалить строки',
@@ -17,23 +19,10 @@ const JournalWords = {
   className: 'Класс:',
   conclusions: 'Выводы:',
   table: 'Таблица измерений',
-  summaryName: 'Среднее отклонение от теории',
-  summary: 'Среднее отклонение от теории: ',
-  summaryNone: '%1 — нет измерений',
-  summaryPart: '%1 = %2 % (по модулю %3 %, строк: %4)',
   conclusionsLimit: 'Выводы не длиннее %1 знаков: остальное не поместилось.',
-  stopRefused: 'Остановка не записана в журнал: %1.',
-  stopFull: 'Остановка не записана в журнал: в нём уже %1 строк, больше не помещается; сохраните журнал и создайте новый.',
-  newRow: 'Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с%5. Введите L и H, измеренные по линейкам.',
-  followed: 'Строка %1: t = %2 с, %3 — по тактам после «стоп». L и H не изменились.',
   opened: 'Журнал открыт: %1',
   saved: 'Журнал сохранён: %1',
   csvSaved: 'Таблица сохранена: %1',
-  deviationFixed: 'Отклонение считается по теории, его нельзя ввести.',
-  momentRefused: 'Момент — одно из: «падение», «верхняя точка», «в полёте».',
-  momentTip: 'Падение: отклонения по всему полёту; верхняя точка: время по подъёму и высота; в полёте: отклонений нет.',
-  spokenMoment: 'Момент: %1',
-  spokenValue: '%1 = %2%3',
   unsaved: 'В журнале есть несохранённые изменения. Сохранить их?',
   saveButton: 'Сохранить',
   discardButton: 'Не сохранять',
@@ -46,20 +35,6 @@ const JournalWords = {
   speedListName: 'Скорость для графиков от угла',
   graphs: 'Графики',
 } as const;
-
-// A cell's spoken name, unit and the words for its lack, by column
-// (JournalTableModel's SpokenCell); the moment's column speaks its word.
-const SpokenCells: readonly { name: string; unit: string; missing: string }[] = [
-  { name: 'Vo', unit: ' см/с', missing: 'Vo не задана' },
-  { name: 'α', unit: '°', missing: 'α не задан' },
-  { name: 't', unit: ' с', missing: 't не измерено' },
-  { name: '', unit: '', missing: '' },
-  { name: 'L', unit: ' см', missing: 'L не измерена' },
-  { name: 'H', unit: ' см', missing: 'H не измерена' },
-  { name: 'Δt', unit: ' %', missing: 'Δt не определено' },
-  { name: 'ΔL', unit: ' %', missing: 'ΔL не определено' },
-  { name: 'ΔH', unit: ' %', missing: 'ΔH не определено' },
-];
 
 // The graphs' tabs, short: each graph has its whole title.
 const GraphTabNames: Record<string, string> = {
