@@ -183,6 +183,22 @@ test('a «стоп» past the limits is not written, and says why', async () => 
   assert.match(await status(page), /\.$/);
 });
 
+test('a «стоп» into a journal of the most rows is not written, and says so', async () => {
+  const page = await journalPage();
+  const row = { speed: 40, angle: 45, time_s: 0.5, range_cm: null, height_cm: null, moment: 'landing' };
+  const journal = { format: 'projectile-lab-journal', version: 2, pupil: '', class: '', conclusions: '',
+    rows: Array.from({ length: 10000 }, () => row) };
+  const [written] = native([`call\t${JSON.stringify({ call: 'write', journal, fileName: 'full.lab.json' })}`]);
+  const path = join(scratch, 'full.lab.json');
+  writeFileSync(path, written.text);
+  await (await page.$('#journalFile')).uploadFile(path);
+  await page.waitForFunction(() => document.getElementById('journalStatus').textContent === 'Журнал открыт: full.lab.json');
+  await page.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 30, timeS: 0.4, moment: 'Landing' }));
+  assert.equal(await status(page), 'Остановка не записана в журнал: в нём уже 10 000 строк, больше не ' +
+    'помещается; сохраните журнал и создайте новый.');
+  assert.equal(await page.evaluate(() => window.journal.current().rows.length), 10000);
+});
+
 // Typed cells, as the desktop's: the value taken with its deviation, or
 // refused with the desktop's sentence in the journal's box.
 for (const { name, column, text, shown, message } of [
