@@ -32,6 +32,8 @@ class JournalTable {
   // The rows selected, from the anchor to the current row, or none.
   private anchor: number | null = null;
   private selected: number[] = [];
+  // Each shown row's texts, to tell which rows a new view changed.
+  private shownRows: string[] = [];
 
   constructor(private readonly facts: JournalFacts, private readonly texts: JournalTexts,
     private readonly actions: JournalTableActions) {
@@ -77,33 +79,45 @@ class JournalTable {
     this.headings.forEach((th, c) => {
       th.setAttribute('aria-sort', sort.column !== c ? 'none' : sort.ascending ? 'ascending' : 'descending');
     });
-    const rows = view.rows.map((row, r) => {
-      const tr = document.createElement('tr');
-      const number = document.createElement('th');
-      number.scope = 'row';
-      number.className = 'row-number';
-      number.textContent = String(r + 1);
-      tr.appendChild(number);
-      row.cells.forEach((text, c) => {
-        const td = document.createElement('td');
-        td.textContent = text;
-        td.tabIndex = -1;
-        td.setAttribute('aria-label', row.spoken[c]);
-        const tip = row.tips[c];
-        if (tip) td.title = tip;
-        if (!this.facts.columns[c].moment) td.className = 'number';
-        if (this.facts.columns[c].deviation) td.classList.add('deviation');
-        tr.appendChild(td);
-      });
-      return tr;
+    // Only the rows whose texts changed are made again: a «стоп» or an
+    // edit touches one row of hundreds.
+    const before = this.shownRows;
+    this.shownRows = view.rows.map((row) => JSON.stringify([row.cells, row.spoken, row.tips]));
+    const body = this.body;
+    while (body.rows.length > view.rows.length) body.deleteRow(-1);
+    view.rows.forEach((row, r) => {
+      if (r < body.rows.length && before[r] === this.shownRows[r]) return;
+      const tr = this.makeRow(row, r);
+      if (r < body.rows.length) body.replaceChild(tr, body.rows[r]);
+      else body.appendChild(tr);
     });
-    this.body.replaceChildren(...rows);
     // The rows have changed: the selection is gone with them.
     this.select(null, []);
     this.current.row = Math.min(this.current.row, view.rows.length - 1);
     this.current.column = Math.max(0, this.current.column);
     this.setTabStop();
     if (hadFocus) this.cellAt(this.current).focus();
+  }
+
+  private makeRow(row: JournalView['rows'][number], r: number): HTMLTableRowElement {
+    const tr = document.createElement('tr');
+    const number = document.createElement('th');
+    number.scope = 'row';
+    number.className = 'row-number';
+    number.textContent = String(r + 1);
+    tr.appendChild(number);
+    row.cells.forEach((text, c) => {
+      const td = document.createElement('td');
+      td.textContent = text;
+      td.tabIndex = -1;
+      td.setAttribute('aria-label', row.spoken[c]);
+      const tip = row.tips[c];
+      if (tip) td.title = tip;
+      if (!this.facts.columns[c].moment) td.className = 'number';
+      if (this.facts.columns[c].deviation) td.classList.add('deviation');
+      tr.appendChild(td);
+    });
+    return tr;
   }
 
   // Makes a cell the current one (the table's Tab stop), without the focus.
