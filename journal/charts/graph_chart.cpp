@@ -66,9 +66,8 @@ QXYSeries* SeriesNamed(const QChart* chart, const QString& name) {
 }  // namespace
 
 QStringList TitleLines(const GraphData& graph) {
-  const std::string_view title(graph.title);
-  const size_t at = std::min(graph.titleBreak, title.size());
-  return {Text(std::string(title.substr(0, at))), Text(std::string(title.substr(at))).trimmed()};
+  const std::array<std::string, 2> lines = GraphTitleLines(graph);
+  return {Text(lines[0]), Text(lines[1])};
 }
 
 QImage PointMarker(double devicePixelRatio) {

@@ -1,8 +1,6 @@
 #pragma once
-// The class view as a table for a spreadsheet: one line per pupil's file,
-// by the same rules as the journal's own CSV (UTF-8 with a byte order mark,
-// CR LF, the locale's separators, quoting, no formulas from the pupils'
-// texts).
+// The class view as a table for a spreadsheet (journal/format/class_csv.h)
+// in the user's locale, and its export to a file.
 
 #include <QByteArray>
 #include <QLocale>
@@ -13,11 +11,12 @@
 
 namespace lab::journal {
 
-// A header line, then a line per file in the order given: the file's name,
-// the pupil's name and class (as ClassKey spells it), the number of rows,
-// the steps covered, the mean deviations of t, L and H beside the model's
-// own for the same rows, the rows far from the model's; a file that could
-// not be read has its name and, in the last column, the reason.
+// ClassCsvBytes of the files in the order given, with the locale's decimal
+// separator: the file's name, the pupil's name and class (as ClassKey spells
+// it), the number of rows, the steps covered, the mean deviations of t, L
+// and H beside the model's own for the same rows, the rows far from the
+// model's; a file that could not be read has its name and, in the last
+// column, the reason.
 QByteArray ClassCsv(const std::vector<PupilFile>& files, const QLocale& locale);
 
 // Writes ClassCsv atomically; "" or a Russian sentence naming the file and

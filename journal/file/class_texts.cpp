@@ -1,47 +1,10 @@
 #include "journal/file/class_texts.h"
 
-#include <QStringList>
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "journal/model/model_comparison.h"
-#include "journal/model/speed_choice.h"
 
 namespace lab::journal {
-
-namespace {
-
-QStringList Numbers(const std::vector<double>& values) {
-  QStringList texts;
-  for (const double v : values) texts << QString::number(v);
-  return texts;
-}
-
-}  // namespace
-
-QString CoveredText(const std::vector<double>& covered, const std::vector<double>& all) {
-  std::vector<double> missing;
-  for (const double v : all)
-    if (std::none_of(covered.begin(), covered.end(), [&](double c) { return SameValue(c, v); }))
-      missing.push_back(v);
-  if (covered.empty()) return QStringLiteral("нет");
-  QString text = Numbers(covered).join(QStringLiteral(", "));
-  if (!missing.empty()) text += QStringLiteral(" (нет %1)").arg(Numbers(missing).join(", "));
-  return text;
-}
-
-QString AnglesText(const StepsCovered& steps) {
-  return CoveredText(steps.angles,
-                     std::vector<double>(std::begin(ProcedureAngles), std::end(ProcedureAngles)));
-}
-
-QString SpeedsText(const StepsCovered& steps) {
-  return CoveredText(steps.speeds,
-                     std::vector<double>(std::begin(ProcedureSpeeds), std::end(ProcedureSpeeds)));
-}
-
-QString YesNo(bool yes) { return yes ? QStringLiteral("да") : QStringLiteral("нет"); }
 
 QString FarRuleText(const QLocale& locale) {
   // A signed figure to one decimal, with the minus sign.

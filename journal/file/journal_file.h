@@ -1,24 +1,17 @@
 #pragma once
-// The journal's own file, FILE.lab.json: a JSON object of the format
-// "projectile-lab-journal", version 2 (version 1 files are read too), with the
-// pupil's texts and the rows (doc/journal-format.md). Opening checks everything a file may get
-// wrong and says what in Russian; saving is atomic.
+// The journal's own file, FILE.lab.json (journal/format/journal_format.h,
+// doc/journal-format.md), on the desktop: read from the disk with the checks
+// a path needs first, saved atomically. The file's bytes are the Qt-free
+// format's (journal/format/), converted at this edge.
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
+#include "journal/format/journal_format.h"
 #include "journal/model/journal.h"
 
 namespace lab::journal {
-
-// The file's name ends with this; the file dialogs offer it.
-inline constexpr char JournalSuffix[] = ".lab.json";
-inline constexpr char JournalFormat[] = "projectile-lab-journal";
-// The version written; every version from 1 to it is read.
-inline constexpr int JournalVersion = 2;
-// A larger file is refused before it is read.
-inline constexpr qint64 MaxJournalFileBytes = 4 * 1024 * 1024;
 
 // The filter of the file dialogs: "Журнал лабораторной работы (*.lab.json)".
 QString JournalFileFilter();
@@ -34,11 +27,11 @@ struct LoadResult {
 // Reads and checks a file. Nothing is read from a file over 4 MB.
 LoadResult LoadJournal(const QString& path);
 
-// Checks and reads a file's bytes; `fileName` is what the message calls it.
+// Checks and reads a file's bytes (ReadJournalBytes); `fileName` is what the
+// message calls it.
 LoadResult ParseJournal(const QByteArray& bytes, const QString& fileName);
 
-// The file's bytes: indented JSON in UTF-8, numbers as JSON numbers that read
-// back to the same doubles, null for a value not measured.
+// The file's bytes (JournalFileBytes).
 QByteArray JournalJson(const Journal& journal);
 
 // Writes the file atomically (QSaveFile): a failure leaves an old file as it

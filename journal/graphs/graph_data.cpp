@@ -8,6 +8,7 @@
 #include "journal/model/theory.h"
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
@@ -16,27 +17,9 @@ namespace {
 // Samples of the curve: every half degree over 0..90°, 100 steps of speed.
 constexpr int CurveSteps = 180;
 
-struct GraphTexts {
-  const char* what;     // the title up to the word «от»
-  const char* against;  // the rest
-  const char* xTitle;
-  const char* yTitle;
-};
-
-GraphTexts TextsOf(GraphKind kind) {
-  switch (kind) {
-    case GraphKind::RangeByAngle:
-      return {"Зависимость дальности полёта L", "от угла бросания α", "Угол α, °",
-              "Дальность L, см"};
-    case GraphKind::TimeByAngle:
-      return {"Зависимость времени полёта t", "от угла бросания α", "Угол α, °", "Время t, с"};
-    case GraphKind::HeightByAngle:
-      return {"Зависимость высоты подъёма H", "от угла бросания α", "Угол α, °", "Высота H, см"};
-    case GraphKind::RangeBySpeed:
-      return {"Зависимость дальности полёта L", "от начальной скорости Vo", "Скорость Vo, см/с",
-              "Дальность L, см"};
-  }
-  return {"", "", "", ""};
+// The titles of a graph of one kind: GraphTitles is in the order of GraphKind.
+const texts::GraphWords& TextsOf(GraphKind kind) {
+  return texts::GraphTitles.at(static_cast<std::size_t>(kind));
 }
 
 Quantity GraphedQuantity(GraphKind kind) {
@@ -160,10 +143,20 @@ double NiceAxisEnd(double value) {
   return value;
 }
 
+std::array<std::string, 2> GraphTitleLines(const GraphData& graph) {
+  const std::string_view title(graph.title);
+  const size_t at = std::min(graph.titleBreak, title.size());
+  std::string_view rest = title.substr(at);
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  return {std::string(title.substr(0, at)), std::string(rest)};
+}
+
+std::string GraphName(const GraphData& graph) { return graph.title + ", " + graph.shows; }
+
 std::string ShowsText(const GraphData& graph, const std::string& separator) {
   if (graph.angle) return "при α = " + ValueText(*graph.angle, separator) + "°";
   if (graph.speed) return "при Vo = " + ValueText(*graph.speed, separator) + " см/с";
-  return "измерений пока нет";
+  return std::string(texts::NoMeasurementsYet);
 }
 
 GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double> speed) {
@@ -174,11 +167,11 @@ GraphData MakeGraph(GraphKind kind, const Journal& journal, std::optional<double
                     const SpeedCounts& speeds) {
   GraphData graph;
   graph.kind = kind;
-  const GraphTexts texts = TextsOf(kind);
-  graph.titleBreak = std::string(texts.what).size();
-  graph.title = std::string(texts.what) + " " + texts.against;
-  graph.xTitle = texts.xTitle;
-  graph.yTitle = texts.yTitle;
+  const texts::GraphWords& words = TextsOf(kind);
+  graph.titleBreak = words.what.size();
+  graph.title = std::string(words.what) + " " + std::string(words.against);
+  graph.xTitle = words.xTitle;
+  graph.yTitle = words.yTitle;
   graph.speeds = speeds.speeds;
 
   const bool bySpeed = kind == GraphKind::RangeBySpeed;

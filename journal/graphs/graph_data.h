@@ -87,6 +87,14 @@ std::vector<AxisTick> AxisTicks(const AxisRange& range, bool angles, const std::
 // наибольшая дальность 19,2 см при 45°".
 std::string GraphDescription(const GraphData& graph);
 
+// The title in the two lines of a narrow chart: up to `titleBreak` (the
+// space before «от») and the rest.
+std::array<std::string, 2> GraphTitleLines(const GraphData& graph);
+
+// What a screen reader calls the chart: its title and which rows it holds,
+// "Зависимость дальности полёта L от угла бросания α, при Vo = 40 см/с".
+std::string GraphName(const GraphData& graph);
+
 // Which rows a graph holds, "при Vo = 40,5 см/с", with the decimal
 // separator given: what MakeGraph puts in `shows` with the program's.
 std::string ShowsText(const GraphData& graph, const std::string& separator);

@@ -1,22 +1,12 @@
 #include "journal/model/journal_column.h"
 
 #include "journal/model/deviation.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
 std::string ColumnTitle(JournalColumn column) {
-  switch (column) {
-    case JournalColumn::Speed: return "Vo, см/с";
-    case JournalColumn::Angle: return "α, °";
-    case JournalColumn::Time: return "t, с";
-    case JournalColumn::Moment: return "Момент";
-    case JournalColumn::Range: return "L, см";
-    case JournalColumn::Height: return "H, см";
-    case JournalColumn::TimeDeviation: return "Δt, %";
-    case JournalColumn::RangeDeviation: return "ΔL, %";
-    case JournalColumn::HeightDeviation: return "ΔH, %";
-  }
-  return {};
+  return std::string(texts::ColumnHeadings.at(static_cast<std::size_t>(column)));
 }
 
 Quantity ColumnQuantity(JournalColumn column) {
@@ -49,9 +39,9 @@ std::optional<double> ColumnValue(const Measurement& row, JournalColumn column) 
 
 std::string MomentText(StopMoment moment) {
   switch (moment) {
-    case StopMoment::Landing: return "падение";
-    case StopMoment::Top: return "верхняя точка";
-    case StopMoment::InFlight: return "в полёте";
+    case StopMoment::Landing: return std::string(texts::LandingWord);
+    case StopMoment::Top: return std::string(texts::TopWord);
+    case StopMoment::InFlight: return std::string(texts::InFlightWord);
   }
   return {};
 }

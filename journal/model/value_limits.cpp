@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "texts/journal_texts.h"
+
 namespace lab::journal {
 
 std::optional<std::string> CheckValue(Quantity q, double value) {
@@ -9,19 +11,19 @@ std::optional<std::string> CheckValue(Quantity q, double value) {
   switch (q) {
     case Quantity::Speed:
       if (value > 0 && value <= MaxSpeed) return std::nullopt;
-      return "Скорость Vo должна быть больше 0 и не больше 1000 см/с";
+      return std::string(texts::SpeedLimit);
     case Quantity::Angle:
       if (value >= -MaxAngle && value <= MaxAngle) return std::nullopt;
-      return "Угол α должен быть от \u221290 до 90°";
+      return std::string(texts::AngleLimit);
     case Quantity::Time:
       if (value >= 0 && value <= MaxTime) return std::nullopt;
-      return "Время t должно быть от 0 до 1000000 с";
+      return std::string(texts::TimeLimit);
     case Quantity::Range:
       if (std::fabs(value) <= MaxLength) return std::nullopt;
-      return "Дальность L должна быть от \u22121000000 до 1000000 см";
+      return std::string(texts::RangeLimit);
     case Quantity::Height:
       if (std::fabs(value) <= MaxLength) return std::nullopt;
-      return "Высота H должна быть от \u22121000000 до 1000000 см";
+      return std::string(texts::HeightLimit);
   }
   return "Неизвестная величина";
 }

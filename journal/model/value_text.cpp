@@ -5,6 +5,7 @@
 #include "journal/model/value_limits.h"
 #include "model/conversion_error.h"
 #include "model/number_text.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
@@ -85,7 +86,7 @@ std::string NotANumber(std::string_view text) {
 ValueInput ReadValueText(Quantity q, std::string_view text) {
   if (IsBlank(text)) {
     if (MayBeEmpty(q)) return {true, std::nullopt, {}};
-    return {false, std::nullopt, "Это значение нельзя оставить пустым: введите число."};
+    return {false, std::nullopt, std::string(texts::BlankNotAllowed)};
   }
   const std::optional<Extended> number = Parsed(text);
   if (!number) return {false, std::nullopt, NotANumber(text)};

@@ -8,6 +8,7 @@
 
 #include "journal/file/class_texts.h"
 #include "journal/file/save_file.h"
+#include "journal/format/class_words.h"
 #include "journal/model/deviation.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/model_comparison.h"
@@ -108,8 +109,8 @@ void ClassTable(PageFlow& flow, const std::vector<PupilFile>& files, const QLoca
     const PupilSummary& s = file.summary;
     table.Line({QString::number(++number), file.fileName, Utf8(file.journal->pupil),
                 file.classKey.isEmpty() ? Dash : file.classKey, QString::number(s.rows),
-                AnglesText(s.steps), SpeedsText(s.steps), YesNo(s.steps.top),
-                YesNo(s.steps.landing), YesNo(s.steps.conclusions),
+                Utf8(AnglesText(s.steps)), Utf8(SpeedsText(s.steps)), Utf8(YesNo(s.steps.top)),
+                Utf8(YesNo(s.steps.landing)), Utf8(YesNo(s.steps.conclusions)),
                 WithModel(s.time.percent, s.modelTime, locale),
                 WithModel(s.range.percent, s.modelRange, locale),
                 WithModel(s.height.percent, s.modelHeight, locale),

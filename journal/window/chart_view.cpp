@@ -39,7 +39,7 @@ ChartView::ChartView(QChart* chart, QWidget* parent) : QChartView(chart, parent)
 }
 
 void ChartView::Describe(const GraphData& graph) {
-  const QString name = Text(graph.title) + QStringLiteral(", ") + Text(graph.shows);
+  const QString name = Text(GraphName(graph));
   const QString description = Text(GraphDescription(graph));
   if (accessibleName() != name) setAccessibleName(name);
   if (accessibleDescription() != description) setAccessibleDescription(description);

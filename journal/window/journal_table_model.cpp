@@ -5,10 +5,11 @@
 #include <utility>
 
 #include "journal/model/journal_column.h"
+#include "journal/model/journal_sentences.h"
 #include "journal/model/row_order.h"
-#include "journal/model/theory.h"
 #include "journal/model/value_text.h"
 #include "journal/window/rows_command.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
@@ -17,16 +18,6 @@ namespace {
 JournalColumn ColumnAt(int column) { return static_cast<JournalColumn>(column); }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The theory's value beside a measured one, for the cell's tool tip.
-QString TheoryTip(const Measurement& row, Quantity q) {
-  const Theory theory = TheoryOf(row.speed, row.angle);
-  const char* name = q == Quantity::Time ? "t = " : q == Quantity::Range ? "L = " : "H = ";
-  const char* unit = q == Quantity::Time ? " с" : " см";
-  return QStringLiteral("По теории %1%2%3")
-      .arg(QString::fromUtf8(name), Text(RoundedText(TheoryValue(theory, q), 3)),
-           QString::fromUtf8(unit));
-}
 
 // The runs of neighbouring positions, from the last: where each starts among
 // the positions, its first and its last.
@@ -39,38 +30,6 @@ void ForEachRunFromTheLast(const std::vector<int>& ascending, Run run) {
     run(static_cast<size_t>(first - ascending.begin()), *first, *(end - 1));
     end = first;
   }
-}
-
-// A cell as a screen reader says it: what it holds and in what unit,
-// «H = 0,7 см», or what it lacks, «L не измерена»; the moment as its word,
-// «Момент: верхняя точка» (a row always has one).
-QString SpokenCell(const Measurement& row, JournalColumn column) {
-  if (IsMomentColumn(column))
-    return QStringLiteral("Момент: %1").arg(Text(MomentText(MomentOf(row))));
-  struct Spoken {
-    const char* name;
-    const char* unit;
-    const char* missing;
-  };
-  const auto spoken = [](JournalColumn c) -> Spoken {
-    switch (c) {
-      case JournalColumn::Speed: return {"Vo", " см/с", "Vo не задана"};
-      case JournalColumn::Angle: return {"α", "°", "α не задан"};
-      case JournalColumn::Time: return {"t", " с", "t не измерено"};
-      case JournalColumn::Moment: break;  // a word, said above
-      case JournalColumn::Range: return {"L", " см", "L не измерена"};
-      case JournalColumn::Height: return {"H", " см", "H не измерена"};
-      case JournalColumn::TimeDeviation: return {"Δt", " %", "Δt не определено"};
-      case JournalColumn::RangeDeviation: return {"ΔL", " %", "ΔL не определено"};
-      case JournalColumn::HeightDeviation: return {"ΔH", " %", "ΔH не определено"};
-    }
-    return {"", "", ""};
-  }(column);
-  const std::optional<double> value = ColumnValue(row, column);
-  if (!value) return QString::fromUtf8(spoken.missing);
-  const std::string number = IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value);
-  return QStringLiteral("%1 = %2%3")
-      .arg(QString::fromUtf8(spoken.name), Text(number), QString::fromUtf8(spoken.unit));
 }
 
 // What a step is called after «Отменить» or «Повторить».
@@ -157,10 +116,10 @@ void JournalTableModel::InsertRuns(const std::vector<int>& ascending,
 
 QString JournalTableModel::SetCellText(const QModelIndex& index, const QString& text) {
   if (!index.isValid() || IsDeviationColumn(ColumnAt(index.column())))
-    return QStringLiteral("Отклонение считается по теории, его нельзя ввести.");
+    return Text(std::string(texts::DeviationNotTyped));
   if (IsMomentColumn(ColumnAt(index.column()))) {
     const std::optional<StopMoment> moment = ReadMomentText(text.toStdString());
-    if (!moment) return QStringLiteral("Момент — одно из: «падение», «верхняя точка», «в полёте».");
+    if (!moment) return Text(std::string(texts::MomentNotAWord));
     SetMoment(index.row(), *moment);
     return {};
   }
@@ -228,24 +187,14 @@ QVariant JournalTableModel::data(const QModelIndex& index, int role) const {
   const JournalColumn column = ColumnAt(index.column());
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: {
-      if (IsMomentColumn(column)) return Text(MomentText(MomentOf(row)));
-      const std::optional<double> value = ColumnValue(row, column);
-      if (!value) return QString();
-      return Text(IsDeviationColumn(column) ? DeviationText(*value) : ValueText(*value));
-    }
+    case Qt::EditRole: return Text(CellText(row, column));
     case Qt::TextAlignmentRole:
       return int((IsMomentColumn(column) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    case Qt::AccessibleTextRole: return SpokenCell(row, column);
+    case Qt::AccessibleTextRole: return Text(SpokenCellText(row, column));
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
-      if (IsMomentColumn(column))
-        return QStringLiteral(
-            "Падение: отклонения по всему полёту; верхняя точка: время по "
-            "подъёму и высота; в полёте: отклонений нет.");
-      const Quantity q = ColumnQuantity(column);
-      if (q == Quantity::Speed || q == Quantity::Angle) return {};
-      return TheoryTip(row, q);
+      const std::optional<std::string> tip = CellTip(row, column);
+      return tip ? QVariant(Text(*tip)) : QVariant();
     }
     default: return {};
   }

@@ -36,9 +36,9 @@
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
-#include "journal/model/deviation_summary.h"
 #include "journal/model/journal_column.h"
 #include "journal/model/journal_limits.h"
+#include "journal/model/journal_sentences.h"
 #include "journal/model/speed_choice.h"
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
@@ -50,23 +50,15 @@
 #include "journal/window/limited_text_edit.h"
 #include "journal/window/recovery_writer.h"
 #include "journal/window/value_delegate.h"
-#include "model/theory_note.h"
+#include "texts/journal_texts.h"
 
 namespace lab::journal {
 
 namespace {
 
-const QString CaptionText = QStringLiteral("Журнал измерений");
+const QString CaptionText = QString::fromUtf8(texts::JournalCaption);
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The theory's formulas and the lab's scale, where the pupil sees the curves.
-QString ScaleNoteText() {
-  return QStringLiteral(
-             "Теоретические кривые (полёт без сопротивления воздуха): v₀ в формулах — "
-             "скорость Vo, заданная ползунком.\n") +
-         QString::fromStdString(TheoryNote() + " " + ScaleNote());
-}
 
 QString WithSuffix(QString path, const QString& suffix) {
   if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
@@ -406,7 +398,7 @@ QWidget* JournalWindow::BuildTablePart() {
   // reads it there), selectable and copied as any text.
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   summary_->setFocusPolicy(Qt::StrongFocus);
-  summary_->setAccessibleName(QStringLiteral("Среднее отклонение от теории"));
+  summary_->setAccessibleName(QString::fromUtf8(texts::SummaryName));
   layout->addWidget(summary_);
 
   auto* conclusionsLabel = new QLabel(QStringLiteral("&Выводы:"), part);
@@ -433,7 +425,7 @@ QWidget* JournalWindow::BuildTablePart() {
 QWidget* JournalWindow::BuildGraphPart() {
   auto* part = new QWidget(this);
   auto* layout = new QVBoxLayout(part);
-  graphs_ = new GraphPanel(ScaleNoteText(), part);
+  graphs_ = new GraphPanel(Text(GraphsNoteText()), part);
   layout->addWidget(graphs_, 1);
   return part;
 }
@@ -468,18 +460,8 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS,
   row.angle = angle;
   row.timeS = timeS;
   row.moment = moment;
-  if (const std::optional<std::string> why = CheckRow(row)) {
-    // The limit's sentence goes on after a colon: without its capital.
-    const QString reason = Text(*why);
-    statusBar()->showMessage(QStringLiteral("Остановка не записана в журнал: %1.")
-                                 .arg(reason.left(1).toLower() + reason.mid(1)));
-    return false;
-  }
-  if (model_->Rows().size() >= MaxRows) {
-    statusBar()->showMessage(
-        QStringLiteral("Остановка не записана в журнал: в нём уже %1 строк, больше не "
-                       "помещается; сохраните журнал и создайте новый.")
-            .arg(Text(GroupedCount(MaxRows))));
+  if (const std::optional<std::string> refusal = StopRefusal(row, model_->Rows().size())) {
+    statusBar()->showMessage(Text(*refusal));
     return false;
   }
   model_->AppendRow(row);
@@ -492,13 +474,7 @@ bool JournalWindow::OfferStop(double speed, double angle, double timeS,
   // The pupil who turns to the journal types the range straight away. The
   // lab window keeps the keyboard until then.
   table_->setFocus();
-  const QString momentText =
-      moment ? QStringLiteral(", %1").arg(Text(MomentText(*moment))) : QString();
-  statusBar()->showMessage(
-      QStringLiteral("Новая строка %1: Vo = %2 см/с, α = %3°, t = %4 с%5. "
-                     "Введите L и H, измеренные по линейкам.")
-          .arg(model_->rowCount())
-          .arg(Text(ValueText(speed)), Text(ValueText(angle)), Text(ValueText(timeS)), momentText));
+  statusBar()->showMessage(Text(NewRowText(static_cast<size_t>(model_->rowCount()), row)));
   return true;
 }
 
@@ -518,10 +494,7 @@ bool JournalWindow::FollowStep(double speed, double angle, double timeS, StopMom
   model_->SetTimeAndMoment(at, timeS, moment);
   stopValues_.timeS = timeS;
   stopValues_.moment = moment;
-  statusBar()->showMessage(
-      QStringLiteral("Строка %1: t = %2 с, %3 — по тактам после «стоп». L и H не изменились.")
-          .arg(at + 1)
-          .arg(Text(ValueText(timeS)), Text(MomentText(moment))));
+  statusBar()->showMessage(Text(StepRowText(static_cast<size_t>(at) + 1, timeS, moment)));
   return true;
 }
 
@@ -602,26 +575,7 @@ void JournalWindow::UpdateTitle() {
   setWindowModified(modified_);
 }
 
-void JournalWindow::UpdateSummary() {
-  const Journal journal = CurrentJournal();
-  QStringList parts;
-  const std::pair<Quantity, const char*> quantities[] = {
-      {Quantity::Time, "Δt"}, {Quantity::Range, "ΔL"}, {Quantity::Height, "ΔH"}};
-  for (const auto& [q, name] : quantities) {
-    const MeanDeviation mean = MeanDeviationOf(journal, q);
-    const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, q);
-    if (!mean.percent) {
-      parts << QStringLiteral("%1 — нет измерений").arg(QString::fromUtf8(name));
-      continue;
-    }
-    parts << QStringLiteral("%1 = %2 % (по модулю %3 %, строк: %4)")
-                 .arg(QString::fromUtf8(name), Text(DeviationText(*mean.percent)),
-                      Text(TenthsText(magnitude.percent.value_or(0))))
-                 .arg(mean.rows);
-  }
-  summary_->setText(QStringLiteral("Среднее отклонение от теории: ") +
-                    parts.join(QStringLiteral("; ")) + QStringLiteral("."));
-}
+void JournalWindow::UpdateSummary() { summary_->setText(Text(SummaryText(CurrentJournal()))); }
 
 void JournalWindow::ShowError(const QString& message) {
   QMessageBox box(QMessageBox::Critical, CaptionText, message, QMessageBox::Ok, this);

@@ -42,7 +42,11 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   // strtod would also take spaces, a plus sign, hexadecimal and "inf".
   if (used == 0 || text[0] == ' ' || text[0] == '+' || text.find_first_of("xX") < used)
     return {first, errc::invalid_argument};
-  if (errno == ERANGE) return {first + used, errc::result_out_of_range};
+  // musl sets ERANGE for a subnormal result too, which a double holds: only
+  // one that rounded to 0 or past the largest double is out of range, as
+  // libstdc++'s from_chars has it.
+  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed)))
+    return {first + used, errc::result_out_of_range};
   value = parsed;
   return {first + used, errc{}};
 }

@@ -1,20 +1,27 @@
-#include "journal/file/json_reader.h"
+#include "journal/format/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
-#include <string_view>
 #include <system_error>
 
-namespace lab::journal {
+#include "journal/format/utf8_text.h"
 
-const JsonValue* JsonValue::Find(QStringView key) const {
-  for (const JsonMember& member : members)
-    if (member.key == key) return &member.value;
-  return nullptr;
-}
+namespace lab::journal {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Four lower-case hexadecimal digits, as a message shows a \u escape.
+std::string Hex4(unsigned value) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string out(4, '0');
+  for (int i = 3; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = Digits[value & 0xF];
+  return out;
+}
 
 // Whether a number literal of the JSON grammar that no double holds is
 // beyond the largest double (else it is too close to 0): the power of ten
@@ -52,7 +59,7 @@ bool HugeMagnitude(std::string_view literal) {
 
 class Reader {
  public:
-  explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
   JsonReadResult Document() {
     SkipSpace();
@@ -65,15 +72,14 @@ class Reader {
 
  private:
   // Only a problem asks for its line.
-  QString Where() const {
-    return QStringLiteral("в строке файла %1")
-        .arg(bytes_.first(std::min(at_, bytes_.size())).count('\n') + 1);
+  std::string Where() const {
+    const std::string_view before = bytes_.substr(0, std::min(at_, bytes_.size()));
+    const auto breaks = std::count(before.begin(), before.end(), '\n');
+    return "в строке файла " + std::to_string(breaks + 1);
   }
-  QString Malformed() const {
-    return QStringLiteral("это не JSON или JSON с ошибкой (%1)").arg(Where());
-  }
-  bool Fail(const QString& problem) {
-    problem_ = problem;
+  std::string Malformed() const { return "это не JSON или JSON с ошибкой (" + Where() + ")"; }
+  bool Fail(std::string problem) {
+    problem_ = std::move(problem);
     return false;
   }
   bool Fail() { return Fail(Malformed()); }
@@ -86,10 +92,8 @@ class Reader {
   }
 
   bool Literal(std::string_view word) {
-    if (bytes_.size() - at_ < static_cast<qsizetype>(word.size()) ||
-        std::string_view(bytes_.data() + at_, word.size()) != word)
-      return Fail();
-    at_ += static_cast<qsizetype>(word.size());
+    if (bytes_.size() - at_ < word.size() || bytes_.substr(at_, word.size()) != word) return Fail();
+    at_ += word.size();
     return true;
   }
 
@@ -110,7 +114,7 @@ class Reader {
 
   bool Deeper(int depth) {
     if (depth <= MaxJsonDepth) return true;
-    return Fail(QStringLiteral("JSON вложен глубже, чем бывает журнал (%1)").arg(Where()));
+    return Fail("JSON вложен глубже, чем бывает журнал (" + Where() + ")");
   }
 
   bool Object(JsonValue& value, int depth) {
@@ -168,75 +172,73 @@ class Reader {
   }
 
   // Four hexadecimal digits after \u.
-  bool Hex4(char16_t& unit) {
+  bool Hex4Unit(char32_t& unit) {
     if (bytes_.size() - at_ < 4) return Fail();
     unit = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = bytes_[at_++];
-      int digit = 0;
+      unsigned digit = 0;
       if (IsDigit(c))
-        digit = c - '0';
+        digit = static_cast<unsigned>(c - '0');
       else if (c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
+        digit = static_cast<unsigned>(c - 'a' + 10);
       else if (c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
+        digit = static_cast<unsigned>(c - 'A' + 10);
       else
         return Fail();
-      unit = static_cast<char16_t>(unit * 16 + digit);
+      unit = unit * 16 + digit;
     }
     return true;
   }
 
-  bool LoneSurrogate(char16_t unit) {
-    return Fail(QStringLiteral("в тексте половина суррогатной пары \\u%1 без второй половины (%2)")
-                    .arg(static_cast<int>(unit), 4, 16, QLatin1Char('0'))
-                    .arg(Where()));
+  bool LoneSurrogate(char32_t unit) {
+    return Fail("в тексте половина суррогатной пары \\u" + Hex4(unit) + " без второй половины (" +
+                Where() + ")");
   }
 
-  bool Escape(QString& out) {
+  bool Escape(std::string& out) {
     ++at_;  // the backslash
     if (AtEnd()) return Fail();
     const char c = bytes_[at_++];
     switch (c) {
-      case '"': out += QLatin1Char('"'); return true;
-      case '\\': out += QLatin1Char('\\'); return true;
-      case '/': out += QLatin1Char('/'); return true;
-      case 'b': out += QLatin1Char('\b'); return true;
-      case 'f': out += QLatin1Char('\f'); return true;
-      case 'n': out += QLatin1Char('\n'); return true;
-      case 'r': out += QLatin1Char('\r'); return true;
-      case 't': out += QLatin1Char('\t'); return true;
+      case '"': out += '"'; return true;
+      case '\\': out += '\\'; return true;
+      case '/': out += '/'; return true;
+      case 'b': out += '\b'; return true;
+      case 'f': out += '\f'; return true;
+      case 'n': out += '\n'; return true;
+      case 'r': out += '\r'; return true;
+      case 't': out += '\t'; return true;
       case 'u': break;
       default: return Fail();
     }
-    char16_t unit = 0;
-    if (!Hex4(unit)) return false;
-    if (QChar::isLowSurrogate(unit)) return LoneSurrogate(unit);
-    if (!QChar::isHighSurrogate(unit)) {
-      out += QChar(unit);
+    char32_t unit = 0;
+    if (!Hex4Unit(unit)) return false;
+    if (IsLowSurrogate(unit)) return LoneSurrogate(unit);
+    if (!IsHighSurrogate(unit)) {
+      AppendUtf8(out, unit);
       return true;
     }
     // A high surrogate is whole only with a low one written right after it.
-    char16_t low = 0;
+    char32_t low = 0;
     if (bytes_.size() - at_ < 6 || bytes_[at_] != '\\' || bytes_[at_ + 1] != 'u')
       return LoneSurrogate(unit);
     at_ += 2;
-    if (!Hex4(low)) return false;
-    if (!QChar::isLowSurrogate(low)) return LoneSurrogate(unit);
-    out += QChar(unit);
-    out += QChar(low);
+    if (!Hex4Unit(low)) return false;
+    if (!IsLowSurrogate(low)) return LoneSurrogate(unit);
+    AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
     return true;
   }
 
-  bool Text(QString& out) {
+  bool Text(std::string& out) {
     ++at_;  // the opening quote
     for (;;) {
       // A run of characters that need no decoding goes in at once.
-      const qsizetype from = at_;
+      const std::size_t from = at_;
       while (!AtEnd() && Peek() != '"' && Peek() != '\\' &&
              static_cast<unsigned char>(Peek()) >= 0x20)
         ++at_;
-      if (at_ > from) out += QString::fromUtf8(bytes_.sliced(from, at_ - from));
+      out.append(bytes_.substr(from, at_ - from));
       if (AtEnd()) return Fail();
       const char c = Peek();
       if (c == '"') {
@@ -247,17 +249,14 @@ class Reader {
         if (!Escape(out)) return false;
         continue;
       }
-      const int code = static_cast<unsigned char>(c);
-      return Fail(QStringLiteral("в тексте стоит управляющий символ с кодом %1, который JSON "
-                                 "записывает только как \\u%2 (%3)")
-                      .arg(code)
-                      .arg(code, 4, 16, QLatin1Char('0'))
-                      .arg(Where()));
+      const auto code = static_cast<unsigned char>(c);
+      return Fail("в тексте стоит управляющий символ с кодом " + std::to_string(code) +
+                  ", который JSON записывает только как \\u" + Hex4(code) + " (" + Where() + ")");
     }
   }
 
   bool Number(JsonValue& value) {
-    const qsizetype from = at_;
+    const std::size_t from = at_;
     if (Peek() == '-') ++at_;
     if (Peek() == '0') {
       ++at_;
@@ -277,8 +276,8 @@ class Reader {
       if (!IsDigit(Peek())) return Fail();
       while (IsDigit(Peek())) ++at_;
     }
-    const std::string_view literal(bytes_.data() + from, static_cast<std::size_t>(at_ - from));
-    value.text = QString::fromLatin1(literal.data(), static_cast<qsizetype>(literal.size()));
+    const std::string_view literal = bytes_.substr(from, at_ - from);
+    value.text = std::string(literal);
     // from_chars rounds correctly and knows no locale.
     const auto [end, error] =
         std::from_chars(literal.data(), literal.data() + literal.size(), value.number);
@@ -292,13 +291,13 @@ class Reader {
     return true;
   }
 
-  QByteArrayView bytes_;
-  qsizetype at_ = 0;
-  QString problem_;
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::string problem_;
 };
 
 }  // namespace
 
-JsonReadResult ReadJson(QByteArrayView bytes) { return Reader(bytes).Document(); }
+JsonReadResult ReadJson(std::string_view bytes) { return Reader(bytes).Document(); }
 
 }  // namespace lab::journal
