@@ -134,6 +134,15 @@ void Settle(PaintCounter& counter) {
 
 using bench::ShowExposed;
 
+// The journal shown with its four graphs two by two (its widest
+// arrangement, which a screen of 1920 pixels gives it when the lab is
+// elsewhere): every step below then repaints all four charts, the most the
+// journal ever paints.
+void ShowWide(JournalWindow& window) {
+  window.resize(1800, 1000);
+  ShowExposed(window);
+}
+
 void WatchCharts(PaintCounter& counter, QWidget& window) {
   for (QChartView* view : window.findChildren<QChartView*>()) counter.Watch(view->viewport());
 }
@@ -175,7 +184,7 @@ void BM_JournalOpen(benchmark::State& state) {
     auto window = std::make_unique<JournalWindow>();
     if (!journal.rows.empty()) window->SetJournal(journal, QString(), false);
     WatchCharts(counter, *window);
-    ShowExposed(*window);
+    ShowWide(*window);
     FlushUntilPainted(counter, 4);
     state.PauseTiming();
     if (counter.Count() < 4) state.SkipWithError("the charts were not painted");
@@ -194,7 +203,7 @@ void BM_JournalOpenFile(benchmark::State& state) {
   JournalWindow window;
   PaintCounter counter;
   WatchCharts(counter, window);
-  ShowExposed(window);
+  ShowWide(window);
   Split split;
   for (auto _ : state) {
     state.PauseTiming();
@@ -216,7 +225,7 @@ void BM_JournalAddRow(benchmark::State& state) {
   window.SetJournal(journal, QString(), false);
   PaintCounter counter;
   WatchCharts(counter, window);
-  ShowExposed(window);
+  ShowWide(window);
   Split split;
   for (auto _ : state) {
     state.PauseTiming();
@@ -237,7 +246,7 @@ void BM_JournalDeleteAll(benchmark::State& state) {
   JournalWindow window;
   PaintCounter counter;
   WatchCharts(counter, window);
-  ShowExposed(window);
+  ShowWide(window);
   QApplication::setActiveWindow(&window);
   QTableView* table = window.Table();
   Split split;
@@ -264,7 +273,7 @@ BENCHMARK(BM_JournalDeleteAll)->Apply(JournalSizes)->Unit(benchmark::kMillisecon
 QSize JournalGraphsSize() {
   static const QSize size = [] {
     JournalWindow window;
-    ShowExposed(window);
+    ShowWide(window);
     QCoreApplication::processEvents();
     return window.Graphs()->size();
   }();

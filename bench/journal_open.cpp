@@ -1,7 +1,7 @@
 // bench-journal-open: the first opening of the journal in a running lab, as
 // a pupil's first Ctrl+J meets it. The lab's window is shown and built first;
 // then the time from the request (what Ctrl+J calls) until the journal's
-// window is exposed and its four charts are painted, wired as the program
+// window is exposed and the charts it shows are painted, wired as the program
 // wires them. Prints milliseconds. Run under X (bench/run starts it under
 // Xvfb) or offscreen.
 
@@ -10,6 +10,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -20,13 +21,14 @@
 
 namespace {
 
+// Which of the watched widgets have painted.
 class PaintCounter : public QObject {
  public:
-  int count = 0;
+  QSet<QObject*> painted;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
     return false;
   }
 };
@@ -71,9 +73,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   PaintCounter painted;
-  for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>())
-    if (view->inherits("QChartView")) view->viewport()->installEventFilter(&painted);
-  if (!Wait([&] { return Exposed(*window) && painted.count >= 4; })) {
+  QList<QWidget*> charts;
+  for (QAbstractScrollArea* view : window->findChildren<QAbstractScrollArea*>()) {
+    if (!view->inherits("QChartView")) continue;
+    view->viewport()->installEventFilter(&painted);
+    charts << view->viewport();
+  }
+  // Every chart the journal shows has painted: all four two by two, or the
+  // one in front where the screen gives it its graphs in tabs.
+  const auto allShownPainted = [&] {
+    for (QWidget* chart : charts)
+      if (chart->isVisible() && !painted.painted.contains(chart)) return false;
+    return true;
+  };
+  if (!Wait([&] { return Exposed(*window) && allShownPainted(); })) {
     std::fprintf(stderr, "bench-journal-open: the journal's charts were not painted\n");
     return 1;
   }

@@ -12,6 +12,7 @@ std::string JournalCsvBytes(const Journal& journal, std::string_view decimal) {
   const char separator = CsvSeparatorFor(decimal);
   std::string out(CsvByteOrderMark);
   std::vector<std::string> header;
+  header.reserve(JournalColumnCount + 2);
   for (int c = 0; c < JournalColumnCount; ++c)
     header.push_back(CsvField(ColumnTitle(static_cast<JournalColumn>(c)), separator));
   header.push_back(CsvField(texts::PupilHeading, separator));

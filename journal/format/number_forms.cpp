@@ -109,7 +109,7 @@ DecimalDigits ShortestDigitsSearched(double value) {
       return candidate;
     if (powerOfTwo)
       for (const bool up : {true, false}) {
-        const auto other = Neighbour(candidate.first, candidate.second, up);
+        auto other = Neighbour(candidate.first, candidate.second, up);
         if (other && other->first.size() == n &&
             ReadsBackTo(ScientificLiteral(other->first, other->second), magnitude))
           return other;

@@ -494,7 +494,7 @@ bool JournalWindow::FollowStep(double speed, double angle, double timeS, StopMom
   model_->SetTimeAndMoment(at, timeS, moment);
   stopValues_.timeS = timeS;
   stopValues_.moment = moment;
-  statusBar()->showMessage(Text(StepRowText(static_cast<size_t>(at + 1), timeS, moment)));
+  statusBar()->showMessage(Text(StepRowText(static_cast<size_t>(at) + 1, timeS, moment)));
   return true;
 }
 
