@@ -462,11 +462,11 @@ test('the recovery copy: written at each change, offered back, taken or declined
   const page = await journalPage();
   await page.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 45, timeS: 0.68, moment: 'Landing' }));
   await typeCell(page, 0, 4, '19,5');
-  const copy = () => page.evaluate(() => JSON.parse(localStorage.getItem('projectile-lab.journal.recovery')));
+  const copy = () => page.evaluate(() => JSON.parse(localStorage.getItem(window.journal.RecoveryCopyKey())));
   assert.equal((await copy()).rows[0].range_cm, 19.5);
   // Typing is copied once it pauses.
   await page.type('#journalConclusions', 'Вывод');
-  await page.waitForFunction(() => JSON.parse(localStorage.getItem('projectile-lab.journal.recovery')).conclusions === 'Вывод');
+  await page.waitForFunction(() => JSON.parse(localStorage.getItem(window.journal.RecoveryCopyKey())).conclusions === 'Вывод');
 
   // Opened again (past the warning of unsaved work): the question, then
   // the rows back as unsaved work.
@@ -489,16 +489,67 @@ test('the recovery copy: written at each change, offered back, taken or declined
   assert.equal(await reopen(), 'Журнал прошлой работы не был сохранён (строк в нём: 1). Восстановить его?');
   await page.click('.journal-box-buttons button:nth-child(2)');
   assert.equal(await page.$eval('#journal', (e) => e.hidden), true);
-  assert.equal(await page.evaluate(() => localStorage.getItem('projectile-lab.journal.recovery')), null);
+  assert.deepEqual(await pageCopies(page), []);
   assert.ok(await page.evaluate(() => localStorage.getItem('projectile-lab.journal.recovery.declined')));
   await page.reload();
   await page.evaluate(() => window.labReady);
   assert.equal(await page.evaluate(() => window.journal.message()), null);
 });
 
+// The keys of the pages' own copies now in the storage.
+function pageCopies(page) {
+  return page.evaluate(() => Object.keys(localStorage)
+    .filter((k) => k.startsWith('projectile-lab.journal.recovery.page.') && !k.endsWith('.written')));
+}
+
+// Two tabs of the lab share one storage: each keeps its own copy, a tab that
+// opens offers none of a tab still open, and a tab closed without saving
+// leaves its copy for the next one to offer.
+test('two tabs keep two copies, and only a closed tab\'s copy is offered', async () => {
+  const first = await journalPage();
+  await first.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 45, timeS: 0.68, moment: 'Landing' }));
+  await typeCell(first, 0, 4, '19,5');
+  const firstKey = await first.evaluate(() => window.journal.RecoveryCopyKey());
+
+  // A second tab: nothing to offer, the first one's rows are live.
+  const second = await labPage();
+  await second.evaluate(() => window.labReady);
+  await second.evaluate(() => window.journal.OfferRecovery());
+  assert.equal(await second.evaluate(() => window.journal.message()), null);
+  await second.click('#Button8');
+  await ctrl(second, 'KeyJ');
+  await second.waitForFunction(() => !document.getElementById('journal').hidden);
+  await second.evaluate(() => window.journal.FlightStopped({ speed: 40, angle: 30, timeS: 0.48, moment: 'Landing' }));
+  await typeCell(second, 0, 4, '16,5');
+  const secondKey = await second.evaluate(() => window.journal.RecoveryCopyKey());
+  assert.notEqual(firstKey, secondKey);
+  // Each copy is its own tab's work.
+  const rangeIn = (page, key) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)).rows[0].range_cm, key);
+  assert.equal(await rangeIn(second, firstKey), 19.5);
+  assert.equal(await rangeIn(second, secondKey), 16.5);
+
+  // The first tab closed without saving (past its warning): a third tab
+  // offers its copy, and only its.
+  first.on('dialog', (d) => d.accept());
+  openPages.splice(openPages.indexOf(first), 1);
+  await first.close({ runBeforeUnload: true });
+  await second.waitForFunction((k) => navigator.locks.query().then((s) => !s.held.some((l) => l.name === k)), {}, firstKey);
+  const third = await labPage();
+  await third.evaluate(() => window.labReady);
+  await third.waitForFunction(() => window.journal?.message() != null);
+  assert.equal(await boxMessage(third), 'Журнал прошлой работы не был сохранён (строк в нём: 1). Восстановить его?');
+  await third.click('.journal-box-buttons button:nth-child(1)');
+  assert.equal((await cells(third))[0][4], '19,5');
+  // Taken back, the copy is the third tab's; the second's is untouched.
+  const thirdKey = await third.evaluate(() => window.journal.RecoveryCopyKey());
+  assert.deepEqual((await pageCopies(third)).sort(), [secondKey, thirdKey].sort());
+  assert.equal(await rangeIn(third, thirdKey), 19.5);
+  assert.equal(await rangeIn(third, secondKey), 16.5);
+});
+
 test('an unreadable copy is told of and kept aside', async () => {
   const page = await labPage();
-  await page.evaluate(() => localStorage.setItem('projectile-lab.journal.recovery', '{"format": 1}'));
+  await page.evaluate(() => localStorage.setItem('projectile-lab.journal.recovery.page.gone', '{"format": 1}'));
   await page.reload();
   await page.evaluate(() => window.labReady);
   await page.waitForFunction(() => window.journal?.message() != null);

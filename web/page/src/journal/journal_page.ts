@@ -257,33 +257,39 @@ class JournalPage implements LabListener {
     this.opener.focus();
   }
 
-  // Offers back the copy a page left without saving, as the desktop does
-  // at its start: taken, it shows as unsaved work; declined, it is kept
-  // aside; unreadable, the pupil is told why and it is kept aside too.
+  // Offers back the copies pages that are gone left without saving, newest
+  // first, as the desktop does at its start: taken, a copy shows as unsaved
+  // work (and the rest wait for a later page); declined, it is kept aside
+  // and the next is offered; unreadable, the pupil is told why and it is
+  // kept aside too. The copies of pages still open are theirs, not offered.
   async OfferRecovery(): Promise<void> {
-    const text = this.recovery.left();
-    if (text === null) return;
-    const read = this.core.read(new TextEncoder().encode(text), RecoveryKeys.copy);
-    if ('error' in read) {
+    for (const copy of await this.recovery.left()) {
+      const read = this.core.read(new TextEncoder().encode(copy.text), 'recovery.lab.json');
+      if ('error' in read) {
+        this.Show();
+        this.recovery.moveAside('unreadable', copy);
+        await this.dialog.tell(fillWords(JournalWords.unreadableCopy, read.error));
+        continue;
+      }
+      if (IsEmptyJournal(read.journal)) {
+        this.recovery.drop(copy);
+        continue;
+      }
       this.Show();
-      this.recovery.moveAside('unreadable', text);
-      await this.dialog.tell(fillWords(JournalWords.unreadableCopy, read.error));
-      return;
-    }
-    if (IsEmptyJournal(read.journal)) {
-      this.recovery.remove();
-      return;
-    }
-    this.Show();
-    const answer = await this.dialog.ask(fillWords(JournalWords.restore, read.journal.rows.length),
-      [JournalWords.restoreButton, JournalWords.declineButton]);
-    if (answer === 0) {
-      this.SetJournal(read.journal, '', true);
-    } else {
-      this.recovery.moveAside('declined', text);
+      const answer = await this.dialog.ask(fillWords(JournalWords.restore, read.journal.rows.length),
+        [JournalWords.restoreButton, JournalWords.declineButton]);
+      if (answer === 0) {
+        this.SetJournal(read.journal, '', true);
+        if (!this.recovery.adopt(copy, read.journal)) this.Say(JournalPageWords.copyRefused);
+        return;
+      }
+      this.recovery.moveAside('declined', copy);
       this.Close();
     }
   }
+
+  // This page's recovery copy's key in localStorage (for the tests).
+  RecoveryCopyKey(): string { return this.recovery.copyKey(); }
 
   // -------------------------------------------------------------------------
   // Editing.
