@@ -5,9 +5,11 @@
 # table of journal files and the same core built natively, and the page in
 # Debian's headless Chromium against the desktop window (texts, places,
 # flights tick for tick, pixels of figures and rulers, keys, typed values,
-# error box), the journal's graphs as SVG against the core's numbers, and
-# its printed report through Chromium's PDF, read back with poppler-utils
-# and held word for word to the desktop program's own report.
+# error box), the journal's graphs as SVG against the core's numbers, the
+# page's journal driven by clicks and keys (rows, cells, undo, graphs, files
+# read back by the native core, the recovery copy), and its printed report
+# through Chromium's PDF, read back with poppler-utils and held word for
+# word to the desktop program's own report.
 set -e
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=offscreen
@@ -25,4 +27,4 @@ export LAB_SITE=build-web/site
 export LAB_PROGRAM=build/app/projectile-lab
 node --test --test-concurrency=1 web/tests/table.test.mjs web/tests/extended.test.mjs \
   web/tests/journal.test.mjs web/tests/page.test.mjs web/tests/graph.test.mjs \
-  web/tests/report.test.mjs
+  web/tests/journal_page.test.mjs web/tests/report.test.mjs

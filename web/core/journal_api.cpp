@@ -506,6 +506,11 @@ void Facts(JsonWriter& out) {
     out.Key(TextKeys[static_cast<std::size_t>(text)]);
     out.Number(static_cast<double>(MaxLengthOf(text)));
   }
+  // The limits as the journal's messages write them, digits grouped.
+  out.Key("rowsText");
+  out.Text(GroupedCount(MaxRows));
+  out.Key("conclusionsText");
+  out.Text(GroupedCount(MaxLengthOf(JournalText::Conclusions)));
   // The printed report's note under its table.
   out.Key("tableNote");
   out.Text(ReportTableNote());

@@ -26,6 +26,7 @@ const fonts = fontFace('Lab Sans', 'DejaVuSans-Bold.ttf') +
   fontFace('Lab Sans Condensed', 'DejaVuSansCondensed-Bold.ttf');
 writeFileSync(join(site, 'lab.css'), fonts + readFileSync(join(here, 'lab.css'), 'utf8'));
 copyFileSync(join(here, 'index.html'), join(site, 'index.html'));
+copyFileSync(join(here, 'journal.css'), join(site, 'journal.css'));
 copyFileSync(join(here, 'journal-print.css'), join(site, 'journal-print.css'));
 copyFileSync(labJs, join(site, 'lab.js'));
 copyFileSync(coreJs, join(site, 'lab-core.js'));
