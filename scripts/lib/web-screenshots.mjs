@@ -2,8 +2,8 @@
 // (scripts/screenshots runs it after scripts/build-web):
 //   OUT/journal.png  the page, wide enough for the journal beside the lab,
 //                    with a pupil's journal open: the rows left in the
-//                    browser's storage by an earlier visit, taken back
-//                    («Восстановить») and shown with Ctrl+J;
+//                    browser's storage by an earlier visit, offered back
+//                    and taken («Восстановить»), the journal shown (Ctrl+J);
 //   OUT/report.png   the first page of its printed report (page.pdf, as the
 //                    browser's «Save as PDF» makes it), by pdftoppm.
 // Every wait is for a signal of the page (lab:ready) or its next frames.
@@ -42,19 +42,23 @@ const frames = (page) => page.evaluate(() =>
 
 const session = await launchBrowser();
 try {
-  // The rows an earlier visit left: the page's recovery copy.
+  // The rows an earlier visit left: the copy of a page that is gone (its
+  // key, the page's recovery copy's, with the time it was written).
   const first = await openLab(session.browser);
-  await first.evaluate((text) => localStorage.setItem('projectile-lab.journal.recovery', text),
-    JSON.stringify(journal));
+  await first.evaluate((text) => {
+    localStorage.setItem('projectile-lab.journal.recovery.page.earlier', text);
+    localStorage.setItem('projectile-lab.journal.recovery.page.earlier.written', '1');
+  }, JSON.stringify(journal));
   await first.close();
 
   const page = await openLab(session.browser);
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
-  // «Восстановить», where the page offers the rows back.
-  await page.evaluate(() => {
-    const take = [...document.querySelectorAll('button')].find((b) => b.textContent === 'Восстановить');
-    take?.click();
-  });
+  // The page offers the rows back: «Восстановить».
+  const take = await page.waitForFunction(() =>
+    [...document.querySelectorAll('button')].find((b) => b.textContent === 'Восстановить' && b.offsetParent));
+  await take.click();
+  await page.waitForFunction(() =>
+    ![...document.querySelectorAll('button')].some((b) => b.textContent === 'Восстановить' && b.offsetParent));
   await page.click('#Button8');  // «эксперимент»: the workspace
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyJ');
