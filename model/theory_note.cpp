@@ -22,4 +22,9 @@ std::string ScaleNote() {
          "\u00A0мс, g = 1\u00A0пиксель/такт².";
 }
 
+std::string ReportTableNote() {
+  return TheoryNote() + " v₀ — скорость Vo, заданная ползунком. " + ScaleNote() +
+         " Отклонение = (измерено − теория) / теория · 100 %.";
+}
+
 }  // namespace lab

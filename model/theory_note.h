@@ -26,4 +26,8 @@ std::string TheoryNote();
 // The lab's scale behind the model's g: a unit of the rulers, a tick.
 std::string ScaleNote();
 
+// The note under the printed report's table: TheoryNote, what v₀ is on the
+// lab's slider, ScaleNote and how a deviation is reckoned.
+std::string ReportTableNote();
+
 }  // namespace lab

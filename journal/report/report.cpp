@@ -105,10 +105,7 @@ void Flow(PageFlow& flow, const Journal& journal, const QLocale& locale) {
   Heading(flow, QStringLiteral("1. Измерения"));
   FlowRowsTable(flow, journal, locale);
   flow.Skip(flow.Mm(1.5));
-  FlowParagraphs(flow,
-                 Utf8(TheoryNote() + " v₀ — скорость Vo, заданная ползунком. " + ScaleNote() +
-                      " Отклонение = (измерено − теория) / теория · 100 %."),
-                 ReportFont(FontRole::Small));
+  FlowParagraphs(flow, Utf8(ReportTableNote()), ReportFont(FontRole::Small));
 
   Heading(flow, QStringLiteral("2. Графики"));
   GraphsBlock(flow, journal, locale);

@@ -26,6 +26,7 @@
 #include "journal/model/value_limits.h"
 #include "journal/model/value_text.h"
 #include "model/number_text.h"
+#include "model/theory_note.h"
 #include "texts/journal_texts.h"
 
 namespace lab::web {
@@ -225,8 +226,18 @@ void Summary(JsonWriter& out, const Journal& journal) {
     out.BeginObject();
     out.Key("mean");
     Optional(out, mean.percent);
+    const MeanDeviation magnitude = MeanAbsoluteDeviationOf(journal, m.quantity);
     out.Key("meanAbsolute");
-    Optional(out, MeanAbsoluteDeviationOf(journal, m.quantity).percent);
+    Optional(out, magnitude.percent);
+    // As the report writes them: to one decimal, the mean with its sign,
+    // the magnitude's mean without; "" where no row has a deviation.
+    out.Key("meanText");
+    out.Text(mean.percent ? DeviationText(*mean.percent) : std::string());
+    out.Key("meanAbsoluteText");
+    std::string magnitudeText =
+        magnitude.percent ? DeviationText(*magnitude.percent) : std::string();
+    if (!magnitudeText.empty() && magnitudeText.front() == '+') magnitudeText.erase(0, 1);
+    out.Text(magnitudeText);
     out.Key("rows");
     out.Number(mean.rows);
     out.EndObject();
@@ -495,6 +506,14 @@ void Facts(JsonWriter& out) {
     out.Key(TextKeys[static_cast<std::size_t>(text)]);
     out.Number(static_cast<double>(MaxLengthOf(text)));
   }
+  // The limits as the journal's messages write them, digits grouped.
+  out.Key("rowsText");
+  out.Text(GroupedCount(MaxRows));
+  out.Key("conclusionsText");
+  out.Text(GroupedCount(MaxLengthOf(JournalText::Conclusions)));
+  // The printed report's note under its table.
+  out.Key("tableNote");
+  out.Text(ReportTableNote());
   out.Key("moments");
   out.BeginList();
   for (const StopMoment m : {StopMoment::Landing, StopMoment::Top, StopMoment::InFlight}) {

@@ -1,5 +1,5 @@
 // Lays out build-web/site/ (scripts/build-web): the page, its script and
-// style, the model's script with the wasm inside it, the two pictures and
+// style, the journal's print style, the model's script with the wasm inside it, the two pictures and
 // DejaVu Sans Bold embedded in the style sheet, so that the folder works
 // opened from a file and from any static server and fetches nothing from
 // another site.
@@ -26,6 +26,8 @@ const fonts = fontFace('Lab Sans', 'DejaVuSans-Bold.ttf') +
   fontFace('Lab Sans Condensed', 'DejaVuSansCondensed-Bold.ttf');
 writeFileSync(join(site, 'lab.css'), fonts + readFileSync(join(here, 'lab.css'), 'utf8'));
 copyFileSync(join(here, 'index.html'), join(site, 'index.html'));
+copyFileSync(join(here, 'journal.css'), join(site, 'journal.css'));
+copyFileSync(join(here, 'journal-print.css'), join(site, 'journal-print.css'));
 copyFileSync(labJs, join(site, 'lab.js'));
 copyFileSync(coreJs, join(site, 'lab-core.js'));
 copyFileSync(join(root, 'assets', 'title.jpg'), join(site, 'title.jpg'));

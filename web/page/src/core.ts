@@ -48,6 +48,10 @@ class LabCore {
     return new LabCore(await createLabCore());
   }
 
+  // The module itself, for the journal's calls (journal/journal_core.ts),
+  // which share the lab's decimal separator.
+  module(): EmscriptenModule { return this.m; }
+
   text(name: string): string {
     const text = this.texts.get(name);
     if (text === undefined) throw new Error(`no text named ${name}`);

@@ -573,6 +573,9 @@ class LabPage {
       this.listener?.JournalRequested();
       return;
     }
+    // Keys typed in the page's other parts (the journal beside the lab)
+    // are theirs.
+    if (e.target instanceof Element && e.target !== document.body && !this.stage.contains(e.target)) return;
     if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
       // Tab goes round the controls of the screen in view.
       const list = this.focusables();
