@@ -33,7 +33,7 @@ const journal = {
     { speed: 40, angle: 60, time_s: 0.84, range_cm: 16.4, height_cm: 7.1 },
     { speed: 40, angle: 75, time_s: 0.94, range_cm: 9.4, height_cm: 8.8 },
     { speed: 30, angle: 45, time_s: 0.52, range_cm: 10.7, height_cm: 2.7 },
-    { speed: 50, angle: 45, time_s: 0.86, range_cm: 29.6, height_cm: 7.4 },
+    { speed: 35, angle: 45, time_s: 0.6, range_cm: 14.5, height_cm: 3.6 },
   ],
 };
 
