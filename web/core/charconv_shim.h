@@ -21,11 +21,11 @@ namespace std {
 
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {
-  const char* spec = format == chars_format::scientific ? "%.*e"
-                     : format == chars_format::fixed    ? "%.*f"
-                                                        : "%.*g";
+  const char* pattern = format == chars_format::scientific ? "%.*e"
+                        : format == chars_format::fixed    ? "%.*f"
+                                                           : "%.*g";
   char buffer[400];
-  const int n = snprintf(buffer, sizeof buffer, spec, precision, value);
+  const int n = snprintf(buffer, sizeof buffer, pattern, precision, value);
   if (n < 0 || n >= static_cast<int>(sizeof buffer) || n > last - first)
     return {last, errc::value_too_large};
   memcpy(first, buffer, static_cast<size_t>(n));
