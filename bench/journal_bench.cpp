@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "bench/journal_bench_main.h"
 #include "bench/show_exposed.h"
 #include "journal/charts/graph_chart.h"
 #include "journal/file/journal_file.h"
@@ -453,17 +454,4 @@ BENCHMARK(BM_BareChartsDeleteAll)->Apply(JournalSizes)->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The recovery copy each change writes goes to a folder of the run's own.
-  QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toUtf8());
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("projectile-lab");
-  lab::TApplication::Initialize(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunJournalBenchmarks(argc, argv); }

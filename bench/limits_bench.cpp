@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/journal_bench_main.h"
 #include "bench/show_exposed.h"
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
@@ -150,16 +151,4 @@ BENCHMARK(BM_LargestOpen)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // A recovery copy the window writes goes to a folder of the run's own.
-  QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toUtf8());
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("projectile-lab");
-  lab::TApplication::Initialize(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunJournalBenchmarks(argc, argv); }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,14 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
-#include <functional>
 #include <ostream>
 #include <string>
 
 #include "journal/file/journal_csv.h"
 #include "journal/file/journal_file.h"
 #include "tests/journal/file/qstring_print.h"
+#include "tests/support/full_disk.h"
 
 namespace lab::journal {
 namespace {
@@ -35,20 +33,7 @@ QByteArray Read(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-// Runs `save` with the process's file size limit at `bytes` (a write past it
-// fails with EFBIG, as on a full disk) and the limit's signal ignored.
-QString WithFileSizeLimit(rlim_t bytes, const std::function<QString()>& save) {
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = bytes;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &small);
-  const QString error = save();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-  return error;
-}
+using lab_test::WithFileSizeLimit;
 
 class SaveTest : public ::testing::Test {
  protected:
